@@ -1,0 +1,68 @@
+// The game data tables: res/data/<name>.csv, read once and shared read-only. Rows
+// are reached by position; a cell that reads as a number is a number (whole or
+// real), everything else stays text ("TRUE", "FALSE", "-", names, id lists).
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/value.hpp"
+
+namespace nubra {
+
+class Table {
+public:
+    Table() = default;
+    Table(std::string name, std::vector<std::string> columns, std::vector<Value> rows);
+
+    const std::string& name() const { return name_; }
+    const std::vector<std::string>& columns() const { return columns_; }
+    bool has_column(std::string_view c) const;
+    size_t size() const { return rows_.size(); }
+    bool has_row(int64_t r) const { return r >= 0 && size_t(r) < rows_.size(); }
+
+    // The row as a dictionary from header to cell; a missing row is reported on the
+    // error stream ("table <name>: no row N") and reads as an empty row.
+    const Value& row(int64_t r) const;
+    // One cell; a missing row or column is reported naming table, row and column,
+    // and reads as nothing.
+    const Value& cell(int64_t r, std::string_view column) const;
+    const std::vector<Value>& rows() const { return rows_; }
+
+private:
+    std::string name_;
+    std::vector<std::string> columns_;
+    std::vector<Value> rows_;
+};
+
+// Parses CSV text (header row first; quoted cells with "" escapes; CRLF or LF).
+// A row with more cells than the header, or a broken quote, is an error that names
+// the line; `error` gets it and nothing is returned.
+std::optional<Table> parse_table(std::string name, std::string_view csv, std::string* error = nullptr);
+// Types one cell as the loader does: a number when the whole cell reads as one.
+Value type_cell(std::string_view cell);
+
+class Tables {
+public:
+    explicit Tables(std::filesystem::path data_dir);
+
+    // Loaded on first use and kept; a missing or broken file is reported on the
+    // error stream once and reads as an empty table.
+    const Table& get(std::string_view name) const;
+    bool exists(std::string_view name) const;
+    const std::filesystem::path& dir() const { return dir_; }
+    // Every table file in the folder, by name.
+    std::vector<std::string> names() const;
+    void load_all() const;
+
+private:
+    std::filesystem::path dir_;
+    mutable std::map<std::string, std::unique_ptr<Table>, std::less<>> cache_;
+};
+
+}  // namespace nubra

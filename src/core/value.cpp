@@ -1,0 +1,230 @@
+#include "core/value.hpp"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace nubra {
+
+std::string Key::to_string() const {
+    return is_int() ? std::to_string(as_int()) : as_text();
+}
+
+Dict::Dict(std::initializer_list<Entry> init) {
+    items_.reserve(init.size());
+    for (const auto& e : init) set(e.first, e.second);
+}
+
+Value* Dict::find(const Key& k) {
+    for (auto& e : items_)
+        if (e.first == k) return &e.second;
+    return nullptr;
+}
+
+const Value* Dict::find(const Key& k) const {
+    for (const auto& e : items_)
+        if (e.first == k) return &e.second;
+    return nullptr;
+}
+
+Value& Dict::operator[](const Key& k) {
+    if (Value* v = find(k)) return *v;
+    items_.emplace_back(k, Value());
+    return items_.back().second;
+}
+
+void Dict::set(const Key& k, Value v) { (*this)[k] = std::move(v); }
+
+bool Dict::erase(const Key& k) {
+    for (auto it = items_.begin(); it != items_.end(); ++it) {
+        if (it->first == k) {
+            items_.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool operator==(const Dict& a, const Dict& b) { return a.items_ == b.items_; }
+
+namespace {
+const std::string kEmptyText;
+const List kEmptyList;
+const Dict kEmptyDict;
+}  // namespace
+
+const Value& Value::nil() {
+    static const Value n;
+    return n;
+}
+
+bool Value::b() const {
+    if (auto* p = std::get_if<bool>(&v_)) return *p;
+    return false;
+}
+
+int64_t Value::i() const {
+    if (auto* p = std::get_if<int64_t>(&v_)) return *p;
+    if (auto* p = std::get_if<double>(&v_)) {
+        if (!std::isfinite(*p)) return 0;
+        if (*p >= 9.2e18) return INT64_MAX;
+        if (*p <= -9.2e18) return INT64_MIN;
+        return static_cast<int64_t>(*p);
+    }
+    if (auto* p = std::get_if<bool>(&v_)) return *p ? 1 : 0;
+    return 0;
+}
+
+double Value::r() const {
+    if (auto* p = std::get_if<double>(&v_)) return *p;
+    if (auto* p = std::get_if<int64_t>(&v_)) return static_cast<double>(*p);
+    return 0.0;
+}
+
+const std::string& Value::s() const {
+    if (auto* p = std::get_if<std::string>(&v_)) return *p;
+    return kEmptyText;
+}
+
+const List& Value::list() const {
+    if (auto* p = std::get_if<List>(&v_)) return *p;
+    return kEmptyList;
+}
+
+const Dict& Value::dict() const {
+    if (auto* p = std::get_if<Dict>(&v_)) return *p;
+    return kEmptyDict;
+}
+
+List& Value::list_mut() {
+    if (!is_list()) v_ = List{};
+    return std::get<List>(v_);
+}
+
+Dict& Value::dict_mut() {
+    if (!is_dict()) v_ = Dict{};
+    return std::get<Dict>(v_);
+}
+
+const Value* Value::find(const Key& k) const {
+    if (auto* d = std::get_if<Dict>(&v_)) return d->find(k);
+    return nullptr;
+}
+
+Value* Value::find(const Key& k) {
+    if (auto* d = std::get_if<Dict>(&v_)) return d->find(k);
+    return nullptr;
+}
+
+const Value& Value::operator[](const Key& k) const {
+    const Value* v = find(k);
+    return v ? *v : nil();
+}
+
+Value& Value::operator[](const Key& k) { return dict_mut()[k]; }
+
+const Value& Value::at(size_t i) const {
+    const List& l = list();
+    return i < l.size() ? l[i] : nil();
+}
+
+Value& Value::at_mut(size_t i) {
+    List& l = list_mut();
+    if (i >= l.size()) l.resize(i + 1);
+    return l[i];
+}
+
+size_t Value::size() const {
+    if (auto* l = std::get_if<List>(&v_)) return l->size();
+    if (auto* d = std::get_if<Dict>(&v_)) return d->size();
+    return 0;
+}
+
+std::string path_to_string(const Path& p) {
+    std::string out;
+    for (size_t i = 0; i < p.size(); ++i) {
+        if (i) out += '.';
+        out += p[i].to_string();
+    }
+    return out;
+}
+
+const Value* lookup(const Value& root, const Path& path) {
+    const Value* cur = &root;
+    for (const Key& k : path) {
+        if (cur->is_list() && k.is_int()) {
+            int64_t idx = k.as_int();
+            if (idx < 0 || static_cast<size_t>(idx) >= cur->size()) return nullptr;
+            cur = &cur->at(static_cast<size_t>(idx));
+            continue;
+        }
+        cur = cur->find(k);
+        if (!cur) return nullptr;
+    }
+    return cur;
+}
+
+Value* lookup(Value& root, const Path& path) {
+    return const_cast<Value*>(lookup(static_cast<const Value&>(root), path));
+}
+
+Value& make_path(Value& root, const Path& path) {
+    Value* cur = &root;
+    for (const Key& k : path) {
+        if (cur->is_list() && k.is_int() && k.as_int() >= 0) {
+            cur = &cur->at_mut(static_cast<size_t>(k.as_int()));
+            continue;
+        }
+        cur = &(*cur)[k];
+    }
+    return *cur;
+}
+
+std::vector<int64_t> id_list(const Value& cell) {
+    std::vector<int64_t> out;
+    if (cell.is_number()) {
+        out.push_back(cell.i());
+        return out;
+    }
+    if (cell.is_list()) {
+        for (const Value& v : cell.list())
+            if (v.is_number()) out.push_back(v.i());
+        return out;
+    }
+    const std::string& s = cell.s();
+    size_t pos = 0;
+    while (pos <= s.size()) {
+        size_t comma = s.find(',', pos);
+        if (comma == std::string::npos) comma = s.size();
+        std::string part = s.substr(pos, comma - pos);
+        size_t a = part.find_first_not_of(" \t");
+        size_t b = part.find_last_not_of(" \t");
+        if (a != std::string::npos) {
+            part = part.substr(a, b - a + 1);
+            char* end = nullptr;
+            long long n = std::strtoll(part.c_str(), &end, 10);
+            if (end && *end == '\0' && end != part.c_str()) out.push_back(n);
+        }
+        pos = comma + 1;
+    }
+    return out;
+}
+
+Ref Ref::operator[](const Key& k) const {
+    Ref r = *this;
+    r.path_.push_back(k);
+    return r;
+}
+
+const Value& Ref::get() const {
+    if (root_)
+        if (const Value* v = lookup(*root_, path_)) return *v;
+    if (fb_root_)
+        if (const Value* v = lookup(*fb_root_, path_)) return *v;
+    return Value::nil();
+}
+
+bool Ref::exists() const { return root_ && lookup(*root_, path_) != nullptr; }
+
+Value& Ref::mut() const { return make_path(*root_, path_); }
+
+}  // namespace nubra

@@ -1,0 +1,178 @@
+// Records are plain trees of typed values: nothing, flag, whole number, real number,
+// text, list and dictionary. Dictionary keys are whole numbers or texts and the two
+// never mix (party slot 1 is not "1"); keys keep the order they were inserted in.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace nubra {
+
+class Value;
+
+// A dictionary key: a whole number or a text, never equal to each other.
+class Key {
+public:
+    Key(int v) : v_(static_cast<int64_t>(v)) {}
+    Key(int64_t v) : v_(v) {}
+    Key(const char* s) : v_(std::string(s)) {}
+    Key(std::string s) : v_(std::move(s)) {}
+    Key(std::string_view s) : v_(std::string(s)) {}
+
+    bool is_int() const { return std::holds_alternative<int64_t>(v_); }
+    bool is_text() const { return !is_int(); }
+    int64_t as_int() const { return std::get<int64_t>(v_); }
+    const std::string& as_text() const { return std::get<std::string>(v_); }
+    std::string to_string() const;  // for messages: 1 or "Core" without quotes
+
+    friend bool operator==(const Key& a, const Key& b) { return a.v_ == b.v_; }
+
+private:
+    std::variant<int64_t, std::string> v_;
+};
+
+using List = std::vector<Value>;
+
+// Ordered dictionary: lookups are linear, records hold tens of keys per level.
+class Dict {
+public:
+    using Entry = std::pair<Key, Value>;
+    Dict() = default;
+    Dict(std::initializer_list<Entry> init);
+
+    Value* find(const Key& k);
+    const Value* find(const Key& k) const;
+    bool contains(const Key& k) const { return find(k) != nullptr; }
+    Value& operator[](const Key& k);  // inserts nothing-valued key at the end when missing
+    void set(const Key& k, Value v);
+    bool erase(const Key& k);
+    size_t size() const { return items_.size(); }
+    bool empty() const { return items_.empty(); }
+    auto begin() { return items_.begin(); }
+    auto end() { return items_.end(); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+    friend bool operator==(const Dict& a, const Dict& b);
+
+private:
+    std::vector<Entry> items_;
+};
+
+class Value {
+public:
+    enum class Kind { Nil, Flag, Int, Real, Text, List, Dict };
+
+    Value() = default;
+    Value(std::nullptr_t) {}
+    Value(bool b) : v_(b) {}
+    Value(int i) : v_(static_cast<int64_t>(i)) {}
+    Value(unsigned i) : v_(static_cast<int64_t>(i)) {}
+    Value(long i) : v_(static_cast<int64_t>(i)) {}
+    Value(long long i) : v_(static_cast<int64_t>(i)) {}
+    Value(unsigned long i) : v_(static_cast<int64_t>(i)) {}
+    Value(double d) : v_(d) {}
+    Value(const char* s) : v_(std::string(s)) {}
+    Value(std::string s) : v_(std::move(s)) {}
+    Value(std::string_view s) : v_(std::string(s)) {}
+    Value(List l) : v_(std::move(l)) {}
+    Value(Dict d) : v_(std::move(d)) {}
+
+    Kind kind() const { return static_cast<Kind>(v_.index()); }
+    bool is_nil() const { return kind() == Kind::Nil; }
+    bool is_flag() const { return kind() == Kind::Flag; }
+    bool is_int() const { return kind() == Kind::Int; }
+    bool is_real() const { return kind() == Kind::Real; }
+    bool is_number() const { return is_int() || is_real(); }
+    bool is_text() const { return kind() == Kind::Text; }
+    bool is_list() const { return kind() == Kind::List; }
+    bool is_dict() const { return kind() == Kind::Dict; }
+
+    // Typed reads. A read of the wrong kind gives the kind's zero (and, for
+    // numbers, converts between whole and real), never a crash.
+    bool b() const;
+    int64_t i() const;           // real numbers are truncated toward zero
+    double r() const;            // whole numbers widen
+    const std::string& s() const;  // "" unless text
+    const List& list() const;    // empty unless list
+    const Dict& dict() const;    // empty unless dict
+
+    // Mutable access; turns a value of another kind into an empty list/dict.
+    List& list_mut();
+    Dict& dict_mut();
+
+    // Dictionary access: const lookup gives a shared nothing value when missing;
+    // mutable lookup inserts the key.
+    const Value& operator[](const Key& k) const;
+    Value& operator[](const Key& k);
+    const Value& operator[](const char* k) const { return (*this)[Key(k)]; }
+    Value& operator[](const char* k) { return (*this)[Key(k)]; }
+    const Value& operator[](int k) const { return (*this)[Key(k)]; }
+    Value& operator[](int k) { return (*this)[Key(k)]; }
+    const Value* find(const Key& k) const;
+    Value* find(const Key& k);
+    bool has(const Key& k) const { return find(k) != nullptr; }
+
+    // List access by position; out of range gives nothing (const) .
+    const Value& at(size_t i) const;
+    Value& at_mut(size_t i);  // grows the list with nothing values if needed
+    size_t size() const;      // list length or dictionary size, else 0
+
+    friend bool operator==(const Value& a, const Value& b) { return a.v_ == b.v_; }
+    friend bool operator!=(const Value& a, const Value& b) { return !(a == b); }
+
+    static const Value& nil();
+
+private:
+    std::variant<std::monostate, bool, int64_t, double, std::string, List, Dict> v_;
+};
+
+// A path into a record, used for messages and for the scripted runner.
+using Path = std::vector<Key>;
+std::string path_to_string(const Path& p);
+
+// Walks `path` from `root`; nullptr when a step is missing.
+const Value* lookup(const Value& root, const Path& path);
+Value* lookup(Value& root, const Path& path);
+// Creates every missing step (as dictionaries) and returns the target slot.
+Value& make_path(Value& root, const Path& path);
+
+// A table cell or record value holding a comma-separated id list, a single
+// number, or "-"/"" (empty): the ids as whole numbers.
+std::vector<int64_t> id_list(const Value& cell);
+
+// Reads through a record while falling back to a default record for keys the
+// record lacks (an old or edited file). Writes always go to the record itself.
+class Ref {
+public:
+    Ref(Value* root, const Value* fallback_root) : root_(root), fb_root_(fallback_root) {}
+    Ref operator[](const Key& k) const;
+    Ref operator[](const char* k) const { return (*this)[Key(k)]; }
+    Ref operator[](int k) const { return (*this)[Key(k)]; }
+
+    // The value read: the record's own, else the default's, else nothing.
+    const Value& get() const;
+    bool exists() const;  // in the record itself
+    bool b() const { return get().b(); }
+    int64_t i() const { return get().i(); }
+    double r() const { return get().r(); }
+    const std::string& s() const { return get().s(); }
+
+    // The record's own slot, created (with every missing step) when absent.
+    Value& mut() const;
+    void set(Value v) const { mut() = std::move(v); }
+    void add(int64_t d) const { set(Value(i() + d)); }
+    void addr(double d) const { set(Value(r() + d)); }
+    const Path& path() const { return path_; }
+
+private:
+    Value* root_;
+    const Value* fb_root_;
+    Path path_;
+};
+
+}  // namespace nubra

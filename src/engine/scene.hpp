@@ -1,0 +1,75 @@
+// A screen: one scene with its controller. Owns its node tree, its timers and its
+// sequences; all of them die with it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input.hpp"
+#include "engine/node.hpp"
+
+namespace nubra::engine {
+
+class Engine;
+using TimerId = uint64_t;
+
+class Scene {
+public:
+    virtual ~Scene();
+    Scene() = default;
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // Run once when the screen has been built and is shown.
+    virtual void enter() {}
+    // Every input event while the screen is shown.
+    virtual void input(const InputEvent& /*ev*/) {}
+    // Every frame, after timers, with the seconds since the last frame.
+    virtual void frame(double /*dt*/) {}
+
+    Engine& engine() const { return *engine_; }
+    Node& root() { return root_; }
+    const Node& root() const { return root_; }
+    const std::string& stem() const { return stem_; }
+
+    // One-shot and repeating timers, periods in seconds.
+    TimerId after(double seconds, std::function<void()> fn);
+    TimerId every(double seconds, std::function<void()> fn);
+    void cancel(TimerId id);
+    void cancel_all_timers();
+    bool timer_pending(TimerId id) const;
+
+    // "Do this, wait, do that" chains. A cancelled chain runs no further step.
+    class Sequence {
+    public:
+        Sequence& then(std::function<void()> fn);
+        Sequence& wait(double seconds);
+        // Starts the chain: steps up to the first wait run at once.
+        TimerId start();
+
+    private:
+        friend class Scene;
+        explicit Sequence(Scene* s) : scene_(s) {}
+        struct Step {
+            std::function<void()> fn;
+            double wait = 0;
+        };
+        Scene* scene_;
+        std::vector<Step> steps_;
+    };
+    Sequence sequence() { return Sequence(this); }
+    void cancel_sequence(TimerId id);
+
+private:
+    friend class Engine;
+    void run_sequence_from(std::shared_ptr<std::vector<Sequence::Step>> steps, size_t index, TimerId seq_id);
+    Engine* engine_ = nullptr;
+    std::string stem_;
+    Node root_;
+    std::vector<TimerId> sequences_alive_;
+};
+
+}  // namespace nubra::engine

@@ -1,2 +1,135 @@
-// Placeholder until the runner lands.
-int main() { return 0; }
+// nubra: the game. Without options it opens the device window; --headless plays a
+// script with no window; --check-data checks the data tables.
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "core/console.hpp"
+#include "core/random.hpp"
+#include "engine/headless.hpp"
+#include "engine/platform.hpp"
+#include "engine/script.hpp"
+#include "game/content_check.hpp"
+#include "game/game.hpp"
+
+#ifdef NUBRA_HAVE_SDL
+#include "backend/sdl/sdl_backend.hpp"
+#endif
+
+namespace fs = std::filesystem;
+using namespace nubra;
+
+namespace {
+
+void usage() {
+    std::cerr << "usage: nubra [--headless] [--script FILE] [--data-dir DIR] [--seed N] [--platform NAME]\n"
+                 "             [--screenshot-dir DIR] [--debug]\n"
+                 "       nubra --check-data\n";
+}
+
+fs::path fresh_temp_dir() {
+    std::string tmpl = (fs::temp_directory_path() / "nubra-XXXXXX").string();
+    if (char* d = mkdtemp(tmpl.data())) return d;
+    return fs::temp_directory_path() / "nubra-run";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool headless = false, check = false, seeded = false, first_frame = false;
+    std::optional<fs::path> script, data_dir;
+    fs::path shots = ".";
+    uint64_t seed = 0;
+    GameOptions opts;
+    opts.platform = engine::system_name();
+    if (const char* p = std::getenv("NUBRA_PASSPHRASE"); p && *p) opts.passphrase = p;
+
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string(argv[++i]);
+        };
+        std::optional<std::string> v;
+        if (a == "--headless") {
+            headless = true;
+        } else if (a == "--check-data") {
+            check = true;
+        } else if (a == "--debug") {
+            opts.debug = true;
+        } else if (a == "--first-frame") {
+            first_frame = true;
+        } else if (a == "--script" && (v = next())) {
+            script = *v;
+        } else if (a == "--data-dir" && (v = next())) {
+            data_dir = *v;
+        } else if (a == "--screenshot-dir" && (v = next())) {
+            shots = *v;
+        } else if (a == "--platform" && (v = next())) {
+            opts.platform = *v;
+        } else if (a == "--seed" && (v = next())) {
+            char* end = nullptr;
+            seed = std::strtoull(v->c_str(), &end, 10);
+            if (!end || *end) {
+                usage();
+                return 2;
+            }
+            seeded = true;
+        } else {
+            usage();
+            return 2;
+        }
+    }
+
+    opts.res_root = engine::find_res_root(argv[0]);
+
+    if (check) {
+        Tables tables(opts.res_root / "res" / "data");
+        ContentReport report = check_content(tables);
+        for (const auto& p : report.problems) std::cout << p << "\n";
+        std::cout << summary(report) << "\n";
+        return report.problems.empty() ? 0 : 1;
+    }
+
+    if (headless) {
+        // A script never touches the player's real saves unless told where to write.
+        opts.user_dir = data_dir ? *data_dir : fresh_temp_dir();
+        std::error_code ec;
+        fs::create_directories(opts.user_dir, ec);
+        if (seeded) rng().seed(seed);
+        engine::HeadlessBackend backend;
+        Game game(backend, opts);
+        game.start();
+        if (!script) return 0;
+        std::ifstream in(*script);
+        if (!in) {
+            console().err("Cannot read script " + script->string());
+            return 2;
+        }
+        engine::ScriptRunner runner(game.engine, shots);
+        runner.read_value = [&](const std::string& p) { return read_game_value(game, p); };
+        runner.write_value = [&](const std::string& p, const std::string& v) { return write_game_value(game, p, v); };
+        return runner.run(in, script->filename().string());
+    }
+
+#ifdef NUBRA_HAVE_SDL
+    sdl::WindowedOptions w;
+    w.game = opts;
+    w.game.user_dir = data_dir ? *data_dir : engine::default_user_dir();
+    std::error_code ec;
+    fs::create_directories(w.game.user_dir, ec);
+    w.script = script;
+    w.screenshot_dir = shots;
+    w.seed = seed;
+    w.seeded = seeded;
+    w.exit_after_first_frame = first_frame;
+    return sdl::run_windowed(w);
+#else
+    std::cerr << "This build has no window; use --headless.\n";
+    return 2;
+#endif
+}

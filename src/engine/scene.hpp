@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,7 +70,9 @@ private:
     Engine* engine_ = nullptr;
     std::string stem_;
     Node root_;
-    std::vector<TimerId> sequences_alive_;
+    // Sequence id -> the timer of its pending wait (0 while none).
+    std::map<TimerId, TimerId> sequences_;
+    TimerId next_sequence_id_ = 1;
 };
 
 }  // namespace nubra::engine

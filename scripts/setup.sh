@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages Nubra builds with (skips what is already there).
+set -euo pipefail
+PKGS=(cmake ninja-build g++ pkg-config
+      libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+      libsodium-dev nlohmann-json3-dev libinih-dev
+      libgtest-dev libgmock-dev libbenchmark-dev)
+if [[ "${NUBRA_FUZZ:-0}" == "1" ]]; then PKGS+=(clang-14 libclang-rt-14-dev); fi
+missing=()
+for p in "${PKGS[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  SUDO=""; [[ $(id -u) -ne 0 ]] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+fi

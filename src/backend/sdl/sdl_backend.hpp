@@ -1,0 +1,26 @@
+// The real device: an SDL2 window scaled by whole factors, SDL2_image pictures and
+// SDL2_mixer sound. The only SDL code of the game.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "game/game.hpp"
+
+namespace nubra::sdl {
+
+struct WindowedOptions {
+    GameOptions game;
+    std::optional<std::filesystem::path> script;  // play a script in real time
+    std::filesystem::path screenshot_dir = ".";
+    uint64_t seed = 0;
+    bool seeded = false;
+    // Stop after the first frame is shown (start-up measurement).
+    bool exit_after_first_frame = false;
+};
+
+// Runs the game in a window until it quits; the process's exit code.
+int run_windowed(const WindowedOptions& opts);
+
+}  // namespace nubra::sdl

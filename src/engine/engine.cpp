@@ -1,0 +1,238 @@
+#include "engine/engine.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/console.hpp"
+
+namespace nubra::engine {
+
+namespace {
+constexpr int kMaxChainedSwitches = 64;
+constexpr int64_t kMinPeriodUs = 1000;  // a zero period must not fire without end
+}  // namespace
+
+Engine::Engine(Backend& backend, EngineConfig config)
+    : backend_(backend), config_(std::move(config)), device_(kDeviceW, kDeviceH), frame_(kDeviceW, kDeviceH) {
+    for (auto& l : layers_) l = std::make_unique<Node>();
+    double scx = kScreenRect.x + kScreenRect.w / 2.0, scy = kScreenRect.y + kScreenRect.h / 2.0;
+    Camera& full = cameras_[size_t(CameraId::Full)];
+    full.cx = scx;
+    full.cy = scy;
+    full.zoom = std::min(double(kDeviceW) / kScreenRect.w, double(kDeviceH) / kScreenRect.h);
+    Camera& wide = cameras_[size_t(CameraId::Wide)];
+    wide.cx = scx;
+    wide.cy = scy + 8;
+    wide.zoom = 1.1;
+}
+
+Engine::~Engine() {
+    // The scene's destructor cancels its timers through us: end it first.
+    current_.reset();
+}
+
+void Engine::register_scene(const std::string& stem, Factory f) { factories_[stem] = std::move(f); }
+
+bool Engine::has_scene(const std::string& stem) const { return factories_.count(stem) != 0; }
+
+std::vector<std::string> Engine::scene_names() const {
+    std::vector<std::string> v;
+    for (const auto& [k, _] : factories_) v.push_back(k);
+    return v;
+}
+
+bool Engine::change_scene(const std::string& stem) {
+    if (!has_scene(stem)) {
+        console().err("No such scene: " + stem);
+        return false;
+    }
+    pending_ = stem;
+    if (!in_handler_) apply_pending_switch();
+    return true;
+}
+
+void Engine::start(const std::string& first_stem) { change_scene(first_stem); }
+
+void Engine::apply_pending_switch() {
+    for (int chained = 0; pending_; ++chained) {
+        if (chained >= kMaxChainedSwitches) {
+            console().err("Too many scene switches in a row; staying on " + current_stem());
+            pending_.reset();
+            return;
+        }
+        std::string stem = *pending_;
+        pending_.reset();
+        if (current_) {
+            cancel_timers_of(current_.get());
+            current_.reset();
+        }
+        focused_text_ = nullptr;
+        std::unique_ptr<Scene> next = factories_.at(stem)();
+        next->engine_ = this;
+        next->stem_ = stem;
+        current_ = std::move(next);
+        bool was = in_handler_;
+        in_handler_ = true;
+        current_->enter();
+        in_handler_ = was;
+    }
+}
+
+void Engine::run_handler(const std::function<void()>& fn) {
+    bool was = in_handler_;
+    in_handler_ = true;
+    fn();
+    in_handler_ = was;
+    if (!in_handler_) apply_pending_switch();
+}
+
+TimerId Engine::add_timer(Scene* owner, double seconds, bool repeat, std::function<void()> fn) {
+    int64_t period = std::isfinite(seconds) ? int64_t(std::llround(seconds * 1e6)) : INT64_MAX / 4;
+    if (repeat) period = std::max(period, kMinPeriodUs);
+    period = std::max<int64_t>(period, 0);
+    TimerId id = next_timer_id_++;
+    timers_.push_back({id, owner, now_us_ + period, period, repeat, std::move(fn)});
+    return id;
+}
+
+void Engine::cancel_timer(TimerId id) {
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id; }),
+                  timers_.end());
+}
+
+void Engine::cancel_timers_of(Scene* owner) {
+    timers_.erase(
+        std::remove_if(timers_.begin(), timers_.end(), [owner](const Timer& t) { return t.owner == owner; }),
+        timers_.end());
+}
+
+bool Engine::timer_pending(TimerId id) const {
+    return std::any_of(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id; });
+}
+
+double Engine::next_timer_in() const {
+    int64_t best = INT64_MAX;
+    for (const Timer& t : timers_) best = std::min(best, t.due_us);
+    if (best == INT64_MAX) return 1e9;
+    return std::max(0.0, double(best - now_us_) / 1e6);
+}
+
+void Engine::advance(double seconds) {
+    int64_t dt_us = std::isfinite(seconds) && seconds > 0 ? int64_t(std::llround(seconds * 1e6)) : 0;
+    int64_t target = now_us_ + dt_us;
+    for (;;) {
+        // The earliest due timer; ties go to the one made first.
+        auto it = timers_.end();
+        for (auto t = timers_.begin(); t != timers_.end(); ++t)
+            if (t->due_us <= target && (it == timers_.end() || t->due_us < it->due_us ||
+                                        (t->due_us == it->due_us && t->id < it->id)))
+                it = t;
+        if (it == timers_.end()) break;
+        now_us_ = std::max(now_us_, it->due_us);
+        std::function<void()> fn = it->fn;  // the timer may be cancelled while it runs
+        if (it->repeat)
+            it->due_us += it->period_us;
+        else
+            timers_.erase(it);
+        run_handler(fn);
+        if (quit_) return;
+    }
+    now_us_ = target;
+    double dt = double(dt_us) / 1e6;
+    run_handler([&] {
+        for (auto& f : frame_listeners_) f(dt);
+        for (auto& l : layers_) l->update_tree(dt);
+        if (current_) {
+            current_->frame(dt);
+            current_->root().update_tree(dt);
+        }
+    });
+}
+
+void Engine::handle(const InputEvent& ev) {
+    if (ev.type == InputEvent::Type::Pressed) {
+        if (held_[size_t(ev.action)]) return;  // no key repeat: one event per press
+        held_[size_t(ev.action)] = true;
+    } else if (ev.type == InputEvent::Type::Released) {
+        if (!held_[size_t(ev.action)]) return;
+        held_[size_t(ev.action)] = false;
+    } else if (ev.type == InputEvent::Type::Text) {
+        if (focused_text_) focused_text_->text += ev.text;
+    } else if (ev.type == InputEvent::Type::Backspace) {
+        if (focused_text_ && !focused_text_->text.empty()) {
+            std::string& t = focused_text_->text;
+            size_t n = t.size() - 1;
+            while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;  // whole UTF-8 character
+            t.erase(n);
+        }
+    }
+    run_handler([&] {
+        for (auto& l : input_listeners_) l(ev);
+        if (current_) current_->input(ev);
+    });
+}
+
+const Image& Engine::render() {
+    device_.fill({0, 0, 0, 255});
+    Rect whole{0, 0, kDeviceW, kDeviceH};
+    auto draw_layer = [&](Layer l, int ox, int oy, Rect clip) {
+        DrawContext ctx{*this, device_, clip, ox, oy};
+        layers_[size_t(l)]->draw_tree(ctx);
+    };
+    draw_layer(Layer::ScreenBack, 0, 0, whole);
+    draw_layer(Layer::Scene, kScreenRect.x, kScreenRect.y, kScreenRect);
+    if (current_) {
+        DrawContext ctx{*this, device_, kScreenRect, kScreenRect.x, kScreenRect.y};
+        current_->root().draw_tree(ctx);
+    }
+    draw_layer(Layer::ScreenFront, 0, 0, whole);
+    draw_layer(Layer::Frame, 0, 0, whole);
+    draw_layer(Layer::Icons, 0, 0, whole);
+    draw_layer(Layer::Overlay, 0, 0, whole);
+
+    const Camera* cam = nullptr;
+    for (const Camera& c : cameras_)
+        if (c.current) cam = &c;
+    if (!cam || cam->zoom <= 0) {
+        frame_ = device_;
+    } else {
+        double w = kDeviceW / cam->zoom, h = kDeviceH / cam->zoom;
+        scale_nearest(frame_, device_, cam->cx - w / 2, cam->cy - h / 2, w, h);
+    }
+    return frame_;
+}
+
+void Engine::present() {
+    const Image& f = render();
+    if (f == last_presented_) return;  // an idle device costs no upload
+    last_presented_ = f;
+    backend_.present(f);
+}
+
+std::filesystem::path Engine::resolve(const std::string& res_path) const { return config_.res_root / res_path; }
+
+const Image* Engine::texture(const std::string& res_path) {
+    if (res_path.empty()) return nullptr;
+    auto it = textures_.find(res_path);
+    if (it == textures_.end()) {
+        std::string err;
+        auto img = backend_.load_image(resolve(res_path).string(), &err);
+        if (!img) console().err("Missing picture " + res_path + (err.empty() ? "" : ": " + err));
+        it = textures_.emplace(res_path, std::move(img)).first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+void Engine::play(Player p, const std::string& res_path) {
+    SoundPlayer& sp = players_[size_t(p)];
+    sp.sound = res_path;
+    ++sp.started;
+    backend_.play_sound(p, resolve(res_path).string());
+}
+
+void Engine::set_volume(Player p, double db) {
+    players_[size_t(p)].volume_db = db;
+    backend_.set_volume_db(p, db);
+}
+
+}  // namespace nubra::engine

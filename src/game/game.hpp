@@ -1,0 +1,48 @@
+// One running game: the engine, `global`, `shell` and every screen registered.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/engine.hpp"
+#include "game/global.hpp"
+#include "game/shell.hpp"
+
+namespace nubra {
+
+struct GameOptions {
+    std::filesystem::path res_root;  // the folder that holds res/
+    std::filesystem::path user_dir;
+    std::string platform = "Linux";
+    std::string passphrase = "Kestu";
+    bool debug = false;
+};
+
+class Game {
+public:
+    Game(engine::Backend& backend, const GameOptions& opts);
+
+    engine::Engine engine;
+    Global global;
+    Shell shell;
+    DragHandler drag;
+
+    template <class T>
+    void add(const std::string& stem) {
+        engine.register_scene(stem, [this] { return std::make_unique<T>(*this); });
+    }
+    // Registers every screen and shows the first one.
+    void start();
+};
+
+// Every screen of the game, by stem (src/scenes/registry.cpp).
+void register_scenes(Game& game);
+
+// Text form of a value found by a path such as "Nubra.Party.1.Core.Nickname",
+// "Tavik.User.Token" or "global.Screen"; nullopt when there is none.
+std::optional<std::string> read_game_value(Game& game, const std::string& path);
+// Sets such a value from its text form; an error text on failure.
+std::optional<std::string> write_game_value(Game& game, const std::string& path, const std::string& text);
+
+}  // namespace nubra

@@ -1,0 +1,57 @@
+// The base of every screen controller: reaches `global` and `shell` by name and
+// carries what all screens share: the entry beep chosen by the previous screen's
+// name, the cursor over a list of choices with its picture, and switching.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "engine/scene.hpp"
+#include "game/game.hpp"
+
+namespace nubra {
+
+using Names = std::initializer_list<std::string_view>;
+
+class Screen : public engine::Scene {
+public:
+    explicit Screen(Game& g) : game(g), global(g.global), shell(g.shell) {}
+
+protected:
+    Game& game;
+    Global& global;
+    Shell& shell;
+
+    // True when the previous screen's name (in global.Screen) is one of `names`.
+    bool came_from(Names names) const;
+    // Plays the beep whose list holds the previous screen's name: accept, cancel,
+    // save, load, in that order of lists. False (and no beep) when none holds it.
+    bool entry_beep(Names accept, Names cancel = {}, Names save = {}, Names load = {});
+    // Writes the screen's own name and puts the cursor on 0.
+    void enter_as(const std::string& name) {
+        global.Screen = name;
+        global.Select = 0;
+    }
+
+    // The screen's picture: one frame per choice (or per state), laid out left to
+    // right; it shows the cursor's frame.
+    engine::Sprite& show_picture(const std::string& res_path, int frames);
+    engine::Sprite* picture = nullptr;
+    int choices = 0;  // the list's length; the cursor runs 0 .. choices-1
+    void show_cursor();
+
+    // Moves of the cursor: to the previous / next choice with the select beep.
+    virtual void menu_up();
+    virtual void menu_down();
+    // The list buttons: up/left and down/right move the cursor (cancel beep at the
+    // ends unless `silent_ends`); true when the event was one of them.
+    bool list_buttons(const engine::InputEvent& ev, bool silent_ends = false, bool left_right = true);
+
+    // A label in the device's font, in screen coordinates.
+    engine::Label& text(const std::string& s, double x, double y, engine::Rgba color = engine::kWhite);
+
+    void go(const std::string& stem) { engine().change_scene(stem); }
+};
+
+}  // namespace nubra

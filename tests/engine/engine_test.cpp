@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/console.hpp"
+#include "engine/engine.hpp"
+#include "engine/headless.hpp"
+#include "engine/script.hpp"
+
+using namespace nubra;
+using namespace nubra::engine;
+
+namespace {
+
+// A scene that logs what happens to it into a shared journal.
+struct Journal {
+    std::vector<std::string> lines;
+    std::string last() const { return lines.empty() ? "" : lines.back(); }
+};
+
+class LogScene : public Scene {
+public:
+    LogScene(Journal& j, std::string name) : j_(j), name_(std::move(name)) {}
+    void enter() override {
+        j_.lines.push_back(name_ + " enter");
+        if (on_enter) on_enter(*this);
+    }
+    void input(const InputEvent& ev) override {
+        if (ev.type == InputEvent::Type::Pressed) j_.lines.push_back(name_ + " press " + std::string(action_name(ev.action)));
+        if (on_input) on_input(*this, ev);
+    }
+    ~LogScene() override { j_.lines.push_back(name_ + " gone"); }
+
+    std::function<void(LogScene&)> on_enter;
+    std::function<void(LogScene&, const InputEvent&)> on_input;
+
+private:
+    Journal& j_;
+    std::string name_;
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    EngineTest() : engine(backend, EngineConfig{".", ".", "Linux"}) { console().set_echo(false); console().clear(); }
+
+    // Registers a scene whose hooks the test fills in.
+    void add(const std::string& stem, std::function<void(LogScene&)> on_enter = nullptr,
+             std::function<void(LogScene&, const InputEvent&)> on_input = nullptr) {
+        engine.register_scene(stem, [this, stem, on_enter, on_input] {
+            auto s = std::make_unique<LogScene>(journal, stem);
+            s->on_enter = on_enter;
+            s->on_input = on_input;
+            return s;
+        });
+    }
+
+    HeadlessBackend backend;
+    Engine engine;
+    Journal journal;
+};
+
+TEST_F(EngineTest, SwitchTakesEffectWhenTheHandlerReturns) {
+    std::string seen_by_target;
+    std::string shared = "before";
+    add("a", nullptr, [&](LogScene& s, const InputEvent& ev) {
+        if (!ev.pressed(Action::Accept)) return;
+        s.engine().change_scene("b");
+        // Still running after the switch, and the target sees what we store now.
+        journal.lines.push_back("a after switch");
+        shared = "after";
+    });
+    add("b", [&](LogScene&) { seen_by_target = shared; });
+    engine.start("a");
+    engine.handle(InputEvent::press(Action::Accept));
+    EXPECT_EQ(engine.current_stem(), "b");
+    EXPECT_EQ(seen_by_target, "after");
+    std::vector<std::string> want{"a enter", "a press ui_accept", "a after switch", "a gone", "b enter"};
+    EXPECT_EQ(journal.lines, want);
+}
+
+TEST_F(EngineTest, SceneMaySwitchFromItsEntry) {
+    add("a", [](LogScene& s) { s.engine().change_scene("b"); });
+    add("b");
+    engine.start("a");
+    EXPECT_EQ(engine.current_stem(), "b");
+}
+
+TEST_F(EngineTest, UnknownSceneIsReportedAndTheCurrentStays) {
+    add("a", nullptr, [](LogScene& s, const InputEvent&) { s.engine().change_scene("scene_nowhere"); });
+    engine.start("a");
+    engine.handle(InputEvent::press(Action::Accept));
+    EXPECT_EQ(engine.current_stem(), "a");
+    EXPECT_TRUE(console().saw("No such scene: scene_nowhere"));
+}
+
+TEST_F(EngineTest, TimersAndWaitsDieWithTheirScene) {
+    int fired = 0;
+    add("a", [&](LogScene& s) {
+        s.after(1.0, [&] { ++fired; });
+        s.every(0.5, [&] { ++fired; });
+        s.sequence().wait(0.7).then([&] { ++fired; }).start();
+        s.after(0.2, [&s] { s.engine().change_scene("b"); });
+    });
+    add("b");
+    engine.start("a");
+    engine.advance(5.0);
+    EXPECT_EQ(engine.current_stem(), "b");
+    EXPECT_EQ(fired, 0);
+}
+
+TEST_F(EngineTest, RepeatingTimersFireInOrderAcrossALongWait) {
+    std::vector<std::string> order;
+    add("a", [&](LogScene& s) {
+        s.every(1.0, [&, t = 0]() mutable { order.push_back("clock" + std::to_string(++t)); });
+        s.every(1.5, [&, t = 0]() mutable { order.push_back("decay" + std::to_string(++t)); });
+        s.after(2.5, [&] { order.push_back("once"); });
+    });
+    engine.start("a");
+    engine.advance(3.2);  // one long step, as a jump of the virtual clock
+    std::vector<std::string> want{"clock1", "decay1", "clock2", "once", "clock3", "decay2"};
+    EXPECT_EQ(order, want);
+    EXPECT_NEAR(engine.now(), 3.2, 1e-9);
+}
+
+TEST_F(EngineTest, SequenceRunsStepsAndCanBeCancelled) {
+    std::vector<std::string> steps;
+    TimerId seq = 0;
+    add("a", [&](LogScene& s) {
+        seq = s.sequence()
+                  .then([&] { steps.push_back("one"); })
+                  .wait(0.5)
+                  .then([&] { steps.push_back("two"); })
+                  .wait(0.5)
+                  .then([&] { steps.push_back("three"); })
+                  .start();
+    });
+    engine.start("a");
+    EXPECT_EQ(steps, std::vector<std::string>{"one"});
+    engine.advance(0.6);
+    EXPECT_EQ(steps, (std::vector<std::string>{"one", "two"}));
+    static_cast<Scene*>(engine.current())->cancel_sequence(seq);
+    engine.advance(2.0);
+    EXPECT_EQ(steps, (std::vector<std::string>{"one", "two"}));
+}
+
+TEST_F(EngineTest, APressIsOneEventAndHeldStateIsKept) {
+    int presses = 0;
+    add("a", nullptr, [&](LogScene&, const InputEvent& ev) {
+        if (ev.pressed(Action::Down)) ++presses;
+    });
+    engine.start("a");
+    engine.handle(InputEvent::press(Action::Down));
+    engine.handle(InputEvent::press(Action::Down));  // key repeat from a held key
+    EXPECT_TRUE(engine.is_held(Action::Down));
+    EXPECT_FALSE(engine.is_held(Action::Up));
+    engine.handle(InputEvent::release(Action::Down));
+    EXPECT_FALSE(engine.is_held(Action::Down));
+    engine.handle(InputEvent::press(Action::Down));
+    EXPECT_EQ(presses, 2);
+}
+
+TEST_F(EngineTest, ANewSoundCutsTheOldAndVolumeNeverStopsOne) {
+    engine.play(Player::Beeper, "res/snd/sfx/accept.wav");
+    engine.play(Player::Beeper, "res/snd/sfx/cancel.wav");
+    engine.set_volume(Player::Beeper, -80);
+    engine.set_volume(Player::Beeper, 0);
+    EXPECT_EQ(engine.player(Player::Beeper).sound, "res/snd/sfx/cancel.wav");
+    EXPECT_EQ(engine.player(Player::Beeper).started, 2);
+    ASSERT_EQ(backend.sounds.size(), 4u);
+    EXPECT_EQ(backend.sounds[2].what, "volume -80");
+    for (const auto& s : backend.sounds) EXPECT_NE(s.what, "stop");
+    EXPECT_EQ(backend.playing[0], "./res/snd/sfx/cancel.wav");
+}
+
+TEST_F(EngineTest, TypedTextGoesToTheFocusedFieldAsItIs) {
+    TextField* field = nullptr;
+    add("a", [&](LogScene& s) {
+        field = &s.root().add<TextField>();
+        s.engine().focus_text(field);
+    });
+    engine.start("a");
+    InputEvent t;
+    t.type = InputEvent::Type::Text;
+    t.text = "  ../Ñame ";
+    engine.handle(t);
+    EXPECT_EQ(field->text, "  ../Ñame ");
+    InputEvent bs;
+    bs.type = InputEvent::Type::Backspace;
+    engine.handle(bs);
+    engine.handle(bs);
+    EXPECT_EQ(field->text, "  ../Ña");  // a whole two-byte character went
+}
+
+TEST_F(EngineTest, CameraShowsTheScreenAndTheFrameLayerCanHide) {
+    add("a", [](LogScene& s) {
+        auto& c = s.root().add<Canvas>();
+        c.on_draw = [](DrawContext& ctx, int px, int py) { fill_rect(ctx.target, {px, py, 180, 128}, {0, 200, 0, 255}, ctx.clip); };
+    });
+    engine.start("a");
+    const Image& base = engine.render();
+    EXPECT_EQ(base.at(kScreenRect.x + 1, kScreenRect.y + 1), (Rgba{0, 200, 0, 255}));
+    EXPECT_EQ(base.at(2, 2), (Rgba{0, 0, 0, 255}));  // outside the screen nothing of the scene
+    engine.camera(CameraId::Full).current = true;
+    const Image& full = engine.render();
+    EXPECT_EQ(full.at(110, 120), (Rgba{0, 200, 0, 255}));  // zoomed onto the screen
+}
+
+// The runner.
+
+class RunnerTest : public EngineTest {
+protected:
+    int run(const std::string& script) {
+        std::istringstream in(script);
+        ScriptRunner r(engine, ::testing::TempDir());
+        return r.run(in, "t.script");
+    }
+};
+
+TEST_F(RunnerTest, ScriptErrorsNameTheirLine) {
+    add("a");
+    engine.start("a");
+    struct Case {
+        std::string script;
+        int code;
+        std::string message;
+    } cases[] = {
+        {"wait 10\npress sideways\n", 2, "t.script:2: unknown button 'sideways'"},
+        {"# comment\n\nwait soon\n", 2, "t.script:3: wait needs a whole number of milliseconds, got 'soon'"},
+        {"dance\n", 2, "t.script:1: unknown command 'dance'"},
+        {"expect-scene b\n", 1, "t.script:1: expected scene b, shown a"},
+        {"screenshot ../../etc/x\n", 2, "t.script:1: screenshot needs a plain file name, got '../../etc/x'"},
+    };
+    for (const auto& c : cases) {
+        console().clear();
+        EXPECT_EQ(run(c.script), c.code) << c.script;
+        EXPECT_TRUE(console().saw(c.message)) << c.script;
+    }
+}
+
+TEST_F(RunnerTest, WaitFiresTimersAndPressReachesTheScene) {
+    add("a", [](LogScene& s) { s.after(0.5, [&s] { s.engine().change_scene("b"); }); });
+    add("b");
+    engine.start("a");
+    EXPECT_EQ(run("expect-scene a\nwait 400\nexpect-scene a\nwait 100\nexpect-scene b\npress accept\n"), 0);
+    EXPECT_EQ(journal.last(), "b press ui_accept");
+}
+
+}  // namespace

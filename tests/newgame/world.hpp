@@ -1,0 +1,187 @@
+// A small world for the new-game tests: fixture tables of our own (so that exact
+// numbers are known), a temporary data folder, a headless game with every screen
+// registered, and stand-ins for the screens other parts of the game provide.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/console.hpp"
+#include "core/random.hpp"
+#include "engine/headless.hpp"
+#include "game/game.hpp"
+#include "game/screen.hpp"
+#include "records/temp_dir.hpp"
+#include "records/value_print.hpp"
+
+namespace nubra::test {
+
+// 30 species; 5 cannot be brought over, 3 is a robot, 4 a puppet, 6 eats
+// everything, 7 has a fractional compliance, 8 is sapient.
+inline std::string species_csv() {
+    std::ostringstream s;
+    s << "Species,Update,DriveID,DietID,Compliance,Comradery,GrowthPeriod,Town1ID,Town2ID,isSapient,BoostType,Race,"
+         "PersonalityID\n";
+    for (int i = 0; i < 30; ++i) {
+        s << "Sp" << i << ',' << (i == 5 ? "X2" : "OG") << ",21," << (i == 6 ? 1 : 0) << ','
+          << (i == 7 ? "1.5" : "2") << ",3,27,2,5," << (i == 8 ? "TRUE" : "FALSE") << ','
+          << (i == 4 ? "Puppet" : "None") << ',' << (i == 3 ? "Robots" : "Animals") << ",7\n";
+    }
+    return s.str();
+}
+
+// Rows 0..29 map an earlier device's personality k to 29 - k % 29; row 30 maps to
+// nothing, row 31 to a personality that does not exist.
+inline std::string personalities_csv() {
+    std::ostringstream s;
+    s << "Personality,Allure,NatureFrame,Zeb Alt\n";
+    for (int i = 0; i < 30; ++i) s << "P" << i << ',' << i % 7 << ',' << i % 12 + 1 << ',' << 29 - i % 29 << "\n";
+    s << "P30,1,1,-\nP31,1,1,99\n";
+    return s.str();
+}
+
+inline std::string players_csv() {
+    std::ostringstream s;
+    s << "ID,Species,Type 1,Type 2\n";
+    for (int i = 1; i <= 25; ++i) s << i << ",Sp" << i << ",Fire,Water\n";
+    return s.str();
+}
+
+inline std::string colonies_csv() {
+    std::ostringstream s;
+    s << "Label1,AreaID\n";
+    for (int i = 0; i <= 10; ++i) s << "Town" << i << ',' << 100 + i << "\n";
+    return s.str();
+}
+
+inline constexpr const char* kTransferCsv =
+    "1,2\nSp1,Sp2\nGen1,Gen2\nClr1,Clr2\nLv1,Lv2\nXp1,Xp2\nPer1,Per2\nDay1,Day2\nMon1,Mon2\nMood1,Mood2\nBond1,Bond2\n";
+
+// A memory file whose two creatures pass every check.
+inline std::string good_memory() {
+    return "[Data]\n"
+           "Sp1 = 2\nGen1 = 1\nClr1 = 0\nLv1 = 100\nXp1 = 55\nPer1 = 3\nDay1 = 32\nMon1 = 8\nMood1 = 200\nBond1 = 200\n"
+           "Sp2 = 9\nGen2 = 0\nClr2 = 1\nLv2 = 7\nXp2 = 0\nPer2 = 0\nDay2 = 1\nMon2 = 1\nMood2 = 40\nBond2 = 60\n";
+}
+
+inline void write_tables(const TempDir& res) {
+    res.write("res/data/species.csv", species_csv());
+    res.write("res/data/personalities.csv", personalities_csv());
+    res.write("res/data/players.csv", players_csv());
+    res.write("res/data/starters.csv", "ID,Species,Type 1,Type 2\n2,Sp2,Fire,-\n3,Sp3,Water,Fire\n10,Sp10,Fire,-\n");
+    res.write("res/data/colonies.csv", colonies_csv());
+    res.write("res/data/diets.csv",
+              "Meaty,Veggie,Fishy,Flighty,Dairy,Eggy,Grain,Candy,Pastry\n"
+              "FALSE,FALSE,FALSE,FALSE,FALSE,FALSE,FALSE,FALSE,FALSE\n"
+              "TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE\n");
+    res.write("res/data/data.csv",
+              "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n12,3.5,1,2,3,9\n12,3.5,1,2,3,10\n");
+    res.write("res/data/transfer.csv", kTransferCsv);
+    res.write("res/data/Red_villages.csv", "ID,Name1\n4,Ashford\n7,Brine\n");
+    res.write("res/data/Blue_villages.csv", "ID,Name1\n2,Cobble\n9,Dune\n5,Elm\n");
+    res.write("res/data/types.csv", "Fire,Water\n0,1\n");
+    res.write("res/data/shell.csv", "SheetID\n1\n");
+}
+
+// A screen of another part of the game, standing in until that part is built.
+class StandIn : public Screen {
+public:
+    using Screen::Screen;
+    void enter() override {}
+};
+
+// The slot warning as the slot screen relies on it.
+class SavePresentStandIn : public Screen {
+public:
+    using Screen::Screen;
+    void enter() override {
+        shell.beeper_cancel();
+        global.Select = 0;
+    }
+    void input(const engine::InputEvent& ev) override {
+        if (ev.pressed(engine::Action::Accept)) go("scene_mode");
+        if (ev.pressed(engine::Action::Cancel)) go("scene_slot");
+    }
+};
+
+class World {
+public:
+    World() {
+        console().set_echo(false);
+        console().clear();
+        rng().clear_script();
+        rng().seed(20260101);
+        write_tables(res);
+        GameOptions o;
+        o.res_root = res.path();
+        o.user_dir = user.path();
+        game = std::make_unique<Game>(backend, o);
+        register_scenes(*game);
+        stand_in<SavePresentStandIn>("scene_save_present");
+        stand_in<StandIn>("scene_menu");
+        stand_in<StandIn>("scene_home");
+        stand_in<StandIn>("scene_nickname_game");
+        global().launch_game();
+        console().clear();
+    }
+    ~World() { rng().clear_script(); }
+
+    template <class T>
+    void stand_in(const std::string& stem) {
+        if (!game->engine.has_scene(stem)) game->add<T>(stem);
+    }
+
+    Global& global() { return game->global; }
+    Ref N() { return game->global.N(); }
+    std::string scene() const { return game->engine.current_stem(); }
+
+    // Opens a screen as if the screen named `previous` had been shown before.
+    void open(const std::string& stem, const std::string& previous) {
+        global().Screen = previous;
+        game->engine.change_scene(stem);
+    }
+
+    void press(engine::Action a) {
+        game->engine.handle(engine::InputEvent::press(a));
+        game->engine.handle(engine::InputEvent::release(a));
+    }
+    void type(const std::string& text) {
+        engine::InputEvent ev;
+        ev.type = engine::InputEvent::Type::Text;
+        ev.text = text;
+        game->engine.handle(ev);
+    }
+    void wait(double seconds) { game->engine.advance(seconds); }
+
+    // The beeps started since the last call, by sound file name.
+    std::vector<std::string> beeps() {
+        std::vector<std::string> out;
+        for (; seen_ < backend.sounds.size(); ++seen_) {
+            const auto& s = backend.sounds[seen_];
+            if (s.player != engine::Player::Beeper || s.what.rfind("play ", 0) != 0) continue;
+            std::string path = s.what.substr(5);
+            out.push_back(path.substr(path.find_last_of('/') + 1));
+        }
+        return out;
+    }
+    // The one beep since the last call ("" none; "many" when more than one).
+    std::string beep() {
+        auto b = beeps();
+        if (b.empty()) return "";
+        return b.size() == 1 ? b[0] : "many";
+    }
+
+    TempDir res;
+    TempDir user;
+    engine::HeadlessBackend backend;
+    std::unique_ptr<Game> game;
+
+private:
+    size_t seen_ = 0;
+};
+
+}  // namespace nubra::test

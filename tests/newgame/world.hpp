@@ -84,7 +84,7 @@ inline void write_tables(const TempDir& res) {
     res.write("res/data/Red_villages.csv", "ID,Name1\n4,Ashford\n7,Brine\n");
     res.write("res/data/Blue_villages.csv", "ID,Name1\n2,Cobble\n9,Dune\n5,Elm\n");
     res.write("res/data/types.csv", "Fire,Water\n0,1\n");
-    res.write("res/data/shell.csv", "SheetID\n1\n");
+    res.write("res/data/shell.csv", "SheetID\n4\n");
 }
 
 // A screen of another part of the game, standing in until that part is built.
@@ -175,12 +175,43 @@ public:
         return b.size() == 1 ? b[0] : "many";
     }
 
+    // Nodes of the screen shown now.
+    template <class T>
+    std::vector<const T*> nodes() const {
+        std::vector<const T*> out;
+        collect(game->engine.current()->root(), out);
+        return out;
+    }
+    // The visible sprite whose picture names `picture` ("" when none; nullptr).
+    const engine::Sprite* sprite(const std::string& picture) const {
+        for (const auto* s : nodes<engine::Sprite>())
+            if (s->visible && s->texture == picture) return s;
+        return nullptr;
+    }
+    bool label_shown(const std::string& text) const {
+        for (const auto* l : nodes<engine::Label>())
+            if (l->visible && l->text == text) return true;
+        return false;
+    }
+    int saves() const {
+        int n = 0;
+        for (const auto& line : console().out_lines()) n += line == "Saving dreams...";
+        return n;
+    }
+
     TempDir res;
     TempDir user;
     engine::HeadlessBackend backend;
     std::unique_ptr<Game> game;
 
 private:
+    template <class T>
+    static void collect(const engine::Node& n, std::vector<const T*>& out) {
+        for (const auto& c : n.children()) {
+            if (const T* t = dynamic_cast<const T*>(c.get())) out.push_back(t);
+            collect(*c, out);
+        }
+    }
     size_t seen_ = 0;
 };
 

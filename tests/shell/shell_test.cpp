@@ -278,3 +278,21 @@ TEST_F(ShellTest, NoDraggingOnOtherSystems) {
 }
 
 }  // namespace
+
+namespace {
+
+class BrokenSkinTable : public DeviceTest {};
+
+TEST_F(BrokenSkinTable, ARowWithoutASheetNumberShowsTheBlankPair) {
+    res.write("res/data/shell.csv", "SheetID\n0\nnone\n");
+    Game& g = build();
+    g.global.Nubra["Core"]["Shell"] = 1;
+    g.shell.change_shell();
+    g.shell.change_sheet();
+    g.shell.change_sheet();
+    EXPECT_EQ(g.shell.frame_picture(), "res/shell/shell_1.png");
+    EXPECT_EQ(g.shell.foreground_sheet(), "res/shell/screen_1_fg.png");
+    EXPECT_EQ(console().err_lines(), std::vector<std::string>{"table shell: row 1 has no sheet number"});
+}
+
+}  // namespace

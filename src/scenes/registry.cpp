@@ -1,4 +1,6 @@
 #include "game/game.hpp"
+#include "scenes/boot/camera_screen.hpp"
+#include "scenes/boot/intro_screen.hpp"
 #include "scenes/home/replace_starter.hpp"
 #include "scenes/new/import.hpp"
 #include "scenes/new/mode.hpp"
@@ -16,6 +18,9 @@ namespace nubra {
 
 void register_scenes(Game& game) {
     game.add<PlaceholderScreen>("scene_placeholder");
+    // boot
+    game.add<IntroScreen>("scene_intro");
+    game.add<CameraScreen>("scene_camera");
     // home/
     game.add<ReplaceStarterChooser>("scene_replace_starter");
     // new/

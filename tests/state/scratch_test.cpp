@@ -188,7 +188,8 @@ TEST_F(HeldSwitch, SwappedMembersStillReturnEachStackToItsOwner) {
     partner()["isSet"] = true;
     partner()["Type"] = "Player";
     game().switch_held("Start");
-    std::swap(leader(), partner());
+    std::swap(leader(), partner());  // as a lost battle exchanges them
+    partner()["isSet"] = true;
     game().switch_held("End");
     EXPECT_EQ(held(4), Value(List{2, 1, 2, 80, -1}));
     EXPECT_EQ(keeper_held(), Value(List{3, 1, 5, 90, -1}));

@@ -114,7 +114,7 @@ struct CreatureReader {
                 problem("personality " + std::to_string(*p) + " is not in the personalities table");
             } else {
                 const Value& mapped = t.personalities.rows()[size_t(*p)]["Zeb Alt"];
-                if (mapped.is_int() && mapped.i() >= 1 && t.personalities.has_row(mapped.i()))
+                if (mapped.is_int() && t.personalities.has_row(mapped.i()))
                     c.personality = mapped.i();
                 else
                     problem("personality " + std::to_string(*p) + " has no counterpart");

@@ -19,16 +19,16 @@ nubra::Table load(const char* name, const std::string& csv) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const nubra::Table transfer = load("transfer", nubra::test::kTransferCsv);
-    static const nubra::Table species = load("species", nubra::test::species_csv());
-    static const nubra::Table personalities = load("personalities", nubra::test::personalities_csv());
+    static const nubra::Table transfer = load("transfer", nubra::test::newgame::kTransferCsv);
+    static const nubra::Table species = load("species", nubra::test::newgame::species_csv());
+    static const nubra::Table personalities = load("personalities", nubra::test::newgame::personalities_csv());
 
     std::string_view text(reinterpret_cast<const char*>(data), size);
     nubra::MemoryReading r = nubra::read_memory(text, {transfer, species, personalities});
     if (!r.passed()) return 0;
     for (const nubra::RememberedCreature& c : r.creatures) {
         bool ok = species.has_row(c.species) && species.rows()[size_t(c.species)]["Update"].s() == "OG" &&
-                  (c.gender == 0 || c.gender == 1) && c.level >= 1 && c.level <= 100 && c.personality >= 1 &&
+                  (c.gender == 0 || c.gender == 1) && c.level >= 1 && c.level <= 100 &&
                   personalities.has_row(c.personality) && c.birthday >= 1 && c.birthday <= 32 &&
                   c.birthmonth >= 1 && c.birthmonth <= 8 && c.mood <= 200 && c.bond <= 200 && c.readable;
         if (!ok) std::abort();

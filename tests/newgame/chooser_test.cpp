@@ -7,7 +7,7 @@ namespace nubra {
 namespace {
 
 using engine::Action;
-using test::World;
+using test::newgame::World;
 
 int64_t cell(World& w, int c) { return w.global().Selected[c].i(); }
 

@@ -7,7 +7,7 @@
 namespace nubra {
 namespace {
 
-using test::World;
+using test::newgame::World;
 
 constexpr int64_t kHome = 3;  // village 3 lies in area 103
 constexpr int64_t kDay = 17, kMonth = 5;

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-namespace nubra::test {
+namespace nubra::test::newgame {
 
 // 30 species; 5 cannot be brought over, 3 is a robot, 4 a puppet, 6 eats
 // everything, 7 has a fractional compliance, 8 is sapient.
@@ -55,4 +55,4 @@ inline std::string good_memory() {
            "Sp2 = 9\nGen2 = 0\nClr2 = 1\nLv2 = 7\nXp2 = 0\nPer2 = 0\nDay2 = 1\nMon2 = 1\nMood2 = 40\nBond2 = 60\n";
 }
 
-}  // namespace nubra::test
+}  // namespace nubra::test::newgame

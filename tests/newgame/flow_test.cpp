@@ -8,7 +8,7 @@ namespace nubra {
 namespace {
 
 using engine::Action;
-using test::World;
+using test::newgame::World;
 using Beeps = std::vector<std::string>;
 
 TEST(NewGameFlow, EntryBeepNameAndCursorByThePreviousScreen) {
@@ -50,7 +50,7 @@ TEST(NewGameFlow, EntryBeepNameAndCursorByThePreviousScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " after " + c.previous);
         World w;
-        w.user.write("memory.tvk", test::good_memory());
+        w.user.write("memory.tvk", test::newgame::good_memory());
         w.global().Select = 1;
         w.N()["Core"]["Mode"].set("Command");
         w.open(c.scene, c.previous);
@@ -144,7 +144,7 @@ TEST(NewGameFlow, StarterScreen) {
     EXPECT_EQ(w.beep(), "");
     EXPECT_EQ(w.scene(), "scene_starter");
     // With the file, the import opens.
-    w.user.write("memory.tvk", test::good_memory());
+    w.user.write("memory.tvk", test::newgame::good_memory());
     w.press(Action::Up);
     w.press(Action::Accept);
     EXPECT_EQ(w.scene(), "scene_import");
@@ -194,7 +194,7 @@ TEST(NameEntry, BacksAndUnknownCallers) {
     };
     for (const Case& c : cases) {
         World w;
-        w.user.write("memory.tvk", test::good_memory());
+        w.user.write("memory.tvk", test::newgame::good_memory());
         w.open("scene_nickname", c.previous);
         w.type("Kept?");
         w.beeps();
@@ -268,7 +268,7 @@ TEST(VillageScreen, ChoosesTheHomeAndTheRoad) {
     EXPECT_TRUE(w.label_shown("Ashford"));
     w.press(Action::Cancel);
     EXPECT_EQ(w.scene(), "scene_starter");
-    w.user.write("memory.tvk", test::good_memory());
+    w.user.write("memory.tvk", test::newgame::good_memory());
     w.open("scene_village", "import_2");
     w.press(Action::Cancel);
     EXPECT_EQ(w.scene(), "scene_import");

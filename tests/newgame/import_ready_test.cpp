@@ -7,11 +7,11 @@ namespace nubra {
 namespace {
 
 using engine::Action;
-using test::World;
+using test::newgame::World;
 
 TEST(ImportScreen, PassingFileFillsSlotsOneAndTwo) {
     World w;
-    w.user.write("memory.tvk", test::good_memory());
+    w.user.write("memory.tvk", test::newgame::good_memory());
     w.N()["Party"][1]["Core"]["Alt"].set(1);
     w.open("scene_import", "starter");
     ASSERT_NE(w.sprite("res/species/2_1.png"), nullptr);
@@ -49,10 +49,10 @@ TEST(ImportScreen, PassingFileFillsSlotsOneAndTwo) {
 
 TEST(ImportScreen, FailingFileSoundsTheAlarmAndChangesNothing) {
     const std::string files[] = {
-        std::regex_replace(test::good_memory(), std::regex("Lv2 = 7"), "Lv2 = 101"),
-        std::regex_replace(test::good_memory(), std::regex("Sp2 = 9"), "Sp2 = 5"),
-        std::regex_replace(test::good_memory(), std::regex("Mood1 = 200"), "Mood1 = lots"),
-        std::regex_replace(test::good_memory(), std::regex("Bond2 = 60\n"), ""),
+        std::regex_replace(test::newgame::good_memory(), std::regex("Lv2 = 7"), "Lv2 = 101"),
+        std::regex_replace(test::newgame::good_memory(), std::regex("Sp2 = 9"), "Sp2 = 5"),
+        std::regex_replace(test::newgame::good_memory(), std::regex("Mood1 = 200"), "Mood1 = lots"),
+        std::regex_replace(test::newgame::good_memory(), std::regex("Bond2 = 60\n"), ""),
         "rubbish",
     };
     for (const std::string& file : files) {
@@ -79,7 +79,7 @@ TEST(ImportScreen, FailingFileSoundsTheAlarmAndChangesNothing) {
 
 TEST(ImportScreen, ReadsTheFileAnewAndBackingOutLeavesNoImportBehind) {
     World w;
-    w.user.write("memory.tvk", test::good_memory());
+    w.user.write("memory.tvk", test::newgame::good_memory());
     w.open("scene_import", "starter");
     w.press(Action::Accept);
     w.type("Uno");
@@ -90,7 +90,7 @@ TEST(ImportScreen, ReadsTheFileAnewAndBackingOutLeavesNoImportBehind) {
     EXPECT_EQ(w.N()["Party"][1]["Core"]["Nickname"].s(), "Uno");
 
     // The file changed meanwhile: the screen shows and takes the new one.
-    w.user.write("memory.tvk", std::regex_replace(test::good_memory(), std::regex("Sp1 = 2"), "Sp1 = 10"));
+    w.user.write("memory.tvk", std::regex_replace(test::newgame::good_memory(), std::regex("Sp1 = 2"), "Sp1 = 10"));
     w.press(Action::Cancel);
     w.open("scene_import", "starter");
     EXPECT_NE(w.sprite("res/species/10_1.png"), nullptr);
@@ -122,7 +122,7 @@ void set_up_road(World& w, bool imported) {
     w.N()["Core"]["Home"].set(7);
     w.N()["Time"]["Hour"].set(3);
     if (imported) {
-        w.user.write("memory.tvk", test::good_memory());
+        w.user.write("memory.tvk", test::newgame::good_memory());
         w.open("scene_import", "starter");
         w.press(Action::Accept);
         w.press(Action::Accept);

@@ -9,7 +9,7 @@ namespace {
 
 class MemoryFile : public ::testing::Test {
 protected:
-    MemoryFile() : tables((test::write_tables(dir), dir.path() / "res" / "data")) {}
+    MemoryFile() : tables((test::newgame::write_tables(dir), dir.path() / "res" / "data")) {}
 
     MemoryReading read(const std::string& text) {
         return read_memory(text, {tables.get("transfer"), tables.get("species"), tables.get("personalities")});
@@ -22,7 +22,7 @@ protected:
 // The good file with one key's line replaced (or removed when value is null).
 std::string with(const std::string& key, const char* value) {
     std::regex line("(^|\n)" + key + " = [^\n]*\n");
-    return std::regex_replace(test::good_memory(), line, value ? "$1" + key + " = " + value + "\n" : "$1");
+    return std::regex_replace(test::newgame::good_memory(), line, value ? "$1" + key + " = " + value + "\n" : "$1");
 }
 
 bool mentions(const MemoryReading& r, const std::string& what) {
@@ -32,7 +32,7 @@ bool mentions(const MemoryReading& r, const std::string& what) {
 }
 
 TEST_F(MemoryFile, GoodFileGivesBothCreatures) {
-    MemoryReading r = read(test::good_memory());
+    MemoryReading r = read(test::newgame::good_memory());
     ASSERT_TRUE(r.passed()) << r.problems.front();
     const RememberedCreature& a = r.creatures[0];
     EXPECT_EQ(a.species, 2);
@@ -53,10 +53,10 @@ TEST_F(MemoryFile, GoodFileGivesBothCreatures) {
 }
 
 TEST_F(MemoryFile, FileFormsThatStillPass) {
-    std::string crlf = std::regex_replace(test::good_memory(), std::regex("\n"), "\r\n");
+    std::string crlf = std::regex_replace(test::newgame::good_memory(), std::regex("\n"), "\r\n");
     const std::string cases[] = {
         crlf,
-        "; kept by an old device\n" + test::good_memory() + "[Other]\nSp1 = 999\n",
+        "; kept by an old device\n" + test::newgame::good_memory() + "[Other]\nSp1 = 999\n",
         with("Lv2", "+7"),
         with("Xp1", "-3"),
         with("Mood1", "-4"),
@@ -117,14 +117,14 @@ TEST_F(MemoryFile, SpeciesTenComesOverAsGenderZero) {
 
 TEST_F(MemoryFile, HostileFilesAreRefusedCalmly) {
     std::string huge_line = "[Data]\nSp1 = " + std::string(100000, '9') + "\n";
-    std::string nul = test::good_memory();
+    std::string nul = test::newgame::good_memory();
     nul.insert(nul.find("Sp2"), std::string("\0", 1));
     const std::string cases[] = {
         "",
         "\x89PNG\r\n\x1a\n\0\0\0\rIHDR",
         "[Data\nSp1 = 2\n",
         "Sp1 = 2\nGen1 = 1\n",  // no section at all
-        std::regex_replace(test::good_memory(), std::regex("\\[Data\\]"), "[data]"),
+        std::regex_replace(test::newgame::good_memory(), std::regex("\\[Data\\]"), "[data]"),
         huge_line,
         std::string(5000, '['),
         nul,
@@ -143,10 +143,10 @@ TEST_F(MemoryFile, HostileFilesAreRefusedCalmly) {
 
 TEST_F(MemoryFile, BrokenTransferTableRefuses) {
     test::TempDir other;
-    test::write_tables(other);
+    test::newgame::write_tables(other);
     other.write("res/data/transfer.csv", "1,2\nSp1,Sp2\n");
     Tables t(other.path() / "res" / "data");
-    MemoryReading r = read_memory(test::good_memory(), {t.get("transfer"), t.get("species"), t.get("personalities")});
+    MemoryReading r = read_memory(test::newgame::good_memory(), {t.get("transfer"), t.get("species"), t.get("personalities")});
     EXPECT_FALSE(r.passed());
     EXPECT_TRUE(mentions(r, "no key for field 1"));
 }

@@ -90,9 +90,9 @@ class NewGameScript : public ::testing::TestWithParam<Road> {};
 
 TEST_P(NewGameScript, PlaysToTheHomeScreenAndLoadsBackEqual) {
     const Road& r = GetParam();
-    test::World w;
+    test::newgame::World w;
     if (r.slot_taken) w.user.write("SAVE2.NBR", "an older game");
-    if (r.imported) w.user.write("memory.tvk", test::good_memory());
+    if (r.imported) w.user.write("memory.tvk", test::newgame::good_memory());
     w.open("scene_slot", "menu");
 
     engine::ScriptRunner runner(w.game->engine, w.user.path());

@@ -19,7 +19,7 @@
 #include "records/temp_dir.hpp"
 #include "records/value_print.hpp"
 
-namespace nubra::test {
+namespace nubra::test::newgame {
 
 inline void write_tables(const TempDir& res) {
     res.write("res/data/species.csv", species_csv());
@@ -168,4 +168,4 @@ private:
     size_t seen_ = 0;
 };
 
-}  // namespace nubra::test
+}  // namespace nubra::test::newgame

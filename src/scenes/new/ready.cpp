@@ -90,7 +90,7 @@ void ReadyScreen::accept() {
     // Stamped as current, so its first load needs no fixing.
     core["Update"].set(global.T()["Core"]["Update"].get());
     core["Revision"].set(global.T()["Core"]["Revision"].get());
-    // TODO(newgame): draw the quest offers once the state operations land.
+    global.generate_quest();
     global.save_team();
     shell.beeper_intro();
     after(kWaitSeconds, [this] { go("scene_home"); });

@@ -7,8 +7,7 @@ namespace nubra {
 void SlotScreen::enter() {
     entry_beep({"menu"}, {"version"});
     enter_as("slot");
-    show_picture("res/screen/new_slot.png", 2);
-    choices = 2;
+    show_list("res/screen/new_slot.png", 2);
 }
 
 void SlotScreen::input(const engine::InputEvent& ev) {

@@ -23,7 +23,7 @@ int64_t SpeciesChooser::gender_shown() const { return global.Selected[kGenderCel
 
 int64_t SpeciesChooser::colour_shown() const { return global.Selected[kColourCell].i() == 1 ? 1 : 0; }
 
-void SpeciesChooser::clear_cells() { global.Selected = Global::default_selected(); }
+void SpeciesChooser::clear_cells() { global.clear_selected(); }
 
 void SpeciesChooser::enter() {
     clear_cells();

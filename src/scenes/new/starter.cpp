@@ -14,8 +14,7 @@ void StarterScreen::enter() {
     else
         shell.beeper_cancel();
     enter_as("starter");
-    show_picture("res/screen/new_starter.png", 3);
-    choices = 3;
+    show_list("res/screen/new_starter.png", 3);
 }
 
 void StarterScreen::input(const engine::InputEvent& ev) {

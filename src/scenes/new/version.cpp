@@ -8,8 +8,7 @@ void VersionScreen::enter() {
     else
         shell.beeper_cancel();
     enter_as("version");
-    show_picture("res/screen/new_version.png", 2);
-    choices = 2;
+    show_list("res/screen/new_version.png", 2);
 }
 
 void VersionScreen::input(const engine::InputEvent& ev) {

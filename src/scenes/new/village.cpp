@@ -5,7 +5,7 @@ namespace nubra {
 const Table& VillageScreen::villages() const { return global.table(global.version() + "_villages"); }
 
 void VillageScreen::enter() {
-    global.Selected = Global::default_selected();
+    global.clear_selected();
     shell.beeper_accept();
     global.Select = 0;
     show_picture("res/screen/new_village.png", 11);

@@ -130,3 +130,68 @@ INSTANTIATE_TEST_SUITE_P(Roads, NewGameScript,
 
 }  // namespace
 }  // namespace nubra
+
+namespace nubra {
+namespace {
+
+// The same road on the game's own tables: its keeper and starter lists, villages,
+// memory-file keys and quest offers.
+TEST(NewGameOwnTables, BothRoadsReachTheFirstSave) {
+    for (bool imported : {false, true}) {
+        SCOPED_TRACE(imported ? "import" : "starter");
+        test::newgame::World w(true);
+        w.user.write("memory.tvk",
+                     "[Data]\nPet1Kind = 0\nPet1Sex = 1\nPet1Shape = 0\nPet1Level = 12\nPet1Exp = 5\n"
+                     "Pet1Temper = 3\nPet1BornDay = 5\nPet1BornMonth = 2\nPet1Mood = 150\nPet1Bond = 90\n"
+                     "Pet2Kind = 10\nPet2Sex = 1\nPet2Shape = 0\nPet2Level = 40\nPet2Exp = 0\n"
+                     "Pet2Temper = 0\nPet2BornDay = 32\nPet2BornMonth = 8\nPet2Mood = 20\nPet2Bond = 200\n");
+        w.open("scene_slot", "menu");
+        using engine::Action;
+        for (Action a : {Action::Accept, Action::Down, Action::Accept}) w.press(a);  // slot 1, Blue
+        for (int i = 0; i < 3; ++i) w.press(Action::Accept);                          // the first keeper
+        w.type("Kay");
+        w.press(Action::Accept);
+        ASSERT_EQ(w.scene(), "scene_starter");
+        if (imported) {
+            w.press(Action::Down);
+            w.press(Action::Accept);
+            ASSERT_EQ(w.scene(), "scene_import");
+            w.press(Action::Accept);
+            ASSERT_EQ(w.scene(), "scene_nickname") << "the import was refused";
+            w.press(Action::Accept);
+        } else {
+            w.press(Action::Accept);
+            for (int i = 0; i < 3; ++i) w.press(Action::Accept);
+        }
+        w.press(Action::Accept);
+        ASSERT_EQ(w.scene(), "scene_village");
+        w.press(Action::Accept);
+        ASSERT_EQ(w.scene(), "scene_ready");
+        console().clear();
+        w.press(Action::Accept);
+        EXPECT_TRUE(console().err_lines().empty()) << console().err_lines().front();
+        EXPECT_EQ(w.saves(), 1);
+        Ref n = w.N();
+        EXPECT_EQ(n["Core"]["Home"].i(), w.global().table("Blue_villages").cell(0, "ID").i());
+        EXPECT_EQ(n["Time"]["Hour"].get(), w.global().data(0)["StartingHour"]);
+        EXPECT_EQ(n["Player"]["Species"].get(), w.global().table("players").cell(0, "ID"));
+        EXPECT_EQ(n["Party"][1]["Flavor"]["MetMethod"].i(), imported ? 3 : 0);
+        EXPECT_EQ(n["Party"][2]["Core"]["Species"].i(), imported ? 10 : -1);
+        if (imported) {
+            EXPECT_EQ(n["Party"][2]["Core"]["Gender"].i(), 0);
+            EXPECT_EQ(n["Party"][1]["Personality"][1].get(),
+                      w.global().table("personalities").cell(3, "Zeb Alt"));
+        }
+        int offers = 0;
+        for (int q = 1; q <= 10; ++q) offers += n["Tray"]["Quests"][q]["ID"].i() != -1;
+        EXPECT_GT(offers, 0) << "the board's offers are drawn before the first save";
+        auto saved = w.global().read_record_file(w.global().SavePath);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(*saved, w.global().Nubra);
+        w.wait(3);
+        EXPECT_EQ(w.scene(), "scene_home");
+    }
+}
+
+}  // namespace
+}  // namespace nubra

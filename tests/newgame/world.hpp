@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -63,12 +64,19 @@ public:
 
 class World {
 public:
-    World() {
+    // On the fixture tables, or on the game's own (`own_tables`).
+    explicit World(bool own_tables = false) {
         console().set_echo(false);
         console().clear();
         rng().clear_script();
         rng().seed(20260101);
-        write_tables(res);
+        if (own_tables) {
+            std::filesystem::create_directories(res / "res");
+            std::filesystem::copy(std::filesystem::path(NUBRA_SOURCE_RES) / "data", res / "res" / "data",
+                                  std::filesystem::copy_options::recursive);
+        } else {
+            write_tables(res);
+        }
         GameOptions o;
         o.res_root = res.path();
         o.user_dir = user.path();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "core/random.hpp"
 #include "game/global.hpp"
@@ -73,12 +74,13 @@ void generate_creature(Global& g, int64_t slot, Origin origin) {
     const int64_t species = core["Species"].i();
     const Value& sp = g.table("species").row(species);
     const int64_t home = g.N()["Core"]["Home"].i();
+    const Value& temp = g.TempData;  // read only: a missing key must not be added
     const Value today_day = g.N()["Time"]["Day"].get();
     const Value today_month = g.N()["Time"]["Month"].get();
 
     // The egg leaves the carton.
     if (origin == Origin::Hatchling) {
-        Ref egg = g.N()["Carton"][Key(g.Selected[0].i())];
+        Ref egg = g.N()["Carton"][Key(std::as_const(g.Selected)[0].i())];
         egg["ID"].set(-1);
         egg["EggType"].set(0);
     }
@@ -87,7 +89,7 @@ void generate_creature(Global& g, int64_t slot, Origin origin) {
     core["Token"].set(Global::draw_token());
     core["Owner"].set(g.T()["User"]["Token"].get());
     core["Form"].set(1);
-    if (origin == Origin::Invader) core["Level"].set(g.TempData["Encounter"]["Level"]);
+    if (origin == Origin::Invader) core["Level"].set(temp["Encounter"]["Level"]);
     if (origin == Origin::Adoptee) core["Level"].set(draw(1, 10));
     if (is_grown(origin))
         core["Age"].set(grown_age(sp["GrowthPeriod"]));
@@ -131,7 +133,7 @@ void generate_creature(Global& g, int64_t slot, Origin origin) {
     flavor["MetMood"].set(met_mood);
     flavor["MetDay"].set(today_day);
     flavor["MetMonth"].set(today_month);
-    flavor["MetLocation"].set(origin == Origin::Invader ? g.TempData["Location"] : Value(home));
+    flavor["MetLocation"].set(origin == Origin::Invader ? temp["Location"] : Value(home));
 
     // Drive: one in eleven follows the species.
     flavor["Drive"]["ID"].set(draw(0, 10) == 0 ? sp["DriveID"] : Value(draw(0, 21)));

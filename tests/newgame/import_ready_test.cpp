@@ -54,6 +54,7 @@ TEST(ImportScreen, FailingFileSoundsTheAlarmAndChangesNothing) {
         std::regex_replace(test::newgame::good_memory(), std::regex("Mood1 = 200"), "Mood1 = lots"),
         std::regex_replace(test::newgame::good_memory(), std::regex("Bond2 = 60\n"), ""),
         "rubbish",
+        test::newgame::good_memory() + std::string(2 << 20, ';'),  // too large to be a memory file
     };
     for (const std::string& file : files) {
         World w;
@@ -69,7 +70,7 @@ TEST(ImportScreen, FailingFileSoundsTheAlarmAndChangesNothing) {
         EXPECT_EQ(w.global().Nubra, before);
         EXPECT_EQ(w.global().Tavik, tavik);
         ASSERT_FALSE(console().err_lines().empty());
-        EXPECT_EQ(console().err_lines().front().rfind("Import refused: creature ", 0), 0u)
+        EXPECT_EQ(console().err_lines().front().rfind("Import refused: ", 0), 0u)
             << console().err_lines().front();
         w.press(Action::Cancel);
         EXPECT_EQ(w.scene(), "scene_starter");

@@ -1,6 +1,8 @@
 #include "scenes/new/import.hpp"
 
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "core/console.hpp"
@@ -10,7 +12,13 @@ namespace nubra {
 
 namespace {
 
-std::string read_text(const std::filesystem::path& p) {
+// An earlier device's memory is a few hundred bytes; anything past this is no such file.
+constexpr std::uintmax_t kMaxMemoryFile = 1 << 20;
+
+std::optional<std::string> read_text(const std::filesystem::path& p) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(p, ec);
+    if (ec || size > kMaxMemoryFile) return std::nullopt;
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -22,8 +30,13 @@ std::string read_text(const std::filesystem::path& p) {
 void ImportScreen::enter() {
     // Read anew at every opening: the file may have changed since.
     const std::filesystem::path file = global.config().user_dir / "memory.tvk";
-    reading_ = read_memory(read_text(file),
-                           {global.table("transfer"), global.table("species"), global.table("personalities")});
+    if (auto text = read_text(file)) {
+        reading_ = read_memory(*text,
+                               {global.table("transfer"), global.table("species"), global.table("personalities")});
+    } else {
+        reading_ = MemoryReading{};
+        reading_.problems.push_back("the memory file cannot be read or is larger than 1 MiB");
+    }
     if (came_from({"nickname"}))
         shell.beeper_cancel();
     else

@@ -165,10 +165,7 @@ void SpeciesChooser::enter_colour_stage() {
 }
 
 void SpeciesChooser::alt_advance() {
-    if (setup_.colour_picture)
-        global.Selected[kColourCell] = Value(1 - colour_shown());
-    else
-        global.Selected[kColourCell] = Value(global.Selected[kColourCell].i() == 1 ? 0 : 1);
+    global.Selected[kColourCell] = Value(global.Selected[kColourCell].i() == 1 ? 0 : 1);
     colour_indicator_->text = colour_word(colour_shown());
     colour_->frame = int(colour_shown() + 2 * gender_shown());
     shell.beeper_select();

@@ -2,20 +2,25 @@
 
 namespace nubra {
 
+namespace {
+constexpr int kVillages = 11;  // village ids 0..10, one frame each
+}
+
 const Table& VillageScreen::villages() const { return global.table(global.version() + "_villages"); }
 
 void VillageScreen::enter() {
     global.clear_selected();
     shell.beeper_accept();
     global.Select = 0;
-    show_picture("res/screen/new_village.png", 11);
+    show_picture("res/screen/new_village.png", kVillages);
     name_ = &text("", 8, 110);
     update();
 }
 
 void VillageScreen::update() {
     if (!villages().has_row(global.Select)) return;
-    picture->frame = int(villages().cell(global.Select, "ID").i());
+    const int64_t id = villages().cell(global.Select, "ID").i();
+    if (id >= 0 && id < picture->hframes) picture->frame = int(id);
     name_->text = villages().cell(global.Select, "Name1").s();
 }
 

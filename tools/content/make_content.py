@@ -64,17 +64,17 @@ def build_attacks():
 
     plain = [
         # tier 0
-        [("Nose Bump", "Blunt", "Blunt", 30, 95, "Short"), ("Nip", "Edge", "Edge", 28, 100, "Short"),
-         ("Pebble Flick", "Blast", "Blast", 26, 95, "Long"), ("Poke", "Stab", "Stab", 30, 95, "Short")],
+        [("Nose Bump", "Blunt", "Blunt", 60, 95, "Short"), ("Nip", "Edge", "Edge", 58, 100, "Short"),
+         ("Pebble Flick", "Blast", "Blast", 56, 95, "Long"), ("Poke", "Stab", "Stab", 62, 95, "Short")],
         # tier 1
-        [("Tail Thwack", "Blunt", "Blunt", 45, 90, "Short"), ("Raking Swipe", "Edge", "Edge", 44, 90, "Short"),
-         ("Rock Lob", "Blast", "Blast", 42, 85, "Long"), ("Quill Jab", "Stab", "Stab", 46, 90, "Short")],
+        [("Tail Thwack", "Blunt", "Blunt", 90, 90, "Short"), ("Raking Swipe", "Edge", "Edge", 88, 90, "Short"),
+         ("Rock Lob", "Blast", "Blast", 86, 85, "Long"), ("Quill Jab", "Stab", "Stab", 92, 90, "Short")],
         # tier 2
-        [("Body Slam", "Blunt", "Blunt", 62, 85, "Short"), ("Rending Claws", "Edge", "Edge", 60, 85, "Short"),
-         ("Boulder Toss", "Blast", "Blast", 58, 80, "Long"), ("Lance Charge", "Stab", "Stab", 64, 85, "Short")],
+        [("Body Slam", "Blunt", "Blunt", 120, 85, "Short"), ("Rending Claws", "Edge", "Edge", 118, 85, "Short"),
+         ("Boulder Toss", "Blast", "Blast", 116, 80, "Long"), ("Lance Charge", "Stab", "Stab", 122, 85, "Short")],
         # tier 3
-        [("Quake Stomp", "Blunt", "Blunt", 80, 80, "Short"), ("Guillotine Bite", "Edge", "Edge", 78, 80, "Short"),
-         ("Meteor Hurl", "Blast", "Blast", 76, 75, "Long"), ("Skewer Rush", "Stab", "Stab", 82, 80, "Short")],
+        [("Quake Stomp", "Blunt", "Blunt", 150, 80, "Short"), ("Guillotine Bite", "Edge", "Edge", 148, 80, "Short"),
+         ("Meteor Hurl", "Blast", "Blast", 146, 75, "Long"), ("Skewer Rush", "Stab", "Stab", 152, 80, "Short")],
     ]
     sprite_of = {t: i for i, t in enumerate(PHYSICAL + ELEMENTAL)}
     for tier, moves in enumerate(plain):
@@ -104,7 +104,7 @@ def build_attacks():
                   ("Solar Lance", "Long", "Stab"), ("Dawn Chime", "Long", "Assist")],
     }
     # (tier, power, accuracy) of the five moves of an element, in list order.
-    shape = [(0, 32, 95), (1, 46, 90), (2, 60, 85), (3, 78, 80), (1, 30, 100)]
+    shape = [(0, 60, 95), (1, 90, 90), (2, 120, 85), (3, 150, 80), (1, 56, 100)]
     for el in ELEMENTAL:
         for (name, rg, kind), (tier, pw, acc) in zip(elemental[el], shape):
             if kind == el:            # the element's own attack
@@ -479,7 +479,7 @@ for young, final, types, biomes, rank in RIFT_PAIRS:
     y = draft(young, "Riftborn", "Wraiths", "Blighter", types, biomes, "Carni", DIET_ID["Scavenger"], rank,
               stage=1, actions=("Sleepwalk", "Wormhole"), tod="night", size=2, rifted=True, update="Rift")
     f = draft(final, "Riftborn", "Mutants", "Blighter", types, biomes, "Carni", DIET_ID["Scavenger"],
-              min(10, rank + 2), stage=2, actions=("Wormhole", "Teleport"), tod="night", size=6, rifted=True,
+              min(10, rank + 2), stage=2, actions=("Wormhole", "Teleport"), tod="any", size=6, rifted=True,
               update="Rift")
     ly = line(young + " drift", {1: y})
     lf = line(final + " drift", {1: f})
@@ -490,7 +490,7 @@ for name, types, biomes, rank in [("Twistfang", ("Shade", "Edge"), (8, 5), 7),
                                   ("Glitchhound", ("Spark", "Shade"), (8, 6), 9)]:
     types = tuple(t if t in SPECIES_TYPES else "None" for t in types)
     d = draft(name, "Riftborn", "Mutants", "Blighter", types, biomes, "Carni", DIET_ID["Hunter"], rank,
-              stage=2, actions=("Wormhole", "-"), tod="night", size=5, rifted=True, update="Rift")
+              stage=2, actions=("Wormhole", "-"), tod="any", size=5, rifted=True, update="Rift")
     line(name + " drift", {1: d})
 
 # --- Otherworld: travellers from beyond the sky, met as invaders ------------
@@ -556,6 +556,8 @@ for name, fam, race, types, biomes, rank, cls in BOSSES:
               rifted=fam == "Creator", update="OG")
     line(name + " lineage", {1: d})
     BOSS_DRAFTS.append(d)
+
+BOSS_DRAFTS.append(colossus["members"][1])
 
 # ---------------------------------------------------------------------------
 # Species ids: fixed ones first, the rest fill the gaps in the order declared.
@@ -1017,7 +1019,7 @@ def build_areas():
         boss_day = boss_night = "-"
         g_day = g_night = "-"
         f_day = f_night = 1
-        lvl_day, lvl_night = 10 * rank - 2, 10 * rank
+        lvl_day, lvl_night = max(1, 10 * rank - 4), 10 * rank - 2
         if is_boss:
             pool = bosses_for(biome, rank)
             if kind == "rift":
@@ -1030,8 +1032,8 @@ def build_areas():
             boss_night = "-" if (aid % 3 == 0 and kind == "lair") else bn.id
             g_day = "-" if rank % 2 else rank % 2
             g_night = (aid % 2) if boss_night != "-" else "-"
-            f_day = 3 if rank >= 4 else 1
-            f_night = 3
+            f_day = 1
+            f_night = 3 if rank >= 6 else 1
         if kind == "rift" and rank == 10:
             creators = [d.id for d in BOSS_DRAFTS if d.family == "Creator"]
             boss_day, boss_night = creators[0], creators[1]
@@ -1203,18 +1205,19 @@ def species_row(d):
     stage = d.kw["stage"]
     rank = d.rank
     boss = d.kw.get("boss", False)
-    base = 26 + 6 * rank + (6 if boss else 0)
+    base = 26 + 6 * rank + (3 if boss else 0)
     wa, wd, ws = ROLE_WEIGHTS[d.cls]
     jitter = lambda: rng.randint(-4, 4)
     atk = max(10, int(round(base * wa)) + jitter())
     dfn = max(10, int(round(base * wd)) + jitter())
     spd = max(10, int(round(base * ws)) + jitter())
-    hp = 4 + rank // 2 + (2 if d.cls in ("Trooper", "Puppet") else 0) + (3 if boss else 0) + rng.randint(0, 1)
-    power = 2 + int(round(1.6 * rank)) + (4 if boss else 0) + (2 if d.kw.get("sapient") else 0)
+    hp = 3 + rank // 2 + (2 if d.cls in ("Trooper", "Puppet") else 0) + (1 if boss else 0) + rng.randint(0, 1)
+    power = 3 + 2 * rank + (6 if boss else 0) + (2 if d.kw.get("sapient") else 0)
     if "abilities" in d.kw and d.family in ("Beastkin", "Loxaloid") and d.kw["abilities"][0] >= 81:
-        power += 4  # keepers carry the weight of a village
+        power = 18  # keepers carry the weight of a village
     size = min(11, d.kw["size"])
-    savagery = max(0, rank // 3 + (2 if d.feed == "Carni" else 0) + (2 if boss else 0) - (1 if d.race == "Lessers" else 0))
+    # Savagery is what lets damage keep up with hit points as levels climb.
+    savagery = 12 + 2 * rank + (3 if d.feed == "Carni" else 0) + (3 if boss else 0)
     dimorph = 0
     if d.family == "Fauna" and stage >= 2:
         dimorph = [0, 0, 1, -1, 0, 2, -2, 0][d.id % 8]
@@ -1388,7 +1391,7 @@ def build_raids():
             pool += species_for(b, rank, "any", want=5, include_rift=True)
         pool = sorted(set(pool))[:7]
         bosses = [d.id for d in sorted(BOSS_DRAFTS, key=lambda d: (abs(d.rank - rank - 1), d.id))
-                  if d.family != "Creator"][:2]
+                  if d.family != "Creator"][:3]
         if rank == 10:
             bosses = [d.id for d in BOSS_DRAFTS if d.family == "Creator"]
         rows.append({
@@ -1484,7 +1487,7 @@ DATA_CONSTANTS = {
 def build_data(colonies):
     adopt = sorted({62, 190, 191, 192, 193} | {FAUNA_DRAFTS[g][0].id for g in range(len(FAUNA_DRAFTS))
                                                if FAUNA_DRAFTS[g][0].rank <= 3}
-                   | {dolls["members"][v].id for v in (1, 2)})
+                   | {d.id for d in dolls["members"].values()})
     depot = [SIGIL_STONE, UMBRAL_PRISM, BIRTHDAY_CAKE, ROYAL_FEAST, PICNIC, ITEM_BY_NAME["Signal Beacon"],
              ITEM_BY_NAME["Stormberry Cordial"], ITEM_BY_NAME["Dew Elixir"], ITEM_BY_NAME["Glow Battery"],
              ITEM_BY_NAME["Smoked Haunch"], ITEM_BY_NAME["Layer Cake"], ITEM_BY_NAME["Deepsea Fillet"]]

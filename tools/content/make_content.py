@@ -683,7 +683,8 @@ for name, eff, value, rank in DRINKS:
 FUELS = [("Oil Flask", 50, 25, 1), ("Coal Lump", 70, 40, 2), ("Spark Cell", 90, 60, 4),
          ("Glow Battery", 120, 100, 6), ("Star Coil", 150, 160, 8)]
 for name, eff, value, rank in FUELS:
-    item(name, "Food", "Fuel", effect=eff, m1="Fuel", m2="Fuel" if rank >= 4 else "-", size=1, value=value,
+    # Both groups are fuel: anything else in the tank upsets a machine.
+    item(name, "Food", "Fuel", effect=eff, m1="Fuel", m2="Fuel", size=1, value=value,
          rank=rank, tags=("fuel", "shop"))
 
 # Treats with a purpose.
@@ -716,7 +717,7 @@ DISHES = [
     ("Frost Sorbet", ("Candy", "-"), 70, 1, 50, 4), ("Ember Curry", ("Meaty", "Veggie"), 130, 3, 95, 5),
     ("Seaweed Rolls", ("Fishy", "Veggie"), 100, 2, 65, 4), ("Mushroom Risotto", ("Veggie", "Grain"), 120, 3, 85, 5),
     ("Mixed Grill", ("Meaty", "-"), 150, 4, 140, 7), ("Sunrise Breakfast", ("Eggy", "-"), 110, 3, 70, 3),
-    ("Gear Grease Soup", ("Fuel", "-"), 110, 2, 80, 3), ("Cinder Stew", ("Meaty", "-"), 160, 4, 170, 9),
+    ("Gear Grease Soup", ("Fuel", "Fuel"), 110, 2, 80, 3), ("Cinder Stew", ("Meaty", "-"), 160, 4, 170, 9),
 ]
 for name, (m1, m2), eff, size, value, rank in DISHES:
     item(name, "Food", "Dish", effect=eff, m1=m1, m2=m2, size=size, value=value, rank=rank, tags=("dish",))
@@ -944,7 +945,8 @@ for info in AREA_INFO:
 def species_for(biome, rank, tod, want=6, include_rift=False):
     pool = []
     for d in DRAFTS:
-        if d.kw.get("boss"):
+        # Bosses wait at the end of the walk; what cannot be recruited is not met on the way.
+        if d.kw.get("boss") or not d.kw.get("obtainable", True):
             continue
         if biome not in d.biomes:
             continue
@@ -1227,8 +1229,8 @@ def species_row(d):
     attacks = pick_attacks(d.types, rank, stage)
     b1, b2 = d.biomes
     wk_a, wk_b, rs_a, rs_b = weakness(d)
-    compliance = {"Fauna": [3, 3, 2][stage - 1], "Beastkin": 4, "Loxaloid": 4, "Riftborn": 1, "Otherworld": 3,
-                  "Primeval": 2, "Primal": 2, "Extinct": 2, "Creator": 1}[d.family]
+    compliance = {"Fauna": [3, 3, 2][stage - 1], "Beastkin": 4, "Loxaloid": 4, "Riftborn": 2, "Otherworld": 3,
+                  "Primeval": 2, "Primal": 2, "Extinct": 2, "Creator": 2}[d.family]
     if d.race == "Robots":
         compliance = 5
     comradery = {"Fauna": 2, "Beastkin": 4, "Loxaloid": 5, "Riftborn": 1, "Otherworld": 2}.get(d.family, 1)

@@ -48,6 +48,11 @@ const Words kEffects = {"Poof", "Dispel", "Sparkle", "Smoke", "Shatter"};
 const std::vector<int64_t> kNamedSpecies = {1,  2,  8,  10, 11, 12, 17, 18, 33, 34, 35, 42, 59, 60, 61, 62, 82, 83};
 const std::vector<int64_t> kSapientInvaders = {17, 18, 33, 34, 59, 60, 82, 83};
 const std::vector<int64_t> kNamedItems = {75, 176, 185, 355, 357};
+// Abilities the game gives an effect to (in battle, on ventures, in the needs, as a
+// keeper); each should be carried by some species or the effect never happens.
+const std::vector<int64_t> kAbilitiesInPlay = {0,  7,  13, 18, 19, 20, 24, 28, 31, 34, 37, 39, 42, 43, 46,
+                                               47, 48, 51, 53, 54, 58, 72, 73, 75, 76, 78, 79, 81, 82, 87,
+                                               88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99};
 // Lines whose evolutions are a fixed list rather than the next line.
 const std::map<int64_t, std::set<int64_t>> kFixedLines = {{86, {61, 188, 189}}, {94, {147, 148, 149, 150, 151}}};
 
@@ -503,6 +508,13 @@ private:
             text(*t, r, "Update");
             for (auto c : {"isBoss", "isObtainable", "isRifted", "isSapient"}) flag(*t, r, c);
         }
+        std::set<int64_t> carried;
+        for (int64_t r = 0; r < int64_t(t->size()); ++r)
+            for (auto c : {"Ability1ID", "Ability2ID"})
+                if (const Value* v = at(*t, r, c); v && v->is_int()) carried.insert(v->i());
+        for (int64_t a : kAbilitiesInPlay)
+            if (!carried.count(a))
+                problem(t->name(), "-", "Ability1ID", "no species has ability " + std::to_string(a) + ", so it never acts");
         for (int64_t id : kSapientInvaders) {
             const Value* v = at(*t, id, "isSapient");
             if (v && v->is_text() && v->s() != "TRUE")

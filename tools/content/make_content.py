@@ -70,10 +70,10 @@ def build_attacks():
         [("Tail Thwack", "Blunt", "Blunt", 90, 90, "Short"), ("Raking Swipe", "Edge", "Edge", 88, 90, "Short"),
          ("Rock Lob", "Blast", "Blast", 86, 85, "Long"), ("Quill Jab", "Stab", "Stab", 92, 90, "Short")],
         # tier 2
-        [("Body Slam", "Blunt", "Blunt", 120, 85, "Short"), ("Rending Claws", "Edge", "Edge", 118, 85, "Short"),
+        [("Belly Flop", "Blunt", "Blunt", 120, 85, "Short"), ("Rending Claws", "Edge", "Edge", 118, 85, "Short"),
          ("Boulder Toss", "Blast", "Blast", 116, 80, "Long"), ("Lance Charge", "Stab", "Stab", 122, 85, "Short")],
         # tier 3
-        [("Quake Stomp", "Blunt", "Blunt", 150, 80, "Short"), ("Guillotine Bite", "Edge", "Edge", 148, 80, "Short"),
+        [("Quake Stomp", "Blunt", "Blunt", 150, 80, "Short"), ("Jaw Snap", "Edge", "Edge", 148, 80, "Short"),
          ("Meteor Hurl", "Blast", "Blast", 146, 75, "Long"), ("Skewer Rush", "Stab", "Stab", 152, 80, "Short")],
     ]
     sprite_of = {t: i for i, t in enumerate(PHYSICAL + ELEMENTAL)}
@@ -86,17 +86,17 @@ def build_attacks():
                  ("Inferno Crash", "Short", "Blunt"), ("Warm Glow", "Long", "Assist")],
         "Water": [("Bubble Pop", "Long", "Water"), ("Splash Slap", "Short", "Blunt"), ("Tide Surge", "Long", "Water"),
                   ("Riptide Drill", "Short", "Stab"), ("Cool Drizzle", "Long", "Assist")],
-        "Ice": [("Frost Breath", "Long", "Ice"), ("Icicle Jab", "Short", "Stab"), ("Hail Volley", "Long", "Ice"),
+        "Ice": [("Rime Breath", "Long", "Ice"), ("Icicle Jab", "Short", "Stab"), ("Hail Volley", "Long", "Ice"),
                 ("Glacier Fall", "Long", "Blast"), ("Chill Hush", "Long", "Assist")],
         "Earth": [("Mud Fling", "Long", "Earth"), ("Clay Knuckle", "Short", "Blunt"), ("Dust Devil", "Long", "Earth"),
                   ("Fault Splitter", "Short", "Edge"), ("Rooted Stance", "Short", "Assist")],
         "Metal": [("Tin Rattle", "Long", "Metal"), ("Rivet Spike", "Short", "Stab"), ("Iron Bash", "Short", "Metal"),
                   ("Forge Hammer", "Short", "Blunt"), ("Polish Up", "Short", "Assist")],
         "Air": [("Puff Push", "Long", "Air"), ("Feather Cut", "Short", "Edge"), ("Gale Slice", "Long", "Air"),
-                ("Cyclone Dive", "Short", "Blunt"), ("Tail Wind", "Long", "Assist")],
+                ("Cyclone Dive", "Short", "Blunt"), ("Following Breeze", "Long", "Assist")],
         "Spark": [("Static Tap", "Short", "Spark"), ("Zap Dart", "Long", "Stab"), ("Arc Lash", "Long", "Spark"),
                   ("Storm Burst", "Long", "Blast"), ("Jolt Cheer", "Long", "Assist")],
-        "Flora": [("Seed Spray", "Long", "Flora"), ("Thorn Whip", "Short", "Stab"), ("Vine Snare", "Long", "Flora"),
+        "Flora": [("Seed Spray", "Long", "Flora"), ("Bramble Lash", "Short", "Stab"), ("Creeper Snare", "Long", "Flora"),
                   ("Timber Crash", "Short", "Blunt"), ("Sunny Bloom", "Long", "Assist")],
         "Shade": [("Gloom Puff", "Long", "Shade"), ("Night Fang", "Short", "Edge"), ("Dusk Veil", "Long", "Shade"),
                   ("Void Rend", "Short", "Edge"), ("Hush Lull", "Long", "Assist")],
@@ -294,7 +294,7 @@ FAUNA = [
      ("Fly", "-"), "night", 1, (None, None, None)),
     (("Fawnlet", "Windstag", "Skyantler"), ("Air", "Flora"), (2, 4), "Herbi", "Leafy", "Chaser", 3,
      ("Scale", "-"), "day", 4, (62, None, None)),
-    (("Sizzlet", "Scorchgecko", "Emberdrake"), ("Fire", "Earth"), (5, 7), "Carni", "Hunter", "Chaser", 3,
+    (("Sizzlet", "Scorchgecko", "Sunscalder"), ("Fire", "Earth"), (5, 7), "Carni", "Hunter", "Chaser", 3,
      ("Scale", "Dig"), "day", 2, (None, None, None)),
     (("Snipclaw", "Brinecrab", "Reefcolossus"), ("Water", "Metal"), (3, 5), "Carni", "Angler", "Trooper", 3,
      ("Swim", "Dig"), "any", 3, (42, None, None)),
@@ -371,7 +371,7 @@ BEASTKIN = [
     ("Houndel", ("Earth", "None"), (1, 2), "Omni", "Scavenger", "Chaser", 3, ("Dig", "Swim"), (88, 92)),
     ("Ursek", ("Earth", "Flora"), (2, 4), "Omni", "Anything", "Trooper", 4, ("Scale", "Swim"), (81, 93)),
     ("Lapinet", ("Flora", "None"), (1, 2), "Herbi", "Nibbler", "Chaser", 2, ("Dig", "-"), (92, 87)),
-    ("Corvin", ("Air", "Shade"), (4, 2), "Omni", "Flutter", "Hawker", 4, ("Fly", "-"), (91, 95)),
+    ("Corvisk", ("Air", "Shade"), (4, 2), "Omni", "Flutter", "Hawker", 4, ("Fly", "-"), (91, 95)),
     ("Cervaun", ("Flora", "Light"), (2, 1), "Herbi", "Grazer", "Hawker", 3, ("Scale", "-"), (87, 81)),
     ("Mustel", ("Spark", "None"), (3, 7), "Carni", "Hunter", "Blighter", 3, ("Dig", "Swim"), (18, 37)),
     ("Taurok", ("Earth", "Fire"), (5, 4), "Herbi", "Grazer", "Trooper", 5, ("-", "-"), (31, 43)),
@@ -383,12 +383,12 @@ BEASTKIN = [
     ("Mursel", ("Earth", "Light"), (1, 7), "Omni", "Forager", "Chaser", 2, ("Dig", "-"), (42, 37)),
     ("Strigel", ("Air", "Ice"), (6, 2), "Carni", "Hunter", "Hawker", 5, ("Fly", "-"), (19, 73)),
     ("Testun", ("Water", "Earth"), (3, 4), "Herbi", "Leafy", "Trooper", 5, ("Swim", "-"), (28, 31)),
-    ("Ranid", ("Water", "Flora"), (3, 1), "Omni", "Flutter", "Blighter", 3, ("Swim", "-"), (34, 58)),
-    ("Felhorn", ("Ice", "Shade"), (6, 4), "Carni", "Hunter", "Chaser", 6, ("Slide", "Scale"), (20, 75)),
+    ("Ranid", ("Water", "Flora"), (3, 1), "Omni", "Flutter", "Blighter", 3, ("Swim", "-"), (34, 51)),
+    ("Felhorn", ("Ice", "Shade"), (6, 4), "Carni", "Hunter", "Chaser", 6, ("Slide", "Scale"), (97, 82)),
     ("Capril", ("Earth", "Air"), (4, 6), "Herbi", "Grazer", "Trooper", 4, ("Scale", "-"), (37, 18)),
-    ("Bufon", ("Water", "Shade"), (3, 7), "Carni", "Flutter", "Blighter", 5, ("Swim", "Dig"), (34, 51)),
+    ("Bufon", ("Water", "Shade"), (3, 7), "Carni", "Flutter", "Blighter", 5, ("Swim", "Dig"), (99, 90)),
     ("Pangor", ("Metal", "Earth"), (5, 7), "Carni", "Flutter", "Trooper", 6, ("Dig", "-"), (31, 28)),
-    ("Meleth", ("Earth", "Shade"), (7, 2), "Omni", "Scavenger", "Blighter", 5, ("Dig", "-"), (43, 19)),
+    ("Mellbadge", ("Earth", "Shade"), (7, 2), "Omni", "Scavenger", "Blighter", 5, ("Dig", "-"), (98, 88)),
 ]
 BEASTKIN_DRAFTS = {}
 for name, types, biomes, feed, diet, cls, rank, actions, abil in BEASTKIN:
@@ -469,7 +469,7 @@ colossus = line("Foundry colossus", {1: construct("Colossine", 1, 10, ("Metal", 
 # --- Riftborn: wraiths that drifted out of the rift, and what they become ----
 RIFT_PAIRS = [
     ("Wisplet", "Hollowhex", ("Shade", "None"), (8, 7), 6),
-    ("Gloomling", "Voidmaw", ("Shade", "Earth"), (8, 3), 6),
+    ("Gloamling", "Voidmaw", ("Shade", "Earth"), (8, 3), 6),
     ("Flickershade", "Riftreaver", ("Shade", "Spark"), (8, 5), 7),
     ("Murkmote", "Ashenhusk", ("Shade", "Fire"), (8, 6), 7),
     ("Sorrowisp", "Grieveheart", ("Shade", "Water"), (8, 3), 7),
@@ -504,7 +504,7 @@ OTHERWORLD = [
     ("Moonstalker", ("Shade", "Ice"), (5, 8), 5, 60, "NTSC"),
     ("Orbiter", ("Metal", "Air"), (2, 4), 5, 82, "NTSC"),
     ("Quasarix", ("Spark", "Light"), (3, 7), 6, 83, "NTSC"),
-    ("Starwalker", ("Light", "None"), (1, 6), 3, None, "Red"),
+    ("Starstrider", ("Light", "None"), (1, 6), 3, None, "Red"),
     ("Voidwanderer", ("Shade", "None"), (7, 8), 6, None, "Red"),
     ("Glintseeker", ("Light", "Metal"), (2, 5), 4, None, "Blue"),
     ("Auroraling", ("Ice", "Light"), (6, 3), 4, None, "Blue"),
@@ -530,16 +530,16 @@ BOSSES = [
     ("Deeproot", "Primeval", "Animals", ("Flora", "Earth"), (2, 3), 8, "Trooper"),
     ("Glaciarch", "Primeval", "Animals", ("Ice", "None"), (6, 4), 9, "Trooper"),
     ("Duneleviathan", "Primeval", "Animals", ("Earth", "Water"), (5, 3), 10, "Trooper"),
-    ("Pyrelord", "Primal", "Mythicals", ("Fire", "None"), (5, 7), 2, "Chaser"),
-    ("Tidecaller", "Primal", "Mythicals", ("Water", "None"), (3, 1), 3, "Hawker"),
+    ("Kilnfather", "Primal", "Mythicals", ("Fire", "None"), (5, 7), 2, "Chaser"),
+    ("Surfcrown", "Primal", "Mythicals", ("Water", "None"), (3, 1), 3, "Hawker"),
     ("Galeborn", "Primal", "Mythicals", ("Air", "None"), (4, 1), 4, "Hawker"),
-    ("Stoneheart", "Primal", "Mythicals", ("Earth", "None"), (7, 4), 5, "Trooper"),
+    ("Bouldersoul", "Primal", "Mythicals", ("Earth", "None"), (7, 4), 5, "Trooper"),
     ("Frostmother", "Primal", "Mythicals", ("Ice", "None"), (6, 3), 6, "Hawker"),
     ("Voltaic", "Primal", "Mythicals", ("Spark", "None"), (2, 5), 7, "Chaser"),
-    ("Bloomqueen", "Primal", "Mythicals", ("Flora", "None"), (1, 2), 1, "Hawker"),
-    ("Shadeking", "Primal", "Mythicals", ("Shade", "None"), (7, 8), 8, "Blighter"),
-    ("Dawnbringer", "Primal", "Mythicals", ("Light", "None"), (1, 6), 9, "Hawker"),
-    ("Ironsoul", "Primal", "Mythicals", ("Metal", "None"), (5, 6), 10, "Trooper"),
+    ("Petalmatron", "Primal", "Mythicals", ("Flora", "None"), (1, 2), 1, "Hawker"),
+    ("Gloamcrown", "Primal", "Mythicals", ("Shade", "None"), (7, 8), 8, "Blighter"),
+    ("Morningherald", "Primal", "Mythicals", ("Light", "None"), (1, 6), 9, "Hawker"),
+    ("Forgesoul", "Primal", "Mythicals", ("Metal", "None"), (5, 6), 10, "Trooper"),
     ("Fossilfin", "Extinct", "Animals", ("Water", "Earth"), (3, 6), 4, "Chaser"),
     ("Amberwing", "Extinct", "Animals", ("Air", "Earth"), (4, 5), 5, "Hawker"),
     ("Shalebeast", "Extinct", "Animals", ("Earth", "None"), (7, 4), 6, "Trooper"),
@@ -1496,9 +1496,9 @@ def build_data(colonies):
     # The wanderers that come only under special conditions (night, a tired team...)
     # are not in these lists; the lists hold the everyday ones.
     by = {d.name: d.id for d in OTHERWORLD_DRAFTS}
-    red = [by["Starwalker"], by["Voidwanderer"], by["Meteorbrute"]]
+    red = [by["Starstrider"], by["Voidwanderer"], by["Meteorbrute"]]
     blue = [by["Glintseeker"], by["Auroraling"], by["Eclipsar"]]
-    ntsc = [by["Meteorbrute"], by["Starwalker"], by["Glintseeker"]]
+    ntsc = [by["Meteorbrute"], by["Starstrider"], by["Glintseeker"]]
     pal = [by["Eclipsar"], by["Auroraling"], by["Voidwanderer"]]
     row0 = dict(DATA_CONSTANTS)
     row0.update({"Adoptables": adopt, "DepotItems": depot, "VersionAreas": EDITION_AREAS["Red"],
@@ -1581,7 +1581,8 @@ def main():
     tables["starters"] = (["ID", "Species", "Type 1", "Type 2"],
                           [{"ID": d.id, "Species": d.name, "Type 1": d.types[0], "Type 2": d.types[1]}
                            for d in starters])
-    keepers = [BEASTKIN_DRAFTS[n] for n in ("Tabbin", "Houndel", "Ursek", "Lapinet", "Corvin", "Cervaun")]
+    keepers = [BEASTKIN_DRAFTS[n] for n in ("Tabbin", "Houndel", "Ursek", "Lapinet", "Corvisk", "Cervaun", "Felhorn",
+                                                       "Mellbadge", "Bufon")]
     keepers += [LOX_FOLK["members"][2], LOX_FOLK["members"][4]]
     tables["players"] = (["ID", "Species", "Type 1", "Type 2"],
                          [{"ID": d.id, "Species": d.name, "Type 1": d.types[0], "Type 2": d.types[1]}

@@ -11,7 +11,22 @@
 #include "scenes/front/sound.hpp"
 #include "scenes/front/user.hpp"
 #include "scenes/front/username.hpp"
+#include "scenes/menu/data_load.hpp"
+#include "scenes/menu/data_save.hpp"
+#include "scenes/menu/menu_data.hpp"
+#include "scenes/menu/menu_quit.hpp"
+#include "scenes/menu/menu_setup.hpp"
+#include "scenes/menu/quit_game.hpp"
+#include "scenes/menu/quit_menu.hpp"
+#include "scenes/menu/setup_bgm.hpp"
+#include "scenes/menu/setup_sfx.hpp"
+#include "scenes/menu/setup_shell.hpp"
+#include "scenes/menu/setup_sound.hpp"
 #include "scenes/placeholder.hpp"
+#include "scenes/reset/reload.hpp"
+#include "scenes/reset/reset.hpp"
+#include "scenes/reset/reset_save.hpp"
+#include "scenes/reset/reset_user.hpp"
 #include "scenes/warning/coming_soon.hpp"
 #include "scenes/warning/save_present.hpp"
 
@@ -32,6 +47,23 @@ void register_scenes(Game& game) {
     game.add<SoundScreen>("scene_sound");
     game.add<UserScreen>("scene_user");
     game.add<UsernameScreen>("scene_username");
+    // menu
+    game.add<DataLoadScreen>("scene_data_load");
+    game.add<DataSaveScreen>("scene_data_save");
+    game.add<MenuDataScreen>("scene_menu_data");
+    game.add<MenuQuitScreen>("scene_menu_quit");
+    game.add<MenuSetupScreen>("scene_menu_setup");
+    game.add<QuitGameScreen>("scene_quit_game");
+    game.add<QuitMenuScreen>("scene_quit_menu");
+    game.add<SetupBgmScreen>("scene_setup_bgm");
+    game.add<SetupSfxScreen>("scene_setup_sfx");
+    game.add<SetupShellScreen>("scene_setup_shell");
+    game.add<SetupSoundScreen>("scene_setup_sound");
+    // reset
+    game.add<ReloadScreen>("scene_reload");
+    game.add<ResetScreen>("scene_reset");
+    game.add<ResetSaveScreen>("scene_reset_save");
+    game.add<ResetUserScreen>("scene_reset_user");
     // warning
     game.add<ComingSoonScreen>("scene_coming_soon");
     game.add<SavePresentScreen>("scene_save_present");

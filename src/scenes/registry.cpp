@@ -1,4 +1,6 @@
 #include "game/game.hpp"
+#include "scenes/boot/camera_screen.hpp"
+#include "scenes/boot/intro_screen.hpp"
 #include "scenes/front/bday.hpp"
 #include "scenes/front/bgm.hpp"
 #include "scenes/front/check.hpp"
@@ -34,6 +36,9 @@ namespace nubra {
 
 void register_scenes(Game& game) {
     game.add<PlaceholderScreen>("scene_placeholder");
+    // boot
+    game.add<IntroScreen>("scene_intro");
+    game.add<CameraScreen>("scene_camera");
     // front
     game.add<BdayScreen>("scene_bday");
     game.add<BgmScreen>("scene_bgm");

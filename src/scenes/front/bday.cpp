@@ -13,8 +13,7 @@ int BdayScreen::month_length(int month) { return kEnds[std::clamp(month, 1, 12) 
 void BdayScreen::enter() {
     entry_beep({"user"});
     enter_as("birthday");
-    show_picture("res/screen/setup_birthday.png", 2);
-    choices = 2;
+    show_list("res/screen/setup_birthday.png", 2);
     day_text_ = &text("", 64, 64);
     month_text_ = &text("", 112, 64);
     mark_field(0);
@@ -99,7 +98,7 @@ void BdayScreen::input(const engine::InputEvent& ev) {
             birth["Day"].set(day_);
             birth["Month"].set(month_);
             global.save_core();
-            global.Screen = "birthday_ok";
+            mark_done("birthday");
             go("scene_user");
         }
     } else if (ev.pressed(Action::Cancel)) {

@@ -5,8 +5,7 @@ namespace nubra {
 void ExitScreen::enter() {
     entry_beep({}, {"menu"});
     enter_as("exit");
-    show_picture("res/screen/title_exit.png", 2);
-    choices = 2;
+    show_list("res/screen/title_exit.png", 2);
 }
 
 void ExitScreen::input(const engine::InputEvent& ev) {

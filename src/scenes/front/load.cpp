@@ -7,8 +7,7 @@ namespace nubra {
 void LoadScreen::enter() {
     entry_beep({"menu"});
     enter_as("load");
-    show_picture("res/screen/title_load.png", 2);
-    choices = 2;
+    show_list("res/screen/title_load.png", 2);
 }
 
 void LoadScreen::input(const engine::InputEvent& ev) {

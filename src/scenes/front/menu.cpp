@@ -6,9 +6,7 @@ void MenuScreen::enter() {
     // Only the names the title knows take it over; the boot's "intro" is greeted
     // silently, a game quit to the title (which leaves "load") with the cancel beep.
     if (came_from({"intro"}) || entry_beep({"exit"}, {"load", "setup", "omake", "slot"})) enter_as("menu");
-    show_picture("res/screen/title_menu.png", 4);
-    choices = 4;
-    show_cursor();
+    show_list("res/screen/title_menu.png", 4);
 }
 
 void MenuScreen::input(const engine::InputEvent& ev) {

@@ -5,8 +5,7 @@ namespace nubra {
 void SetupScreen::enter() {
     entry_beep({"menu"}, {"user", "sound", "size", "check"});
     enter_as("setup");
-    show_picture("res/screen/setup_menu.png", 4);
-    choices = 4;
+    show_list("res/screen/setup_menu.png", 4);
 }
 
 void SetupScreen::input(const engine::InputEvent& ev) {

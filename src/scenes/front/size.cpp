@@ -4,9 +4,8 @@ namespace nubra {
 
 void SizeScreen::enter() {
     shell.beeper_accept();
-    global.Select = 0;
-    show_picture("res/screen/setup_size.png", 4);
-    choices = 4;
+    enter_keeping_caller();
+    show_list("res/screen/setup_size.png", 4);
 }
 
 void SizeScreen::input(const engine::InputEvent& ev) {

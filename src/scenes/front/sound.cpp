@@ -7,9 +7,7 @@ void SoundScreen::enter() {
     bool listed = entry_beep({"setup", "bgm_ok", "sfx_ok"}, {"bgm", "sfx"});
     global.Screen = "sound";
     if (listed) global.Select = 0;
-    show_picture("res/screen/setup_sound.png", 2);
-    choices = 2;
-    show_cursor();
+    show_list("res/screen/setup_sound.png", 2);
 }
 
 void SoundScreen::input(const engine::InputEvent& ev) {

@@ -6,9 +6,7 @@ void SoundSwitch::enter_switch(bool cursor_always) {
     bool from_menu = entry_beep({"sound"});
     global.Screen = target_ == Target::Music ? "bgm" : "sfx";
     if (from_menu || cursor_always) global.Select = 0;
-    show_picture(target_ == Target::Music ? "res/screen/setup_bgm.png" : "res/screen/setup_sfx.png", 2);
-    choices = 2;
-    show_cursor();
+    show_list(target_ == Target::Music ? "res/screen/setup_bgm.png" : "res/screen/setup_sfx.png", 2);
 }
 
 void SoundSwitch::input(const engine::InputEvent& ev) {
@@ -23,11 +21,11 @@ void SoundSwitch::input(const engine::InputEvent& ev) {
 
 void SoundSwitch::store(bool on) {
     if (target_ == Target::Music) {
-        global.Screen = "bgm_ok";
+        mark_done("bgm");
         global.T()["Core"]["Music"].set(on);
         on ? shell.unmute_music() : shell.mute_music();
     } else {
-        global.Screen = "sfx_ok";
+        mark_done("sfx");
         global.T()["Core"]["SFX"].set(on);
         on ? shell.unmute_sfx() : shell.mute_sfx();
     }

@@ -5,8 +5,7 @@ namespace nubra {
 void UserScreen::enter() {
     entry_beep({"setup"}, {"username", "birthday"}, {"username_ok", "birthday_ok"});
     enter_as("user");
-    show_picture("res/screen/setup_user.png", 4);
-    choices = 4;
+    show_list("res/screen/setup_user.png", 4);
 }
 
 void UserScreen::input(const engine::InputEvent& ev) {

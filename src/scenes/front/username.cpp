@@ -17,7 +17,7 @@ void UsernameScreen::enter() {
 void UsernameScreen::input(const engine::InputEvent& ev) {
     using engine::Action;
     if (ev.pressed(Action::KeyboardAccept)) {
-        global.Screen = "username_ok";
+        mark_done("username");
         // Stored exactly as typed; an empty field stores the empty name.
         global.T()["User"]["Name"].set(field_->text);
         global.save_core();

@@ -7,8 +7,7 @@ namespace nubra {
 void DataLoadScreen::enter() {
     entry_beep({"data"});
     enter_as("load");
-    show_picture("res/screen/menu_load.png", 2);
-    choices = 2;
+    show_list("res/screen/menu_load.png", 2);
 }
 
 void DataLoadScreen::input(const engine::InputEvent& ev) {
@@ -20,7 +19,7 @@ void DataLoadScreen::input(const engine::InputEvent& ev) {
             shell.beeper_cancel();
             return;
         }
-        global.Screen = "load_ok";
+        mark_done("load");
         go("scene_menu_data");
     } else if (ev.pressed(Action::Accept) || ev.pressed(Action::Cancel)) {
         go("scene_menu_data");

@@ -5,8 +5,7 @@ namespace nubra {
 void DataSaveScreen::enter() {
     entry_beep({"data"});
     enter_as("save");
-    show_picture("res/screen/menu_save.png", 2);
-    choices = 2;
+    show_list("res/screen/menu_save.png", 2);
 }
 
 void DataSaveScreen::input(const engine::InputEvent& ev) {
@@ -20,7 +19,7 @@ void DataSaveScreen::input(const engine::InputEvent& ev) {
         }
         // The lifetime counters and tenure that changed in play go with the save.
         global.save_core();
-        global.Screen = "save_ok";
+        mark_done("save");
         go("scene_menu_data");
     } else if (ev.pressed(Action::Accept) || ev.pressed(Action::Cancel)) {
         go("scene_menu_data");

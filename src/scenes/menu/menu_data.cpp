@@ -5,8 +5,7 @@ namespace nubra {
 void MenuDataScreen::enter() {
     entry_beep({"menu_menu"}, {"save", "load"}, {"save_ok"}, {"load_ok"});
     enter_as("data");
-    show_picture("res/screen/menu_data.png", 2);
-    choices = 2;
+    show_list("res/screen/menu_data.png", 2);
 }
 
 void MenuDataScreen::input(const engine::InputEvent& ev) {

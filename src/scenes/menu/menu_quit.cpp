@@ -5,8 +5,7 @@ namespace nubra {
 void MenuQuitScreen::enter() {
     entry_beep({"menu_menu"}, {"quit_menu", "quit_game"});
     enter_as("quit");
-    show_picture("res/screen/menu_quit.png", 2);
-    choices = 2;
+    show_list("res/screen/menu_quit.png", 2);
 }
 
 void MenuQuitScreen::input(const engine::InputEvent& ev) {

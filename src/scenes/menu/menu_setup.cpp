@@ -5,8 +5,7 @@ namespace nubra {
 void MenuSetupScreen::enter() {
     entry_beep({"menu_menu"}, {"sound", "shell", "game_size"});
     enter_as("menu_setup");
-    show_picture("res/screen/menu_setup.png", 3);
-    choices = 3;
+    show_list("res/screen/menu_setup.png", 3);
 }
 
 void MenuSetupScreen::input(const engine::InputEvent& ev) {

@@ -5,8 +5,7 @@ namespace nubra {
 void QuitGameScreen::enter() {
     entry_beep({"quit"});
     enter_as("quit_game");
-    show_picture("res/screen/menu_quit_game.png", 2);
-    choices = 2;
+    show_list("res/screen/menu_quit_game.png", 2);
 }
 
 void QuitGameScreen::input(const engine::InputEvent& ev) {

@@ -5,8 +5,7 @@ namespace nubra {
 void QuitMenuScreen::enter() {
     entry_beep({"quit"});
     enter_as("quit_menu");
-    show_picture("res/screen/menu_quit_title.png", 2);
-    choices = 2;
+    show_list("res/screen/menu_quit_title.png", 2);
 }
 
 void QuitMenuScreen::input(const engine::InputEvent& ev) {

@@ -5,8 +5,7 @@ namespace nubra {
 void SetupSoundScreen::enter() {
     entry_beep({"menu_setup"}, {"bgm", "sfx"}, {"bgm_ok", "sfx_ok"});
     enter_as("sound");
-    show_picture("res/screen/setup_sound.png", 2);
-    choices = 2;
+    show_list("res/screen/setup_sound.png", 2);
 }
 
 void SetupSoundScreen::input(const engine::InputEvent& ev) {

@@ -5,8 +5,7 @@ namespace nubra {
 void ResetScreen::enter() {
     entry_beep({"intro"}, {"reset_user", "reset_save"});
     enter_as("reset");
-    show_picture("res/screen/reset_menu.png", 2);
-    choices = 2;
+    show_list("res/screen/reset_menu.png", 2);
 }
 
 void ResetScreen::input(const engine::InputEvent& ev) {

@@ -8,8 +8,7 @@ namespace nubra {
 void ResetSaveScreen::enter() {
     shell.beeper_accept();
     enter_as("reset_save");
-    show_picture("res/screen/reset_save.png", 2);
-    choices = 2;
+    show_list("res/screen/reset_save.png", 2);
 }
 
 void ResetSaveScreen::input(const engine::InputEvent& ev) {

@@ -7,8 +7,7 @@ namespace nubra {
 void ResetUserScreen::enter() {
     shell.beeper_accept();
     enter_as("reset_user");
-    show_picture("res/screen/reset_user.png", 2);
-    choices = 2;
+    show_list("res/screen/reset_user.png", 2);
 }
 
 void ResetUserScreen::input(const engine::InputEvent& ev) {

@@ -4,7 +4,7 @@ namespace nubra {
 
 void ComingSoonScreen::enter() {
     // Keeps the caller's name ("user"), so the user menu comes back without a beep.
-    global.Select = 0;
+    enter_keeping_caller();
     shell.beeper_cancel();
     show_picture("res/screen/notice_coming_soon.png", 1);
     after(kShown, [this] { go("scene_user"); });

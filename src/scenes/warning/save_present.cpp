@@ -5,7 +5,7 @@ namespace nubra {
 void SavePresentScreen::enter() {
     // Keeps the caller's name ("slot"): going on greets the play mode with accept,
     // going back leaves the slot choice silent.
-    global.Select = 0;
+    enter_keeping_caller();
     shell.beeper_cancel();
     show_picture("res/screen/notice_save_present.png", 1);
     // Waiting it out goes on with the new game in the taken slot, as accept does.

@@ -91,7 +91,7 @@ TimerId Engine::add_timer(Scene* owner, double seconds, bool repeat, std::functi
     if (repeat) period = std::max(period, kMinPeriodUs);
     period = std::max<int64_t>(period, 0);
     TimerId id = next_timer_id_++;
-    timers_.push_back({id, owner, now_us_ + period, period, repeat, std::move(fn)});
+    timers_.push_back({id, owner, now_us_ + period, period, repeat, std::make_shared<std::function<void()>>(std::move(fn))});
     return id;
 }
 
@@ -129,12 +129,12 @@ void Engine::advance(double seconds) {
                 it = t;
         if (it == timers_.end()) break;
         now_us_ = std::max(now_us_, it->due_us);
-        std::function<void()> fn = it->fn;  // the timer may be cancelled while it runs
+        std::shared_ptr<std::function<void()>> fn = it->fn;
         if (it->repeat)
             it->due_us += it->period_us;
         else
             timers_.erase(it);
-        run_handler(fn);
+        run_handler(*fn);
         if (quit_) return;
     }
     now_us_ = target;

@@ -133,7 +133,7 @@ private:
         int64_t due_us;
         int64_t period_us;
         bool repeat;
-        std::function<void()> fn;
+        std::shared_ptr<std::function<void()>> fn;  // shared: it may be cancelled while it runs
     };
 
     Backend& backend_;

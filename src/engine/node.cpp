@@ -1,6 +1,8 @@
 #include "engine/node.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/engine.hpp"
 

@@ -54,9 +54,9 @@ protected:
         });
     }
 
+    Journal journal;  // outlives the engine: scenes write to it when they go
     HeadlessBackend backend;
     Engine engine;
-    Journal journal;
 };
 
 TEST_F(EngineTest, SwitchTakesEffectWhenTheHandlerReturns) {
@@ -186,9 +186,10 @@ TEST_F(EngineTest, TypedTextGoesToTheFocusedFieldAsItIs) {
     EXPECT_EQ(field->text, "  ../Ñame ");
     InputEvent bs;
     bs.type = InputEvent::Type::Backspace;
+    for (int i = 0; i < 4; ++i) engine.handle(bs);
+    EXPECT_EQ(field->text, "  ../Ñ");
     engine.handle(bs);
-    engine.handle(bs);
-    EXPECT_EQ(field->text, "  ../Ña");  // a whole two-byte character went
+    EXPECT_EQ(field->text, "  ../");  // the whole two-byte character went
 }
 
 TEST_F(EngineTest, CameraShowsTheScreenAndTheFrameLayerCanHide) {

@@ -1,0 +1,54 @@
+// One frame of the device drawn by the software renderer, and the game's boot to
+// the title menu on the headless backend with virtual time skipped.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "core/console.hpp"
+#include "engine/headless.hpp"
+#include "engine/platform.hpp"
+#include "game/game.hpp"
+
+using namespace nubra;
+
+namespace {
+
+std::filesystem::path temp_user_dir() {
+    auto d = std::filesystem::temp_directory_path() / "nubra-bench-user";
+    std::filesystem::remove_all(d);
+    std::filesystem::create_directories(d);
+    return d;
+}
+
+GameOptions options() {
+    GameOptions o;
+    o.res_root = engine::find_res_root("");
+    o.user_dir = temp_user_dir();
+    return o;
+}
+
+void BM_RenderFrame(benchmark::State& state) {
+    console().set_echo(false);
+    engine::HeadlessBackend backend;
+    Game game(backend, options());
+    game.start();
+    game.engine.advance(3.0);
+    for (auto _ : state) benchmark::DoNotOptimize(game.engine.render().px.data());
+    state.SetItemsProcessed(state.iterations());
+    state.counters["pixels"] = double(engine::kDeviceW * engine::kDeviceH);
+}
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_BootToTitle(benchmark::State& state) {
+    console().set_echo(false);
+    for (auto _ : state) {
+        engine::HeadlessBackend backend;
+        Game game(backend, options());
+        game.start();
+        for (int i = 0; i < 600 && game.engine.current_stem() != "scene_menu"; ++i) game.engine.advance(1.0 / 60);
+        benchmark::DoNotOptimize(game.engine.current_stem());
+    }
+}
+BENCHMARK(BM_BootToTitle)->Unit(benchmark::kMillisecond);
+
+}  // namespace

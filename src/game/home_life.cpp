@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "core/console.hpp"
@@ -359,6 +360,10 @@ Walk plan_walk(double x, Random& rng) {
     return w;
 }
 
-std::string two_digits(int64_t v) { return (v <= 9 && v >= 0 ? "0" : "") + std::to_string(v); }
+std::string two_digits(int64_t v) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, v >= 0 && v <= 9 ? "0%lld" : "%lld", static_cast<long long>(v));
+    return buf;
+}
 
 }  // namespace nubra::home

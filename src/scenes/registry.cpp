@@ -13,6 +13,12 @@
 #include "scenes/front/sound.hpp"
 #include "scenes/front/user.hpp"
 #include "scenes/front/username.hpp"
+#include "scenes/home/gamemenu_screen.hpp"
+#include "scenes/home/gear_screen.hpp"
+#include "scenes/home/home_player_screen.hpp"
+#include "scenes/home/home_screen.hpp"
+#include "scenes/home/info_screen.hpp"
+#include "scenes/home/play_screen.hpp"
 #include "scenes/menu/data_load.hpp"
 #include "scenes/menu/data_save.hpp"
 #include "scenes/menu/menu_data.hpp"
@@ -52,6 +58,13 @@ void register_scenes(Game& game) {
     game.add<SoundScreen>("scene_sound");
     game.add<UserScreen>("scene_user");
     game.add<UsernameScreen>("scene_username");
+    // home
+    game.add<GamemenuScreen>("scene_gamemenu");
+    game.add<GearScreen>("scene_gear");
+    game.add<HomePlayerScreen>("scene_home_player");
+    game.add<HomeScreen>("scene_home");
+    game.add<InfoScreen>("scene_info");
+    game.add<PlayScreen>("scene_play");
     // menu
     game.add<DataLoadScreen>("scene_data_load");
     game.add<DataSaveScreen>("scene_data_save");

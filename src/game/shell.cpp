@@ -98,7 +98,12 @@ void Shell::unmute_music() { engine_.set_volume(Player::MusicBox, 0.0); }
 
 void Shell::reset_position() {
     auto [x, y] = engine_.window_position();
-    console().out("(" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    std::string where = "(";  // built up: gcc 12 -O3 misreads "(" + std::string as overlapping
+    where += std::to_string(x);
+    where += ", ";
+    where += std::to_string(y);
+    where += ")";
+    console().out(where);
     engine_.set_window_position(0, 0);
     console().out("Reset window position!");
 }

@@ -32,9 +32,10 @@ protected:
                    "print Tavik.User.Token\n");
     }
 
-    RunResult play() const {
+    RunResult play() const { return play_in(data.path()); }
+    RunResult play_in(const std::filesystem::path& folder) const {
         std::string cmd = "NUBRA_RES='" + res.path().string() + "' '" NUBRA_EXE "' --headless --platform Linux" +
-                          " --script '" + (work / "boot.txt").string() + "' --data-dir '" + data.path().string() +
+                          " --script '" + (work / "boot.txt").string() + "' --data-dir '" + folder.string() +
                           "' > '" + (work / "out.txt").string() + "' 2> '" + (work / "err.txt").string() + "'";
         RunResult r;
         int status = std::system(cmd.c_str());
@@ -77,6 +78,11 @@ TEST_F(BootRun, AFreshFolderThenTheNextRun) {
     ASSERT_EQ(second.code, 0) << work.read("err.txt");
     EXPECT_EQ(memory_lines(second), (std::vector<std::string>{"Remembering memories...", "Keeping memories..."}));
     EXPECT_EQ(printed_token(second), lines[0]) << "the device keeps its token";
+
+    nubra::test::TempDir other;
+    RunResult elsewhere = play_in(other.path());
+    ASSERT_EQ(elsewhere.code, 0) << work.read("err.txt");
+    EXPECT_NE(printed_token(elsewhere), lines[0]) << "another new device draws a token of its own";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "core/console.hpp"
@@ -86,6 +87,14 @@ int main(int argc, char** argv) {
             usage();
             return 2;
         }
+    }
+
+    // Without --seed every run draws afresh: a new device must not get the token
+    // of every other new device.
+    if (!seeded) {
+        std::random_device device;
+        seed = uint64_t(device()) << 32 ^ device();
+        seeded = true;
     }
 
     opts.res_root = engine::find_res_root(argv[0]);

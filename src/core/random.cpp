@@ -5,6 +5,7 @@
 namespace nubra {
 
 int64_t Random::range(int64_t lo, int64_t hi) {
+    ++draws_;
     if (hi < lo) std::swap(lo, hi);
     if (!scripted_.empty()) {
         int64_t v = scripted_.front();
@@ -16,6 +17,7 @@ int64_t Random::range(int64_t lo, int64_t hi) {
 }
 
 uint32_t Random::u32() {
+    ++draws_;
     if (!scripted_.empty()) {
         int64_t v = scripted_.front();
         scripted_.pop_front();
@@ -25,6 +27,7 @@ uint32_t Random::u32() {
 }
 
 double Random::real() {
+    ++draws_;
     if (!scripted_real_.empty()) {
         double v = scripted_real_.front();
         scripted_real_.pop_front();

@@ -29,11 +29,14 @@ public:
     void push_real(double v) { scripted_real_.push_back(v); }
     void clear_script() { scripted_.clear(); scripted_real_.clear(); }
     size_t scripted_left() const { return scripted_.size() + scripted_real_.size(); }
+    // How many draws of any kind were made so far (tests count a rule's rolls).
+    uint64_t draws() const { return draws_; }
 
 private:
     std::mt19937_64 gen_;
     std::deque<int64_t> scripted_;
     std::deque<double> scripted_real_;
+    uint64_t draws_ = 0;
 };
 
 // One random source for the whole run.

@@ -1,8 +1,10 @@
 #include "core/serial.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <nlohmann/json.hpp>
+#include <tuple>
+#include <vector>
 
 namespace nubra {
 
@@ -34,35 +36,43 @@ size_t utf8_len(std::string_view s, size_t i) {
 
 constexpr char kHex[] = "0123456789abcdef";
 
+// Bytes that every text loop copies as they stand: printable ASCII but the quote
+// and the backslash.
+struct PlainBytes {
+    bool plain[256] = {};
+    constexpr PlainBytes() {
+        for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+    }
+    bool operator()(char c) const { return plain[static_cast<unsigned char>(c)]; }
+};
+constexpr PlainBytes kPlain;
+
 void write_text(std::string& out, std::string_view s) {
     out += '"';
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t i = 0;
+    while (i < s.size()) {
+        size_t run = i;
+        while (i < s.size()) {  // plain characters go out in one piece
+            while (i < s.size() && kPlain(s[i])) ++i;
+            if (i >= s.size() || static_cast<unsigned char>(s[i]) < 0x80) break;
+            size_t n = utf8_len(s, i);
+            if (n == 0) break;
+            i += n;
+        }
+        out.append(s.data() + run, i - run);
+        if (i >= s.size()) break;
+        unsigned char c = static_cast<unsigned char>(s[i++]);
         switch (c) {
-            case '"': out += "\\\""; ++i; continue;
-            case '\\': out += "\\\\"; ++i; continue;
-            case '\n': out += "\\n"; ++i; continue;
-            case '\r': out += "\\r"; ++i; continue;
-            case '\t': out += "\\t"; ++i; continue;
-            default: break;
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:  // other control characters, and bytes that are not UTF-8
+                out += c < 0x20 ? "\\u00" : "\\x";
+                out += kHex[c >> 4];
+                out += kHex[c & 15];
         }
-        if (c < 0x20) {
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-            ++i;
-            continue;
-        }
-        size_t n = utf8_len(s, i);
-        if (n == 0) {  // a stray byte: keep it exactly, but keep the text valid UTF-8
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-            ++i;
-            continue;
-        }
-        out.append(s.data() + i, n);
-        i += n;
     }
     out += '"';
 }
@@ -132,19 +142,18 @@ private:
         return false;
     }
     bool word(std::string_view w) {
-        if (s_.substr(pos_, w.size()) == w) {
-            pos_ += w.size();
-            return true;
-        }
-        return false;
+        if (s_.size() - pos_ < w.size()) return false;
+        for (size_t k = 0; k < w.size(); ++k)
+            if (s_[pos_ + k] != w[k]) return false;
+        pos_ += w.size();
+        return true;
     }
     static bool digit(char c) { return c >= '0' && c <= '9'; }
 
     bool value(Value& out, int depth) {
         skip_ws();
         if (pos_ >= s_.size()) return failed("expected a value, found the end");
-        char c = s_[pos_];
-        switch (c) {
+        switch (s_[pos_]) {
             case '"': {
                 std::string t;
                 if (!text(t)) return false;
@@ -153,24 +162,43 @@ private:
             }
             case '[': return list(out, depth + 1);
             case '{': return dict(out, depth + 1);
-            default: break;
+            case 'n':
+                if (word("nil")) return out = Value(), true;
+                if (word("nan")) return out = Value(std::nan("")), true;
+                break;
+            case 't':
+                if (word("true")) return out = Value(true), true;
+                break;
+            case 'f':
+                if (word("false")) return out = Value(false), true;
+                break;
+            case 'i':
+                if (word("inf")) return out = Value(HUGE_VAL), true;
+                break;
+            case '-':
+                if (word("-inf")) return out = Value(-HUGE_VAL), true;
+                return number(out);
+            default:
+                if (digit(s_[pos_])) return number(out);
+                break;
         }
-        if (word("nil")) { out = Value(); return true; }
-        if (word("true")) { out = Value(true); return true; }
-        if (word("false")) { out = Value(false); return true; }
-        if (word("nan")) { out = Value(std::nan("")); return true; }
-        if (word("inf")) { out = Value(HUGE_VAL); return true; }
-        if (word("-inf")) { out = Value(-HUGE_VAL); return true; }
-        if (c == '-' || digit(c)) return number(out);
         return failed("expected a value");
     }
 
     bool number(Value& out) {
         size_t start = pos_;
-        if (s_[pos_] == '-') ++pos_;
+        bool negative = s_[pos_] == '-';
+        if (negative) ++pos_;
         size_t digits = pos_;
-        while (pos_ < s_.size() && digit(s_[pos_])) ++pos_;
+        uint64_t whole = 0;
+        while (pos_ < s_.size() && digit(s_[pos_])) whole = whole * 10 + uint64_t(s_[pos_++] - '0');
         if (pos_ == digits) return failed("expected digits");
+        // Most numbers in a record are short whole numbers: no need for the full reader.
+        bool more = pos_ < s_.size() && (s_[pos_] == '.' || s_[pos_] == 'e' || s_[pos_] == 'E');
+        if (!more && pos_ - digits <= 18) {
+            out = Value(negative ? -static_cast<int64_t>(whole) : static_cast<int64_t>(whole));
+            return true;
+        }
         bool real = false;
         if (pos_ < s_.size() && s_[pos_] == '.') {
             real = true;
@@ -230,9 +258,7 @@ private:
         ++pos_;  // opening quote
         for (;;) {
             size_t run = pos_;
-            while (pos_ < s_.size() && s_[pos_] != '"' && s_[pos_] != '\\' &&
-                   static_cast<unsigned char>(s_[pos_]) >= 0x20)
-                ++pos_;
+            while (pos_ < s_.size() && (kPlain(s_[pos_]) || static_cast<unsigned char>(s_[pos_]) >= 0x80)) ++pos_;
             out.append(s_.data() + run, pos_ - run);
             if (pos_ >= s_.size()) return failed("text not closed");
             char c = s_[pos_];
@@ -276,14 +302,17 @@ private:
         }
     }
 
+    // Items are gathered in a buffer kept per depth, so that each list and dictionary
+    // gets one allocation of its exact size.
     bool list(Value& out, int depth) {
         if (depth > kSerialMaxDepth) return failed("nested too deeply");
         ++pos_;
-        List items;
         if (eat(']')) {
-            out = Value(std::move(items));
+            out.list_mut();
             return true;
         }
+        List& items = list_buf_[size_t(depth)];
+        items.clear();
         for (;;) {
             items.emplace_back();
             if (!value(items.back(), depth)) return false;
@@ -291,7 +320,9 @@ private:
             if (eat(']')) break;
             return failed("expected ',' or ']' in a list");
         }
-        out = Value(std::move(items));
+        List& result = out.list_mut();
+        result.reserve(items.size());
+        for (Value& v : items) result.push_back(std::move(v));
         return true;
     }
 
@@ -300,6 +331,14 @@ private:
         if (pos_ >= s_.size()) return failed("expected a key, found the end");
         char c = s_[pos_];
         if (c == '"') {
+            // Keys are short words without escapes: read them in place.
+            size_t end = pos_ + 1;
+            while (end < s_.size() && kPlain(s_[end])) ++end;
+            if (end < s_.size() && s_[end] == '"') {
+                out.emplace(s_.substr(pos_ + 1, end - pos_ - 1));
+                pos_ = end + 1;
+                return true;
+            }
             std::string t;
             if (!text(t)) return false;
             out.emplace(std::move(t));
@@ -322,33 +361,57 @@ private:
     bool dict(Value& out, int depth) {
         if (depth > kSerialMaxDepth) return failed("nested too deeply");
         ++pos_;
-        Value result{Dict{}};
-        Dict& d = result.dict_mut();
         if (eat('}')) {
-            out = std::move(result);
+            out.dict_mut();
             return true;
         }
+        std::vector<Dict::Entry>& items = dict_buf_[size_t(depth)];
+        items.clear();
         for (;;) {
             std::optional<Key> k;
-            size_t key_at = pos_;
             if (!key(k)) return false;
-            if (d.contains(*k)) {
-                pos_ = key_at;
-                return failed("duplicate key " + k->to_string());
-            }
             if (!eat(':')) return failed("expected ':' after a key");
-            if (!value(d[*k], depth)) return false;
+            items.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(*k)), std::forward_as_tuple());
+            if (!value(items.back().second, depth)) return false;
             if (eat(',')) continue;
             if (eat('}')) break;
             return failed("expected ',' or '}' in a dictionary");
         }
-        out = std::move(result);
+        if (const Key* k = repeated_key(items)) return failed("duplicate key " + k->to_string());
+        Dict& d = out.dict_mut();
+        d.reserve(items.size());
+        for (auto& e : items) d.append_new(std::move(e.first)) = std::move(e.second);
         return true;
+    }
+
+    // Checked once per dictionary: a linear search per key would cost more than the
+    // whole rest of the reading for the larger sections.
+    const Key* repeated_key(const std::vector<Dict::Entry>& items) {
+        std::vector<const Key*>& keys = key_buf_;
+        keys.clear();
+        for (const auto& e : items) keys.push_back(&e.first);
+        if (keys.size() <= 8) {
+            for (size_t a = 0; a < keys.size(); ++a)
+                for (size_t b = a + 1; b < keys.size(); ++b)
+                    if (*keys[a] == *keys[b]) return keys[b];
+            return nullptr;
+        }
+        auto less = [](const Key* a, const Key* b) {
+            if (a->is_int() != b->is_int()) return a->is_int();
+            return a->is_int() ? a->as_int() < b->as_int() : a->as_text() < b->as_text();
+        };
+        std::sort(keys.begin(), keys.end(), less);
+        for (size_t i = 1; i < keys.size(); ++i)
+            if (*keys[i - 1] == *keys[i]) return keys[i];
+        return nullptr;
     }
 
     std::string_view s_;
     size_t pos_ = 0;
     std::string err_;
+    std::vector<List> list_buf_ = std::vector<List>(kSerialMaxDepth + 1);
+    std::vector<std::vector<Dict::Entry>> dict_buf_ = std::vector<std::vector<Dict::Entry>>(kSerialMaxDepth + 1);
+    std::vector<const Key*> key_buf_;
 };
 
 }  // namespace
@@ -404,9 +467,151 @@ std::optional<Value> deserialize(std::string_view text, std::string* error) {
     return v;
 }
 
+namespace {
+
+// JSON string of the text form. The text form holds no control characters and is
+// valid UTF-8, so only quotes and backslashes need escaping on the way out; the way
+// in takes any standard JSON string.
+void write_json_string(std::string& out, std::string_view s) {
+    // Sized first, then filled through a pointer: the runs between escapes are short.
+    size_t extra = 0;
+    for (char ch : s) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (!kPlain(ch) && c < 0x80) extra += (c == '"' || c == '\\' || c == '\n' || c == '\r' || c == '\t') ? 1 : 5;
+    }
+    size_t at = out.size();
+    out.resize(at + s.size() + extra + 2);
+    char* p = out.data() + at;
+    *p++ = '"';
+    for (char ch : s) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (kPlain(ch) || c >= 0x80) {
+            *p++ = ch;
+            continue;
+        }
+        *p++ = '\\';
+        switch (c) {
+            case '"': *p++ = '"'; break;
+            case '\\': *p++ = '\\'; break;
+            case '\n': *p++ = 'n'; break;
+            case '\r': *p++ = 'r'; break;
+            case '\t': *p++ = 't'; break;
+            default:
+                *p++ = 'u';
+                *p++ = '0';
+                *p++ = '0';
+                *p++ = kHex[c >> 4];
+                *p++ = kHex[c & 15];
+        }
+    }
+    *p++ = '"';
+}
+
+char* put_utf8(char* p, uint32_t cp) {
+    if (cp < 0x80) {
+        *p++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        *p++ = static_cast<char>(0xC0 | (cp >> 6));
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *p++ = static_cast<char>(0xE0 | (cp >> 12));
+        *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *p++ = static_cast<char>(0xF0 | (cp >> 18));
+        *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return p;
+}
+
+bool json_ws(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// A JSON text that is exactly one string value (white space around it allowed).
+bool read_json_string(std::string_view s, std::string& out, std::string& error) {
+    size_t i = 0;
+    auto fail = [&](std::string what) {
+        error = "offset " + std::to_string(i) + ": " + what;
+        return false;
+    };
+    auto hex4 = [&](uint32_t& v) {
+        if (s.size() - i < 4) return false;
+        v = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            char c = s[i + k];
+            int h = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                                                     : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+            if (h < 0) return false;
+            v = v * 16 + static_cast<uint32_t>(h);
+        }
+        i += 4;
+        return true;
+    };
+    while (i < s.size() && json_ws(s[i])) ++i;
+    if (i >= s.size() || s[i] != '"') return fail("not a JSON string");
+    ++i;
+    // The text is never longer than its JSON form: written through a pointer.
+    out.resize(s.size());
+    char* p = out.data();
+    for (;;) {
+        while (i < s.size()) {
+            char ch = s[i];
+            if (kPlain(ch)) {
+                *p++ = ch;
+                ++i;
+                continue;
+            }
+            if (static_cast<unsigned char>(ch) < 0x80) break;
+            size_t n = utf8_len(s, i);
+            if (n == 0) return fail("not UTF-8");
+            for (size_t k = 0; k < n; ++k) *p++ = s[i++];
+        }
+        if (i >= s.size()) return fail("JSON string not closed");
+        char c = s[i];
+        if (c == '"') break;
+        if (c != '\\') return fail("raw control character in a JSON string");
+        if (++i >= s.size()) return fail("JSON string not closed");
+        char e = s[i++];
+        switch (e) {
+            case '"': *p++ = '"'; break;
+            case '\\': *p++ = '\\'; break;
+            case '/': *p++ = '/'; break;
+            case 'b': *p++ = '\b'; break;
+            case 'f': *p++ = '\f'; break;
+            case 'n': *p++ = '\n'; break;
+            case 'r': *p++ = '\r'; break;
+            case 't': *p++ = '\t'; break;
+            case 'u': {
+                uint32_t cp;
+                if (!hex4(cp)) return fail("bad \\u escape");
+                if (cp >= 0xDC00 && cp <= 0xDFFF) return fail("lone surrogate");
+                if (cp >= 0xD800 && cp <= 0xDBFF) {
+                    uint32_t low;
+                    if (s.substr(i, 2) != "\\u") return fail("lone surrogate");
+                    i += 2;
+                    if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return fail("lone surrogate");
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                }
+                p = put_utf8(p, cp);  // at most as long as the escape it replaces
+                break;
+            }
+            default: --i; return fail("unknown escape in a JSON string");
+        }
+    }
+    out.resize(static_cast<size_t>(p - out.data()));
+    ++i;
+    while (i < s.size() && json_ws(s[i])) ++i;
+    if (i != s.size()) return fail("more after the JSON string");
+    return true;
+}
+
+}  // namespace
+
 std::string encode_record_line(const Value& record) {
-    // The text form is valid UTF-8 by construction, so the encoder cannot refuse it.
-    std::string line = nlohmann::json(serialize(record)).dump();
+    std::string text = serialize(record);
+    std::string line;
+    write_json_string(line, text);
     line += '\n';
     return line;
 }
@@ -417,15 +622,10 @@ std::optional<Value> decode_record_line(std::string_view line, std::string* erro
         return std::nullopt;
     };
     if (line.size() > 2 * kSerialMaxBytes) return fail("record line too large");
-    size_t a = line.find_first_not_of(" \t\r\n");
-    if (a == std::string_view::npos) return fail("empty record");
-    // Only a JSON string is a record line; checking first keeps deep JSON out of the parser.
-    if (line[a] != '"') return fail("not a JSON string");
-    auto j = nlohmann::json::parse(line.begin(), line.end(), nullptr, false);
-    if (j.is_discarded() || !j.is_string()) return fail("not a JSON string");
-    std::string inner_error;
-    auto v = deserialize(j.get_ref<const std::string&>(), &inner_error);
-    if (!v) return fail("bad record text: " + inner_error);
+    std::string text, why;
+    if (!read_json_string(line, text, why)) return fail(why);
+    auto v = deserialize(text, &why);
+    if (!v) return fail("bad record text: " + why);
     return v;
 }
 

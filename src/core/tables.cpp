@@ -167,8 +167,9 @@ std::optional<Table> parse_table(std::string name, std::string_view csv, std::st
                                       std::to_string(columns.size()));
         Value row{Dict{}};
         Dict& d = row.dict_mut();
-        for (size_t c = 0; c < columns.size(); ++c)
-            d.set(Key(columns[c]), c < rec.cells.size() ? type_cell(rec.cells[c]) : Value(""));
+        d.reserve(columns.size());
+        for (size_t c = 0; c < columns.size(); ++c)  // header names are known to differ
+            d.append_new(Key(columns[c])) = c < rec.cells.size() ? type_cell(rec.cells[c]) : Value("");
         rows.push_back(std::move(row));
     }
     return Table(std::move(name), std::move(columns), std::move(rows));

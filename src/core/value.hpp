@@ -50,6 +50,10 @@ public:
     bool contains(const Key& k) const { return find(k) != nullptr; }
     Value& operator[](const Key& k);  // inserts nothing-valued key at the end when missing
     void set(const Key& k, Value v);
+    // Adds a key the caller knows to be new, without searching (bulk readers that
+    // check for repeated keys themselves).
+    Value& append_new(Key k);
+    void reserve(size_t n) { items_.reserve(n); }
     bool erase(const Key& k);
     size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }

@@ -7,6 +7,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/tables.hpp"
 #include "core/value.hpp"
@@ -86,6 +88,66 @@ public:
     // A ten-digit token: a random unsigned 32-bit number plus 1,000,000,000.
     static int64_t draw_token();
 
+    // ---- Operations on the game state ----
+
+    // Item stacks of a collection: `mode` "Inventory" (slots 1..50) or "Pouch"
+    // (slots 1..10); any other collection name leaves everything as it is.
+    void add_item(int64_t slot, int64_t item, int64_t count, std::string_view mode);
+    void use_item(int64_t slot, std::string_view mode);
+    void append_item(int64_t slot, int64_t amount, std::string_view mode);
+    void sell_item(int64_t slot, int64_t count);  // always the stock
+    void discard_item(int64_t slot, int64_t amount, std::string_view mode);
+    void clear_item(int64_t slot, std::string_view mode);
+
+    // Scratch records.
+    void clear_selected();
+    void clear_battlers();
+    void clear_temp();
+    void temp_venture();
+    void temp_melee();
+    void switch_held(std::string_view scene);  // "Start" or "End" of an outing
+    static Value outing_member(bool partner);  // a fresh leader or partner record
+
+    // Roll-calls: each puts into Selected[0] the ascending list of slots that pass.
+    void role_call();         // occupied party slots
+    void egg_roundup();       // eggs in the carton
+    void quest_assembly();    // accepted quests
+    void inventory_check();   // empty stock slots
+    void inventory_filled();  // filled stock slots
+    void pouch_check();       // empty pouch slots
+    void pouch_filled();      // filled pouch slots
+
+    // Quests: the ten board offers and the five accepted quests.
+    void generate_quest();          // all ten offers drawn anew
+    void generate_offer(int64_t n);  // offer n (1..10) drawn anew
+    void advance_quest();           // a day off every accepted quest
+    void delete_quest();            // empties the accepted slot named by Selected[0]
+    // The home village's areas at the player's rank.
+    std::vector<int64_t> village_areas() const;
+
+    // Adoption tray, daily areas and the keeper's availability.
+    void adopt_refresh();
+    void update_areas();
+    void player_mover();
+
+    // The calendar clock.
+    void advance_minute();
+    void skip_time(int64_t minutes);
+    void advance_hour();
+    void advance_day();
+    void advance_month();
+    void advance_year();
+    void update_daytime();
+    void update_season();
+    void age_up();
+    void daily_refresh();
+
+    // Brings a save record of an older data revision up to date.
+    void update_fixer();
+
+    // Sets both battlers' bonus keys from the emotions of the party creatures among them.
+    void init_battle_bonus();
+
 private:
     static const Value& default_nubra_cache();
     static const Value& default_tavik_cache();
@@ -95,6 +157,17 @@ private:
     GlobalConfig cfg_;
     std::unique_ptr<Tables> tables_;
     mutable std::set<std::string> reported_;
+
+    // Helpers of the operations.
+    struct QuestDraw;
+    bool quest_setup(QuestDraw& q);
+    void draw_offer(QuestDraw& q, int64_t n);
+    Value* item_stack(int64_t slot, std::string_view mode, std::string_view op);
+    void list_slots(std::string_view section, int64_t last, bool (*listed)(const Value&));
+    // The save record's own value at a path; a key it lacks is first given its default.
+    Value& own(std::initializer_list<Key> path);
+    // The save record's value at a path, the default record's when it lacks the key.
+    const Value& peek(std::initializer_list<Key> path) const;
 };
 
 }  // namespace nubra

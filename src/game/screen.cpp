@@ -32,6 +32,13 @@ engine::Sprite& Screen::show_picture(const std::string& res_path, int frames) {
     return *picture;
 }
 
+engine::Sprite& Screen::show_list(const std::string& res_path, int n) {
+    engine::Sprite& s = show_picture(res_path, n);
+    choices = n;
+    show_cursor();
+    return s;
+}
+
 void Screen::show_cursor() {
     if (picture && global.Select >= 0 && global.Select < picture->hframes * picture->vframes)
         picture->frame = int(global.Select);

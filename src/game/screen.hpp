@@ -33,10 +33,18 @@ protected:
         global.Screen = name;
         global.Select = 0;
     }
+    // For screens that serve several callers: the caller's name stays in
+    // global.Screen (to return to it); only the cursor goes to 0.
+    void enter_keeping_caller() { global.Select = 0; }
+    // The screen's action is done: its name with "_ok" tells the screen it returns
+    // to that this is no plain return. Written just before the switch back.
+    void mark_done(const std::string& name) { global.Screen = name + "_ok"; }
 
     // The screen's picture: one frame per choice (or per state), laid out left to
     // right; it shows the cursor's frame.
     engine::Sprite& show_picture(const std::string& res_path, int frames);
+    // A list of `n` choices shown by a picture of n frames, at the cursor's frame.
+    engine::Sprite& show_list(const std::string& res_path, int n);
     engine::Sprite* picture = nullptr;
     int choices = 0;  // the list's length; the cursor runs 0 .. choices-1
     void show_cursor();

@@ -29,7 +29,10 @@ Shell::Shell(engine::Engine& engine, Global& global) : engine_(engine), global_(
     icons_->y = 28;
     icons_->frame = 1;
     // The device as it leaves the factory: skin 0's sheets, icons dark, base view.
-    int64_t sheet = global_.table("shell").has_row(0) ? global_.table("shell").cell(0, "SheetID").i() : 1;
+    // The skin table is read here, once; skin 0 is the device's own.
+    const Table& skins = global_.table("shell");
+    int64_t sheet = 1;
+    if (skins.has_row(0) && skins.cell(0, "SheetID").is_int()) sheet = skins.cell(0, "SheetID").i();
     bg_->texture = sheet_path(sheet, "bg");
     fg_->texture = sheet_path(sheet, "fg");
 
@@ -60,12 +63,16 @@ bool Shell::frame_layer_visible() const { return engine_.layer(Layer::Frame).vis
 
 void Shell::change_shell() { frame_->texture = "res/shell/shell_" + std::to_string(global_.skin()) + ".png"; }
 
-int64_t Shell::sheet_id_of_skin() const {
+int64_t Shell::sheet_id_of_skin() {
     const Table& t = global_.table("shell");
-    int64_t skin = global_.skin();
+    int64_t skin = global_.skin();  // a row of the table, or 0
     if (!t.has_row(skin)) return 1;
     const Value& id = t.cell(skin, "SheetID");
-    return id.is_number() ? id.i() : 1;
+    if (id.is_int() && id.i() >= 0) return id.i();
+    // A broken row: the blank pair keeps the screen readable.
+    if (!sheet_reported_) console().err("table shell: row " + std::to_string(skin) + " has no sheet number");
+    sheet_reported_ = true;
+    return 1;
 }
 
 void Shell::change_sheet() {
@@ -91,7 +98,12 @@ void Shell::unmute_music() { engine_.set_volume(Player::MusicBox, 0.0); }
 
 void Shell::reset_position() {
     auto [x, y] = engine_.window_position();
-    console().out("(" + std::to_string(x) + ", " + std::to_string(y) + ")");
+    std::string where = "(";  // built up: gcc 12 -O3 misreads "(" + std::string as overlapping
+    where += std::to_string(x);
+    where += ", ";
+    where += std::to_string(y);
+    where += ")";
+    console().out(where);
     engine_.set_window_position(0, 0);
     console().out("Reset window position!");
 }

@@ -80,7 +80,7 @@ public:
 private:
     void beep(const char* file);
     void set_icon(int frame);
-    int64_t sheet_id_of_skin() const;
+    int64_t sheet_id_of_skin();
 
     engine::Engine& engine_;
     Global& global_;
@@ -88,6 +88,7 @@ private:
     engine::Sprite* bg_;
     engine::Sprite* fg_;
     engine::Sprite* icons_;
+    bool sheet_reported_ = false;
 };
 
 // Moves the window with the mouse, on Windows and macOS only.

@@ -1,4 +1,6 @@
 #include "game/game.hpp"
+#include "scenes/boot/camera_screen.hpp"
+#include "scenes/boot/intro_screen.hpp"
 #include "scenes/home/gamemenu_screen.hpp"
 #include "scenes/home/gear_screen.hpp"
 #include "scenes/home/home_player_screen.hpp"
@@ -10,13 +12,17 @@
 namespace nubra {
 
 void register_scenes(Game& game) {
-    game.add<GamemenuScreen>("scene_gamemenu");
-    game.add<GearScreen>("scene_gear");
-    game.add<HomePlayerScreen>("scene_home_player");
-    game.add<HomeScreen>("scene_home");
-    game.add<InfoScreen>("scene_info");
-    game.add<PlayScreen>("scene_play");
     game.add<PlaceholderScreen>("scene_placeholder");
+    // boot
+    game.add<IntroScreen>("scene_intro");
+    game.add<CameraScreen>("scene_camera");
+    // home
+    game.add<HomeScreen>("scene_home");
+    game.add<HomePlayerScreen>("scene_home_player");
+    game.add<InfoScreen>("scene_info");
+    game.add<GearScreen>("scene_gear");
+    game.add<PlayScreen>("scene_play");
+    game.add<GamemenuScreen>("scene_gamemenu");
 }
 
 }  // namespace nubra

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "game/global.hpp"
 #include "records/value_print.hpp"
@@ -118,9 +119,29 @@ TEST(Serial, RecordLineIsOneJsonStringLine) {
     EXPECT_EQ(decode_record_line(line.substr(0, line.size() - 1) + "\r\n"), record);
 }
 
+TEST(Serial, RecordLineIsStandardJson) {
+    Value record = Dict{{"Nickname", "\xC3\xA9t\xC3\xA9 \xF0\x9F\x90\x89 \"q\" \\ /\n"}, {1, List{"\x7F", "\x01"}}};
+    std::string line = encode_record_line(record);
+    // Any JSON reader sees one string holding the text form ...
+    auto j = nlohmann::json::parse(line);
+    ASSERT_TRUE(j.is_string());
+    EXPECT_EQ(j.get<std::string>(), serialize(record));
+    // ... and strings written by another JSON writer read back, escapes and all.
+    for (bool ascii : {false, true}) {
+        std::string other = nlohmann::json(serialize(record)).dump(-1, ' ', ascii);
+        EXPECT_EQ(decode_record_line(other), record) << other;
+    }
+    EXPECT_EQ(decode_record_line(R"( "{\"a\": \"\/\ud83d\udc09\u00e9\"}" )"),
+              Value(Dict{{"a", "/\xF0\x9F\x90\x89\xC3\xA9"}}));
+    // JSON may carry control characters; the text form never holds them raw.
+    EXPECT_FALSE(decode_record_line(R"("\"\b\"")"));
+}
+
 TEST(Serial, RecordLineRefusals) {
     const std::string bad[] = {
         "", "\n", "5\n", "[\"{}\"]\n", "{\"a\": 1}\n", "\"{1: }\"\n", "\"{}\" \"{}\"\n", "\"{}", std::string(100000, '['),
+        "\"\\ud800\"", "\"\\udc00\"", "\"\\ud800\\u0041\"", "\"\\u12\"", "\"\\q\"", "\"\x01\"", "\"\xFF\"",
+        "\"\xC3\"", "\"\xED\xA0\x80\"",
     };
     for (const auto& line : bad) {
         std::string error;

@@ -1,0 +1,73 @@
+// Brings a save record made under an older data revision up to date, step by
+// step, each step for the revisions that lack what it brings.
+#include "core/console.hpp"
+#include "game/global.hpp"
+#include "game/global_ops.hpp"
+
+namespace nubra {
+
+using namespace ops;
+
+void Global::update_fixer() {
+    const double revision = peek({"Core", "Revision"}).r();
+
+    if (revision <= 12) {
+        auto add_tours = [](Ref records) {
+            if (!records["Tours"].exists()) records["Tours"].set(0);
+        };
+        add_tours(N()["Records"]);
+        add_tours(T()["Records"]);
+        add_tours(N()["Player"]["Records"]);
+        for (int s = 1; s <= 20; ++s) add_tours(N()["Party"][s]["Records"]);
+    }
+
+    if (revision <= 18) {
+        Dict pouch;
+        for (int s = 1; s <= 10; ++s) pouch.set(s, empty_stack());
+        Nubra["Pouch"] = Value(std::move(pouch));
+    }
+
+    if (revision == 20) generate_quest();
+
+    if (revision <= 21) {
+        if (peek({"Core", "RankEXP"}).r() < 0) own({"Core", "RankEXP"}) = 0;
+    }
+
+    if (revision <= 22.9) {
+        const Value& old = peek({"Progress", "Tourney"});
+        const Table& patch = table("tourneys_patch");
+        if (whole(old) && patch.has_row(old.i()))
+            own({"Progress", "Tourney"}) = patch.cell(old.i(), "Progress").i();
+        else
+            console().err("update_fixer: tourney progress " + shown(old) +
+                          " has no row in the tourneys_patch table; progress kept");
+
+        for (int64_t s = 1; s <= 20; ++s) {
+            Value& core = own({"Party", s, "Core"});
+            core["isDisciplinable"] = false;
+            core["isObedient"] = false;
+            core["isPraiseworthy"] = false;
+            core["Emotion"] = "Ok";
+        }
+        console().out("Discipline and emotions patched!");
+
+        if (!N()["Tray"]["Adopt"].exists()) {
+            own({"Tray", "Adopt"}) = Dict{{"Species", List{62, 190, 191, 192, 193}},
+                                          {"Gender", List{0, 1, 0, 1, 0}},
+                                          {"Form", List{1, 1, 1, 1, 1}}};
+            adopt_refresh();
+        }
+
+        generate_quest();
+        own({"Core", "Daily", "Areas"}) = List{};
+        update_areas();
+    }
+
+    // Every creature needs its own identity; empty slots get one too.
+    for (int64_t s = 1; s <= 20; ++s) {
+        Value* token = &own({"Party", s, "Core", "Token"});
+        while (token->i() == 0) *token = draw_token();
+    }
+}
+
+}  // namespace nubra

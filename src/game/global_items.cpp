@@ -1,0 +1,151 @@
+// Item stacks of the stock and the pouch.
+#include "core/console.hpp"
+#include "game/global.hpp"
+#include "game/global_ops.hpp"
+
+namespace nubra {
+
+using namespace ops;
+
+namespace {
+
+std::string where(int64_t slot, std::string_view mode) {
+    return "slot " + std::to_string(slot) + " of " + std::string(mode);
+}
+
+}  // namespace
+
+Value* Global::item_stack(int64_t slot, std::string_view mode, std::string_view op) {
+    int64_t last = 0;
+    if (mode == "Inventory")
+        last = 50;
+    else if (mode == "Pouch")
+        last = 10;
+    else
+        return nullptr;  // no such collection: nothing happens
+    if (slot < 1 || slot > last) {
+        console().err(std::string(op) + ": " + std::string(mode) + " has no slot " + std::to_string(slot) +
+                      "; nothing changed");
+        return nullptr;
+    }
+    return &own({Key(mode), Key(slot)});
+}
+
+void Global::add_item(int64_t slot, int64_t item, int64_t count, std::string_view mode) {
+    Value* st = item_stack(slot, mode, "add_item");
+    if (!st) return;
+    const Table& items = table("items");
+    if (!items.has_row(item)) {
+        console().err("add_item: no item " + std::to_string(item) + " in the items table; nothing added");
+        return;
+    }
+    if (count < 1) {
+        console().err("add_item: " + std::to_string(count) + " units of item " + std::to_string(item) +
+                      " cannot be added; nothing added");
+        return;
+    }
+    int64_t held = stack_item(*st);
+    if (held != -1 && held != item) {
+        // Another item lies there: filling the slot would destroy it.
+        console().err("add_item: " + where(slot, mode) + " holds item " + std::to_string(held) + ", not " +
+                      std::to_string(item) + "; nothing added");
+        return;
+    }
+    int64_t have = stack_count(*st);  // an empty stack has 0
+    *st = List{Value(item), Value(have + count), Value(items.cell(item, "Uses").i()),
+               Value(items.cell(item, "Quality").i()), Value(-1)};
+    console().out(mode == "Inventory" ? "Added to Item Stock!" : "Added to Item Pouch!");
+}
+
+void Global::use_item(int64_t slot, std::string_view mode) {
+    Value* st = item_stack(slot, mode, "use_item");
+    if (!st || stack_item(*st) == -1) return;
+    int64_t item = stack_item(*st);
+    const Table& items = table("items");
+    if (!items.has_row(item)) {
+        console().err("use_item: " + where(slot, mode) + " holds item " + std::to_string(item) +
+                      ", not in the items table; nothing changed");
+        return;
+    }
+    int64_t uses = stack_uses(*st) - 1;
+    int64_t count = stack_count(*st);
+    if (uses <= 0) {
+        uses = items.cell(item, "Uses").i();
+        --count;
+    }
+    if (count <= 0) {
+        clear_item(slot, mode);
+        return;
+    }
+    st->at_mut(1) = count;
+    st->at_mut(2) = uses;
+}
+
+void Global::append_item(int64_t slot, int64_t amount, std::string_view mode) {
+    Value* st = item_stack(slot, mode, "append_item");
+    if (!st) return;
+    if (stack_item(*st) == -1) {
+        // Units of no item would make an empty stack that differs from the empty stack.
+        console().err("append_item: " + where(slot, mode) + " is empty; nothing added");
+        return;
+    }
+    st->at_mut(1) = stack_count(*st) + amount;
+}
+
+void Global::sell_item(int64_t slot, int64_t count) {
+    Value* st = item_stack(slot, "Inventory", "sell_item");
+    if (!st || stack_item(*st) == -1 || count == 0) return;
+    int64_t item = stack_item(*st);
+    const Table& items = table("items");
+    if (!items.has_row(item)) {
+        console().err("sell_item: " + where(slot, "Inventory") + " holds item " + std::to_string(item) +
+                      ", not in the items table; nothing sold");
+        return;
+    }
+    if (count < 0) {
+        console().err("sell_item: cannot sell " + std::to_string(count) + " units; nothing sold");
+        return;
+    }
+    int64_t have = stack_count(*st);
+    if (count > have) {
+        console().err("sell_item: " + where(slot, "Inventory") + " holds " + std::to_string(have) + " units, not " +
+                      std::to_string(count) + "; selling " + std::to_string(have));
+        count = have;
+    }
+    const Value& cost = items.cell(item, "Cost");
+    Value& money = own({"Core", "Currency", "Money"});
+    if (money.is_real() || cost.is_real())
+        money = Value(money.r() + cost.r() * static_cast<double>(count));
+    else
+        money = Value(money.i() + cost.i() * count);
+    st = &own({"Inventory", slot});  // the money write may have moved the record's values
+    if (have - count <= 0)
+        clear_item(slot, "Inventory");
+    else
+        st->at_mut(1) = have - count;
+}
+
+void Global::discard_item(int64_t slot, int64_t amount, std::string_view mode) {
+    Value* st = item_stack(slot, mode, "discard_item");
+    if (!st || stack_item(*st) == -1) return;
+    int64_t item = stack_item(*st);
+    const Table& items = table("items");
+    if (!items.has_row(item)) {
+        console().err("discard_item: " + where(slot, mode) + " holds item " + std::to_string(item) +
+                      ", not in the items table; nothing changed");
+        return;
+    }
+    int64_t count = stack_count(*st) - amount;
+    if (count <= 0) {
+        clear_item(slot, mode);
+        return;
+    }
+    st->at_mut(1) = count;
+    st->at_mut(2) = items.cell(item, "Uses").i();  // the units left are whole
+}
+
+void Global::clear_item(int64_t slot, std::string_view mode) {
+    if (Value* st = item_stack(slot, mode, "clear_item")) *st = empty_stack();
+}
+
+}  // namespace nubra

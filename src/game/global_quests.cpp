@@ -1,0 +1,182 @@
+// The quest board's offers and the player's accepted quests.
+#include "core/console.hpp"
+#include "game/global.hpp"
+#include "game/global_ops.hpp"
+
+namespace nubra {
+
+using namespace ops;
+
+// What every offer of one board draw reads from the tables.
+struct Global::QuestDraw {
+    int64_t max_lapse = 1;
+    std::vector<int64_t> kinds;
+    std::vector<int64_t> areas;  // the village's areas at the player's rank
+    bool any_quest_area = false;
+    double lox_chance = 0;
+    std::vector<int64_t> lox, beastkin, shop, depot;
+    int64_t faction = -1;
+};
+
+namespace {
+
+bool allows_quests(const Table& areas, int64_t area) {
+    const Value& v = areas.cell(area, "hasQuests");
+    return !(v.is_text() && v.s() == "FALSE");
+}
+
+}  // namespace
+
+std::vector<int64_t> Global::village_areas() const {
+    const Table& colonies = table("colonies");
+    int64_t home = peek({"Core", "Home"}).i();
+    if (!colonies.has_row(home)) return {};
+    return id_list(colonies.cell(home, std::to_string(peek({"Core", "Rank"}).i())));
+}
+
+bool Global::quest_setup(QuestDraw& q) {
+    int64_t rank = peek({"Core", "Rank"}).i();
+    int64_t home = peek({"Core", "Home"}).i();
+    const Table& ranks = table("ranks");
+    const Table& colonies = table("colonies");
+    if (!ranks.has_row(rank - 1)) {
+        report_once("generate_quest: rank " + std::to_string(rank) + " has no row in the ranks table; board kept");
+        return false;
+    }
+    if (!colonies.has_row(home)) {
+        report_once("generate_quest: home village " + std::to_string(home) +
+                    " has no row in the colonies table; board kept");
+        return false;
+    }
+    q.max_lapse = ranks.cell(rank - 1, "MaxLapse").i();
+    q.kinds = id_list(ranks.cell(rank - 1, mode() == "Free" ? "TypesFree" : "TypesCommand"));
+    q.areas = village_areas();
+    if (q.max_lapse < 1 || q.kinds.empty() || q.areas.empty()) {
+        report_once("generate_quest: rank " + std::to_string(rank) + " of village " + std::to_string(home) +
+                    " offers no quests (days, kinds or areas missing); board kept");
+        return false;
+    }
+    const Table& areas = table("areas");
+    for (int64_t a : q.areas)
+        if (allows_quests(areas, a)) q.any_quest_area = true;
+    if (!q.any_quest_area)
+        report_once("generate_quest: no area of village " + std::to_string(home) + " at rank " +
+                    std::to_string(rank) + " allows quests; taking one anyway");
+    q.lox_chance = colonies.cell(home, "LoxChance").r();
+    q.lox = id_list(colonies.cell(home, "ListLox"));
+    q.beastkin = id_list(colonies.cell(home, "ListBeastkin"));
+    q.shop = id_list(colonies.cell(home, "ItemShop"));
+    q.depot = id_list(table("data").cell(0, "DepotItems"));
+    q.faction = colonies.cell(home, "Faction").i();
+    return true;
+}
+
+void Global::draw_offer(QuestDraw& q, int64_t n) {
+    const Table& areas = table("areas");
+    const Table& species = table("species");
+    const Table& items = table("items");
+    Value& offer = own({"Tray", "Quests", n});
+
+    offer["Lapse"] = rng().range(1, q.max_lapse);
+    int64_t id = pick(q.kinds);
+    offer["ID"] = id;
+
+    // Pick again while the area allows no quests; when none of them does, a
+    // bounded number of picks ends with the last one.
+    int64_t loc = pick(q.areas);
+    if (q.any_quest_area) {
+        while (!allows_quests(areas, loc)) loc = pick(q.areas);
+    } else {
+        for (size_t tries = 1; tries < q.areas.size(); ++tries) loc = pick(q.areas);
+    }
+    offer["Location"] = loc;
+
+    auto take = [&](const std::vector<int64_t>& list, const char* what) {
+        if (list.empty()) {
+            report_once("generate_quest: the list of " + std::string(what) + " is empty; target kept");
+            return;
+        }
+        offer["Target"] = pick(list);
+    };
+    const std::string kind = table("quests").cell(id, "Target").s();
+    if (kind == "Zone") {
+        offer["Target"] = rng().range(9, 19);
+    } else if (kind == "Species") {
+        bool day = rng().range(0, 100) < 80;
+        take(id_list(areas.cell(loc, day ? "SpeciesDay" : "SpeciesNight")), "the area's species");
+    } else if (kind == "Item") {
+        if (rng().range(0, 100) < 10)
+            take(id_list(areas.cell(pick(q.areas), "RareItems")), "an area's rare items");
+        else if (rng().range(0, 100) < 50)
+            take(id_list(areas.cell(pick(q.areas), "Items")), "an area's items");
+        else if (rng().range(0, 100) < 60)
+            take(q.shop, "the village shop's items");
+        else
+            take(q.depot, "the depot's items");
+    } else if (kind == "Citizen") {
+        if (rng().range(0, 100) < q.lox_chance)
+            take(q.lox, "the village's lox");
+        else
+            take(q.beastkin, "the village's beastkin");
+    }
+
+    offer["Faction"] = q.faction;
+    const std::vector<int64_t>& clients = rng().range(0, 100) < q.lox_chance ? q.lox : q.beastkin;
+    if (clients.empty())
+        report_once("generate_quest: the village has no clients of that kind; client kept");
+    else
+        offer["Client"] = pick(clients);
+    offer["ClientGender"] = rng().range(0, 1);
+
+    int64_t target = offer["Target"].i();
+    auto rank_of = [&](const Table& t, int64_t row) {
+        if (!t.has_row(row)) {
+            report_once("generate_quest: " + t.name() + " has no row " + std::to_string(row) + "; rank kept");
+            return;
+        }
+        offer["Rank"] = t.cell(row, "Rank").i();
+    };
+    if (kind == "Species" || kind == "Citizen")
+        rank_of(species, target);
+    else if (kind == "Item")
+        rank_of(items, target);
+    else
+        rank_of(areas, loc);
+}
+
+void Global::generate_quest() {
+    QuestDraw q;
+    if (!quest_setup(q)) return;
+    for (int64_t n = 1; n <= 10; ++n) draw_offer(q, n);
+}
+
+void Global::generate_offer(int64_t n) {
+    if (n < 1 || n > 10) {
+        console().err("generate_offer: the board has no offer " + std::to_string(n));
+        return;
+    }
+    QuestDraw q;
+    if (quest_setup(q)) draw_offer(q, n);
+}
+
+void Global::advance_quest() {
+    for (int64_t s = 1; s <= 5; ++s) {
+        int64_t lapse = peek({"Quests", s, "Lapse"}).i();
+        if (lapse <= 0)
+            own({"Quests", s}) = empty_quest();
+        else
+            own({"Quests", s, "Lapse"}) = lapse - 1;
+    }
+}
+
+void Global::delete_quest() {
+    const Value* cell = Selected.find(0);
+    if (!cell || !whole(*cell) || cell->i() < 1 || cell->i() > 5) {
+        console().err("delete_quest: " + (cell ? shown(*cell) : std::string("nothing")) +
+                      " names no quest slot (1 to 5); nothing deleted");
+        return;
+    }
+    own({"Quests", cell->i()}) = empty_quest();
+}
+
+}  // namespace nubra

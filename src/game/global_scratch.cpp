@@ -1,0 +1,202 @@
+// Scratch records the screens hand values through, and the roll-calls.
+#include "core/console.hpp"
+#include "game/global.hpp"
+#include "game/global_ops.hpp"
+
+namespace nubra {
+
+using namespace ops;
+
+Value& Global::own(std::initializer_list<Key> path) {
+    Value* cur = &Nubra;
+    const Value* def = &default_nubra_cache();
+    for (const Key& k : path) {
+        def = def ? def->find(k) : nullptr;
+        Value* next = cur->find(k);
+        if (!next) {
+            Value& made = cur->dict_mut()[k];
+            if (def) made = *def;
+            next = &made;
+        }
+        cur = next;
+    }
+    return *cur;
+}
+
+const Value& Global::peek(std::initializer_list<Key> path) const {
+    const Value* cur = &Nubra;
+    for (const Key& k : path)
+        if (!(cur = cur->find(k))) break;
+    if (cur) return *cur;
+    cur = &default_nubra_cache();
+    for (const Key& k : path)
+        if (!(cur = cur->find(k))) return Value::nil();
+    return *cur;
+}
+
+void Global::clear_selected() { Selected = default_selected(); }
+
+void Global::clear_battlers() {
+    auto battler = [] {
+        return Value(Dict{{"Type", "Random"},
+                          {"Species", 1},
+                          {"Gender", 0},
+                          {"Form", 1},
+                          {"Slot", 0},
+                          {"Ability1", -1},
+                          {"Ability2", -1},
+                          {"HPBonus", 1.0},
+                          {"ATKBonus", 1.0},
+                          {"DEFBonus", 1.0},
+                          {"SPDBonus", 1.0},
+                          {"ResolveBonus", 0},
+                          {"RageBonus", 0}});
+    };
+    BattlerData = Dict{{"Progress", 1}, {0, battler()}, {1, battler()}};
+}
+
+void Global::clear_temp() { TempData = Value(Dict{}); }
+
+Value Global::outing_member(bool partner) {
+    Dict d;
+    if (partner) d.set("isSet", false);
+    d.set("Type", "Party");
+    d.set("Slot", 0);
+    d.set("Species", 0);
+    d.set("Gender", 0);
+    d.set("Form", 1);
+    d.set("Ability1", 0);
+    d.set("Ability2", 0);
+    d.set("Energy", 100);
+    d.set("Status", "Healthy");
+    d.set("Speed", 1);
+    d.set("HeldItem", empty_stack());
+    d.set("Resolve", 100);
+    return Value(std::move(d));
+}
+
+namespace {
+
+Value outing_party() { return Dict{{"Leader", Global::outing_member(false)}, {"Partner", Global::outing_member(true)}}; }
+
+}  // namespace
+
+void Global::temp_venture() {
+    Value encounter = Dict{{"Type", "Wild"},       {"Slot", 0},     {"Species", 0},
+                           {"Gender", 0},          {"Form", 1},     {"Alt", 1},
+                           {"Level", 1},           {"Energy", 100}, {"isRecruitable", false},
+                           {"HeldItem", empty_stack()}, {"Resolve", 100}, {"Item", 0},
+                           {"Event", 0},           {"Action", 0}};
+    TempData = Dict{{"isSet", false},
+                    {"isBoss", "FALSE"},
+                    {"isPopulated", "FALSE"},
+                    {"isUnavoidable", "FALSE"},
+                    {"hasRecruits", "TRUE"},
+                    {"isDark", "FALSE"},
+                    {"Location", 1},
+                    {"Biome", 1},
+                    {"Weather", 0},
+                    {"EntryAbility", "-"},
+                    {"Steps", 0},
+                    {"MaxSteps", 0},
+                    {"StepSpeed", 0},
+                    {"CurrentZone", 1},
+                    {"Zones", 4},
+                    {"ZoneType", "Empty"},
+                    {"EncounterZones", List{}},
+                    {"ItemZones", List{}},
+                    {"ActionZones", List{}},
+                    {"RestZones", List{}},
+                    {"EventZones", List{}},
+                    {"Invaders", List{}},
+                    {"Species", List{}},
+                    {"Items", List{}},
+                    {"RareItems", List{}},
+                    {"Actions", List{}},
+                    {"Rank", 1},
+                    {"Quest", Dict{{"isActive", false}, {"Status", 0}, {"Slot", 1}}},
+                    {"Party", outing_party()},
+                    {"Encounter", encounter}};
+}
+
+void Global::temp_melee() {
+    Value encounter = Dict{{"Species", 0}, {"Gender", 0},    {"Form", 1}, {"Alt", 1},
+                           {"Level", 1},   {"Energy", 100}, {"Wave", 1}};
+    TempData = Dict{{"Party", outing_party()}, {"ID", 0},    {"Enemies", List{}},
+                    {"Bosses", List{}},        {"Waves", 0}, {"Encounter", encounter}};
+}
+
+void Global::switch_held(std::string_view scene) {
+    bool start = scene == "Start";
+    if (!start && scene != "End") return;
+    Value* party = TempData.find("Party");
+    if (!party) return;
+    for (const char* role : {"Leader", "Partner"}) {
+        Value* member = party->find(role);
+        if (!member || !member->is_dict()) continue;
+        const Value& m = *member;
+        if (std::string_view(role) == "Partner" && !m["isSet"].b()) continue;
+        Value* owner = nullptr;
+        if (m["Type"].s() == "Player") {
+            owner = &own({"Player", "HeldItem"});
+        } else if (m["Type"].s() == "Party") {
+            const Value& slot = m["Slot"];
+            if (!whole(slot) || slot.i() < 1 || slot.i() > 20) {
+                console().err(std::string("switch_held: the ") + (role[0] == 'L' ? "leader" : "partner") +
+                              "'s party slot " + shown(slot) + " is not a party slot; its held item stays");
+                continue;
+            }
+            owner = &own({"Party", slot.i(), "Core", "HeldItem"});
+        } else {
+            continue;
+        }
+        if (start) {
+            (*member)["HeldItem"] = *owner;
+            *owner = empty_stack();
+        } else {
+            *owner = m["HeldItem"];
+        }
+    }
+}
+
+void Global::list_slots(std::string_view section, int64_t last, bool (*listed)(const Value&)) {
+    List slots;
+    for (int64_t s = 1; s <= last; ++s)
+        if (listed(peek({Key(section), Key(s)}))) slots.emplace_back(s);
+    Selected[0] = Value(std::move(slots));
+}
+
+namespace {
+
+bool filled_stack(const Value& st) { return stack_item(st) != -1; }
+bool empty_stack_slot(const Value& st) { return stack_item(st) == -1; }
+
+}  // namespace
+
+void Global::role_call() {
+    List slots;
+    for (int64_t s = 1; s <= 20; ++s)
+        if (peek({"Party", s, "Core", "Species"}).i() != -1) slots.emplace_back(s);
+    Selected[0] = Value(std::move(slots));
+}
+
+void Global::egg_roundup() {
+    List slots;
+    for (int64_t s = 1; s <= 10; ++s)
+        if (peek({"Carton", s, "ID"}).i() != -1) slots.emplace_back(s);
+    Selected[0] = Value(std::move(slots));
+}
+
+void Global::quest_assembly() {
+    List slots;
+    for (int64_t s = 1; s <= 5; ++s)
+        if (peek({"Quests", s, "ID"}).i() != -1) slots.emplace_back(s);
+    Selected[0] = Value(std::move(slots));
+}
+
+void Global::inventory_check() { list_slots("Inventory", 50, empty_stack_slot); }
+void Global::inventory_filled() { list_slots("Inventory", 50, filled_stack); }
+void Global::pouch_check() { list_slots("Pouch", 10, empty_stack_slot); }
+void Global::pouch_filled() { list_slots("Pouch", 10, filled_stack); }
+
+}  // namespace nubra

@@ -1,0 +1,40 @@
+#include "scenes/boot/intro_screen.hpp"
+
+namespace nubra {
+
+void IntroScreen::enter() {
+    enter_as("intro");
+    show_picture("res/screen/_intro_1.png", 1);
+    after(kFirstPictureSeconds, [this] { on_tavik_timer(); });
+}
+
+void IntroScreen::on_tavik_timer() {
+    global.launch_game();
+    shell.icon_on();
+    Ref core = global.T()["Core"];
+    if (core["Music"].b())
+        shell.unmute_music();
+    else
+        shell.mute_music();
+    if (core["SFX"].b())
+        shell.unmute_sfx();
+    else
+        shell.mute_sfx();
+    show_picture("res/screen/_intro_2.png", 1);
+    shell.beeper_intro();  // after the switches: silent when the effects are off
+    after(kSecondPictureSeconds, [this] { on_nubra_timer(); });
+}
+
+void IntroScreen::on_nubra_timer() {
+    using engine::Action;
+    if (engine().is_held(Action::Accept) && engine().is_held(Action::Cancel)) {
+        // The reset tools: the icons stay lit and this boot saves nothing.
+        go("scene_reset");
+        return;
+    }
+    shell.icon_off();
+    global.save_core();
+    go(global.config().platform == "Android" ? "scene_camera" : "scene_menu");
+}
+
+}  // namespace nubra

@@ -62,9 +62,11 @@ protected:
         res.write("res/data/tourneys_patch.csv", "Progress\n0\n1\n2\n3\n");
     }
 
-    Played play(const std::string& script) {
+    // On the tables of this test, or on the game's own data.
+    Played play(const std::string& script, bool own_data = false) {
         work.write("play.txt", script);
-        std::string cmd = "NUBRA_RES='" + res.path().string() + "' '" NUBRA_EXE "' --headless --platform Linux --seed " +
+        std::string env = own_data ? "" : "NUBRA_RES='" + res.path().string() + "' ";
+        std::string cmd = env + "'" NUBRA_EXE "' --headless --platform Linux --seed " +
                           std::to_string(++runs_) + " --script '" + (work / "play.txt").string() + "' --data-dir '" +
                           data.path().string() + "' > '" + (work / "out.txt").string() + "' 2> '" +
                           (work / "err.txt").string() + "'";
@@ -131,6 +133,20 @@ TEST_F(FrontRun, AStaleSlotIsFixedUntilItIsSaved) {
     ASSERT_RAN(saved);
     EXPECT_EQ(saved.count("Discipline and emotions patched!"), 1);
     EXPECT_EQ(saved.count("Saving dreams..."), 1);
+}
+
+TEST_F(FrontRun, AnOldSlotOnTheGamesOwnDataIsBroughtUpToDate) {
+    Value old = saved_game("Old", 1, 20.0);
+    old["Core"]["RankEXP"] = -40;
+    write_slot("SAVE1.NBR", old);
+    Played r = play(kBootToTitle + "print Tavik.Core.Revision\n" + load_slot(1) +
+                        "expect Nubra.Core.RankEXP 0\n"
+                        "print Nubra.Core.Revision\n" +
+                        kHomeToMenu + kSaveFromMenu + kQuitToTitleFromMenu + load_slot(1),
+                    /*own_data=*/true);
+    ASSERT_RAN(r);
+    EXPECT_EQ(r.printed("Nubra.Core.Revision"), r.printed("Tavik.Core.Revision"));
+    EXPECT_EQ(r.count("Discipline and emotions patched!"), 1);  // the save ended the fixing
 }
 
 TEST_F(FrontRun, BirthdayEditorEndsAndMonthLengths) {

@@ -42,7 +42,8 @@ std::string load_slot(int slot) {
            "press accept\nwait 3100\nexpect-scene scene_home_player\n";
 }
 // From the keeper's home to the in-game menu.
-const std::string kHomeToMenu = "press up\npress right\npress right\npress right\npress accept\nexpect-scene scene_gamemenu\n";
+const std::string kHomeToMenu =
+    "press up\npress right\npress right\npress right\npress accept\nexpect-scene scene_gamemenu\n";
 const std::string kSaveFromMenu =
     "press accept\nexpect-scene scene_menu_data\npress accept\npress accept\nexpect global.Screen \"data\"\n"
     "press cancel\nexpect-scene scene_gamemenu\n";
@@ -56,7 +57,8 @@ const std::string kResetChord =
 class FrontRun : public ::testing::Test {
 protected:
     FrontRun() {
-        res.write("res/data/data.csv", "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n12,23.5,1,1,1,6\n");
+        res.write("res/data/data.csv",
+                  "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n12,23.5,1,1,1,6\n");
         res.write("res/data/shell.csv", "SheetID\n1\n2\n3\n4\n");
         res.write("res/data/Red_shell.csv", "ID,Shell\n3,Dusk\n1,Moss\n2,Sun\n");
         res.write("res/data/tourneys_patch.csv", "Progress\n0\n1\n2\n3\n");
@@ -66,10 +68,9 @@ protected:
     Played play(const std::string& script, bool own_data = false) {
         work.write("play.txt", script);
         std::string env = own_data ? "" : "NUBRA_RES='" + res.path().string() + "' ";
-        std::string cmd = env + "'" NUBRA_EXE "' --headless --platform Linux --seed " +
-                          std::to_string(++runs_) + " --script '" + (work / "play.txt").string() + "' --data-dir '" +
-                          data.path().string() + "' > '" + (work / "out.txt").string() + "' 2> '" +
-                          (work / "err.txt").string() + "'";
+        std::string cmd = env + "'" NUBRA_EXE "' --headless --platform Linux --seed " + std::to_string(++runs_) +
+                          " --script '" + (work / "play.txt").string() + "' --data-dir '" + data.path().string() +
+                          "' > '" + (work / "out.txt").string() + "' 2> '" + (work / "err.txt").string() + "'";
         int status = std::system(cmd.c_str());
         Played r;
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -106,15 +107,15 @@ private:
 TEST_F(FrontRun, LoadEntersHomeWithTheSkinOnAndTheRevisionStamped) {
     write_slot("SAVE2.NBR", saved_game("Mira", 2, 23.5));
     Played r = play(kBootToTitle +
-                 "press down\npress accept\nexpect-scene scene_load\npress down\npress accept\n"
-                 "expect Nubra.Player.Nickname \"Mira\"\n"
-                 "expect global.SavePath \"SAVE2.NBR\"\n"
-                 "expect shell.frame \"res/shell/shell_2.png\"\n"
-                 "expect shell.background \"res/shell/screen_3_bg.png\"\n"
-                 "wait 2900\nexpect-scene scene_load\nwait 200\n"
-                 "expect-scene scene_home_player\n"
-                 "expect shell.frame \"res/shell/shell_2.png\"\n"
-                 "expect Nubra.Core.Revision 23.5\n");
+                    "press down\npress accept\nexpect-scene scene_load\npress down\npress accept\n"
+                    "expect Nubra.Player.Nickname \"Mira\"\n"
+                    "expect global.SavePath \"SAVE2.NBR\"\n"
+                    "expect shell.frame \"res/shell/shell_2.png\"\n"
+                    "expect shell.background \"res/shell/screen_3_bg.png\"\n"
+                    "wait 2900\nexpect-scene scene_load\nwait 200\n"
+                    "expect-scene scene_home_player\n"
+                    "expect shell.frame \"res/shell/shell_2.png\"\n"
+                    "expect Nubra.Core.Revision 23.5\n");
     ASSERT_RAN(r);
     EXPECT_EQ(r.count("Recalling dreams..."), 1);
     EXPECT_EQ(r.count("Discipline and emotions patched!"), 0);
@@ -124,12 +125,12 @@ TEST_F(FrontRun, AStaleSlotIsFixedUntilItIsSaved) {
     write_slot("SAVE1.NBR", saved_game("Old", 1, 22.0));
     // Read twice without a save: fixed twice, the file still old.
     Played twice = play(kBootToTitle + load_slot(1) + "expect Nubra.Core.Revision 23.5\n" + kHomeToMenu +
-                     kQuitToTitleFromMenu + load_slot(1));
+                        kQuitToTitleFromMenu + load_slot(1));
     ASSERT_RAN(twice);
     EXPECT_EQ(twice.count("Discipline and emotions patched!"), 2);
     // Saved once: the next read finds the running revision and fixes nothing.
-    Played saved = play(kBootToTitle + load_slot(1) + kHomeToMenu + kSaveFromMenu + kQuitToTitleFromMenu + load_slot(1) +
-                     "expect Nubra.Core.Revision 23.5\nexpect Nubra.Player.Nickname \"Old\"\n");
+    Played saved = play(kBootToTitle + load_slot(1) + kHomeToMenu + kSaveFromMenu + kQuitToTitleFromMenu +
+                        load_slot(1) + "expect Nubra.Core.Revision 23.5\nexpect Nubra.Player.Nickname \"Old\"\n");
     ASSERT_RAN(saved);
     EXPECT_EQ(saved.count("Discipline and emotions patched!"), 1);
     EXPECT_EQ(saved.count("Saving dreams..."), 1);
@@ -150,8 +151,9 @@ TEST_F(FrontRun, AnOldSlotOnTheGamesOwnDataIsBroughtUpToDate) {
 }
 
 TEST_F(FrontRun, BirthdayEditorEndsAndMonthLengths) {
-    const std::string to_user = "press down\npress down\npress accept\nexpect-scene scene_setup\npress accept\n"
-                                "expect-scene scene_user\n";
+    const std::string to_user =
+        "press down\npress down\npress accept\nexpect-scene scene_setup\npress accept\n"
+        "expect-scene scene_user\n";
     const std::string to_editor = "press down\npress accept\nexpect-scene scene_bday\n";
     std::string s = kBootToTitle + to_user;
     // 31 January, the month raised: 28 February.
@@ -181,30 +183,31 @@ TEST_F(FrontRun, SkinChooserPreviewsAndCancelPutsTheOldSkinBack) {
     write_slot("SAVE1.NBR", saved_game("Mira", 2, 23.5));
     const std::string to_setup = "press down\npress accept\nexpect-scene scene_menu_setup\n";
     const std::string to_chooser = "press down\npress accept\nexpect-scene scene_setup_shell\n";
-    Played r = play(kBootToTitle + load_slot(1) + kHomeToMenu + to_setup + to_chooser +
-                 // The first skin of the list goes on at once; the old one waits in TempData.
-                 "expect global.TempData 2\nexpect Nubra.Core.Shell 3\nexpect shell.frame \"res/shell/shell_3.png\"\n"
-                 "press right\nexpect Nubra.Core.Shell 1\nexpect shell.frame \"res/shell/shell_1.png\"\n"
-                 "press cancel\nexpect-scene scene_menu_setup\nexpect Nubra.Core.Shell 2\n"
-                 "expect shell.frame \"res/shell/shell_2.png\"\nexpect global.TempData {}\n" +
-                 to_chooser +
-                 "press right\npress accept\nexpect-scene scene_menu_setup\nexpect Nubra.Core.Shell 1\n"
-                 "expect shell.frame \"res/shell/shell_1.png\"\n"
-                 // Back to the in-game menu, saved, and read again after a quit to the title.
-                 "press cancel\nexpect-scene scene_gamemenu\n" +
-                 kSaveFromMenu + kQuitToTitleFromMenu + load_slot(1) + "expect shell.frame \"res/shell/shell_1.png\"\n");
+    Played r =
+        play(kBootToTitle + load_slot(1) + kHomeToMenu + to_setup + to_chooser +
+             // The first skin of the list goes on at once; the old one waits in TempData.
+             "expect global.TempData 2\nexpect Nubra.Core.Shell 3\nexpect shell.frame \"res/shell/shell_3.png\"\n"
+             "press right\nexpect Nubra.Core.Shell 1\nexpect shell.frame \"res/shell/shell_1.png\"\n"
+             "press cancel\nexpect-scene scene_menu_setup\nexpect Nubra.Core.Shell 2\n"
+             "expect shell.frame \"res/shell/shell_2.png\"\nexpect global.TempData {}\n" +
+             to_chooser +
+             "press right\npress accept\nexpect-scene scene_menu_setup\nexpect Nubra.Core.Shell 1\n"
+             "expect shell.frame \"res/shell/shell_1.png\"\n"
+             // Back to the in-game menu, saved, and read again after a quit to the title.
+             "press cancel\nexpect-scene scene_gamemenu\n" +
+             kSaveFromMenu + kQuitToTitleFromMenu + load_slot(1) + "expect shell.frame \"res/shell/shell_1.png\"\n");
     ASSERT_RAN(r);
 }
 
 TEST_F(FrontRun, QuitToTheTitleLeavesAFreshDefaultAndDarkIcons) {
     write_slot("SAVE1.NBR", saved_game("Mira", 2, 23.5));
-    Played r = play(kBootToTitle + load_slot(1) + "set Nubra.Core.Currency.Money 1\n" + kHomeToMenu +
-                 kQuitToTitleFromMenu +
-                 "expect global.Screen \"menu\"\nexpect global.Select 0\nexpect shell.icons 1\n"
-                 "expect Nubra.Player.Nickname \"Anon\"\nexpect Nubra.Core.Currency.Money 5000\n"
-                 "expect Nubra.Core.Shell 0\nexpect global.SavePath \"SAVE1.NBR\"\n"
-                 // And back into the game: the slot as it was saved.
-                 + load_slot(1) + "expect Nubra.Player.Nickname \"Mira\"\n");
+    Played r =
+        play(kBootToTitle + load_slot(1) + "set Nubra.Core.Currency.Money 1\n" + kHomeToMenu + kQuitToTitleFromMenu +
+             "expect global.Screen \"menu\"\nexpect global.Select 0\nexpect shell.icons 1\n"
+             "expect Nubra.Player.Nickname \"Anon\"\nexpect Nubra.Core.Currency.Money 5000\n"
+             "expect Nubra.Core.Shell 0\nexpect global.SavePath \"SAVE1.NBR\"\n"
+             // And back into the game: the slot as it was saved.
+             + load_slot(1) + "expect Nubra.Player.Nickname \"Mira\"\n");
     ASSERT_RAN(r);
     EXPECT_EQ(r.count("Saving dreams..."), 0);
 }
@@ -217,27 +220,29 @@ TEST_F(FrontRun, ResetChordErasesEachSlotAndTheDeviceMemory) {
     write_slot("SAVE2.NBR", saved_game("Two", 2, 23.5));
 
     // Slot 1 erased; the boot that follows ends at the title as usual.
-    Played one = play(kResetChord + "press down\npress accept\nexpect-scene scene_reset_save\npress accept\n"
-                                 "expect-scene scene_intro\n" +
-                   kBootToTitle + "expect Tavik.User.Token " + token + "\n" +
-                   // The erased slot is refused on the load screen, the other one loads.
-                   "press down\npress accept\npress accept\nwait 3100\nexpect-scene scene_load\n"
-                   "press down\npress accept\nexpect Nubra.Player.Nickname \"Two\"\n");
+    Played one = play(kResetChord +
+                      "press down\npress accept\nexpect-scene scene_reset_save\npress accept\n"
+                      "expect-scene scene_intro\n" +
+                      kBootToTitle + "expect Tavik.User.Token " + token + "\n" +
+                      // The erased slot is refused on the load screen, the other one loads.
+                      "press down\npress accept\npress accept\nwait 3100\nexpect-scene scene_load\n"
+                      "press down\npress accept\nexpect Nubra.Player.Nickname \"Two\"\n");
     ASSERT_RAN(one);
     EXPECT_FALSE(has("SAVE1.NBR"));
     EXPECT_TRUE(has("SAVE2.NBR"));
 
     // Slot 2 erased.
     Played two = play(kResetChord + "press down\npress accept\npress down\npress accept\nexpect-scene scene_intro\n" +
-                   kBootToTitle);
+                      kBootToTitle);
     ASSERT_RAN(two);
     EXPECT_FALSE(has("SAVE2.NBR"));
     EXPECT_TRUE(has("MEMENTO.NBR"));
 
     // The device memory erased: the next boot starts a new device.
-    Played memory = play(kResetChord + "press accept\nexpect-scene scene_reset_user\npress accept\n"
-                                    "expect-scene scene_intro\n" +
-                      kBootToTitle + "expect Tavik.User.Name \"Sleepyhead\"\nprint Tavik.User.Token\n");
+    Played memory = play(kResetChord +
+                         "press accept\nexpect-scene scene_reset_user\npress accept\n"
+                         "expect-scene scene_intro\n" +
+                         kBootToTitle + "expect Tavik.User.Name \"Sleepyhead\"\nprint Tavik.User.Token\n");
     ASSERT_RAN(memory);
     EXPECT_NE(memory.printed("Tavik.User.Token"), token);
     EXPECT_EQ(memory.printed("Tavik.User.Token").size(), 10u);

@@ -1,4 +1,5 @@
-// The reset menu, reached by holding accept and cancel at the end of the boot: erase the device memory or a save slot; cancel ends the program.
+// The reset menu, reached by holding accept and cancel at the end of the boot:
+// erase the device memory or a save slot; cancel ends the program.
 #pragma once
 
 #include "game/screen.hpp"

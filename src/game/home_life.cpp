@@ -1,0 +1,369 @@
+#include "game/home_life.hpp"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "core/console.hpp"
+#include "core/random.hpp"
+#include "game/global.hpp"
+
+namespace nubra::home {
+
+namespace {
+
+constexpr int kPartySlots = 20;
+
+double need(Ref c, const char* name) { return c["Decay"][name].r(); }
+void set_need(Ref c, const char* name, double v) { c["Decay"][name].set(Value(v)); }
+void add_need(Ref c, const char* name, double d) { set_need(c, name, need(c, name) + d); }
+
+int64_t status_of(Ref c) { return c["Core"]["Status"].i(); }
+void set_status_code(Ref c, int64_t s) { c["Core"]["Status"].set(Value(s)); }
+
+void make_actionable(Ref c, bool also_available = true) {
+    c["Core"]["isActionable"].set(Value(true));
+    if (also_available) c["Core"]["isAvailable"].set(Value(true));
+}
+
+template <size_t N>
+int draw(const std::array<int, N>& list, Random& rng) {
+    return list[size_t(rng.range(0, int64_t(N) - 1))];
+}
+
+}  // namespace
+
+Ref creature(Global& g, int64_t slot) { return g.N()["Party"][Key(slot)]; }
+
+int64_t active_slot(Global& g) {
+    int64_t slot = g.N()["Core"]["Active"].i();
+    if (slot < 1 || slot > kPartySlots) return -1;
+    if (creature(g, slot)["Core"]["Species"].i() == -1) return -1;
+    return slot;
+}
+
+int64_t ability_id(const Value& cell) { return cell.is_int() ? cell.i() : -1; }
+
+ActiveView active_view(Global& g, int64_t slot) {
+    ActiveView v;
+    Ref c = creature(g, slot);
+    Ref core = c["Core"];
+    v.Slot = slot;
+    v.Species = core["Species"].i();
+    v.Gender = core["Gender"].i();
+    v.Form = core["Form"].i();
+    Ref pers = c["Personality"];
+    v.Personality = pers[Key(pers["Selected"].i())].i();
+
+    const Value& sp = g.table("species").row(v.Species);
+    v.Ability[0] = ability_id(sp["Ability1ID"]);
+    v.Ability[1] = ability_id(sp["Ability2ID"]);
+    v.Lifespan = sp["Lifespan"].r();
+    v.Compliance = sp["Compliance"].r();
+    v.Pitch = sp["Pitch"].r();
+    v.Moxie = sp["Moxie"].r();
+    v.Family = sp["Family"].s();
+    v.Race = sp["Race"].s();
+    v.Class = sp["Class"].s();
+
+    v.FormDecay = g.table("forms").row(v.Form)["Decay"].r();
+
+    const Table& personalities = g.table("personalities");
+    const Value& p = personalities.row(v.Personality);
+    v.Affliction = p["Affliction"].r();
+    v.Adjustment = p["Adjustment"].r();
+    v.Agitation = p["Agitation"].r();
+    v.Activity = p["Activity"].r();
+    const Value& first = personalities.row(pers[1].i());
+    v.NatureFrame = first["NatureFrame"].i();
+    v.ReadyFrame = first["ReadyFrame"].i();
+
+    const Value& keeper = g.table("species").row(g.N()["Player"]["Species"].i());
+    v.KeeperAbility[0] = ability_id(keeper["Ability1ID"]);
+    v.KeeperAbility[1] = ability_id(keeper["Ability2ID"]);
+    return v;
+}
+
+void decay_equalizer(Ref c) {
+    for (const char* n : {"Bond", "Duty", "Energy", "Fun", "Hunger", "Mood", "Social", "Spirit", "Stress"})
+        if (need(c, n) > kNeedCap) set_need(c, n, kNeedCap);
+}
+
+void normalise_status(Ref c) {
+    for (const char* n : {"Energy", "Bond", "Duty", "Spirit", "Stress", "Fun"})
+        if (need(c, n) < 0) set_need(c, n, 0);
+}
+
+DecayTick decay_event(Ref c, const ActiveView& v, const Keeper& keeper, bool is_night) {
+    DecayTick out;
+    double hunger_factor = 1, energy_factor = 1, age_factor = 1;
+    if (status_of(c) == kAsleep) hunger_factor = 0.5;
+    if (v.Lifespan >= c["Core"]["Age"].r()) age_factor = 2;
+    if (v.has(58)) {
+        hunger_factor *= 0.6;
+        energy_factor *= 0.6;
+    }
+    if (v.has(46) && !is_night) hunger_factor = 0;
+    if (v.has(48)) {
+        double r = std::round(need(c, "Spirit") / 400);
+        hunger_factor *= 1 - r;
+        energy_factor *= 1 - r;
+    }
+    if (v.has(51) && (status_of(c) == kInjured || status_of(c) == kGravelyInjured))
+        add_need(c, "Mood", -3 * v.Affliction);
+    if (v.has(76)) {
+        add_need(c, "Mood", -v.Affliction);
+        add_need(c, "Spirit", -(v.Pitch + v.Agitation));
+        add_need(c, "Stress", -v.Affliction);
+    }
+
+    add_need(c, "Hunger", -std::round(v.HungerDecay * hunger_factor * v.FormDecay));
+    if (need(c, "Hunger") <= -200) set_status_code(c, kDying);
+
+    if (status_of(c) != kAsleep)
+        add_need(c, "Energy", -std::round(v.EnergyDecay * energy_factor * age_factor));
+    else
+        add_need(c, "Energy", 2 * std::round(v.EnergyDecay * energy_factor));
+    // A starving creature stays dying: were it put to sleep, its energy would never
+    // refill and it would sleep for ever.
+    if (need(c, "Energy") <= 0 && status_of(c) != kDying) {
+        out.fell_asleep = status_of(c) != kAsleep;
+        set_status_code(c, kAsleep);
+    }
+
+    add_need(c, "Mood", -v.Affliction);
+    add_need(c, "Duty", -(v.Compliance + v.Adjustment));
+    add_need(c, "Spirit", -(v.Pitch + v.Agitation));
+    add_need(c, "Fun", -(v.Moxie + (5 - v.Activity)));
+    add_need(c, "Stress", -v.Affliction);
+
+    if (keeper.available) {
+        const double L = keeper.level;
+        auto fond = [&] {
+            add_need(c, "Mood", 0.6 * L);
+            add_need(c, "Bond", 0.6 * L);
+        };
+        if (v.keeper_has(81)) {
+            int64_t s = status_of(c);
+            if (s >= kIll && s <= kGravelyInjured) set_status_code(c, kWell);
+        }
+        if (v.keeper_has(82)) add_need(c, "Spirit", (v.has(82) ? 0.6 : -0.6) * L);
+        if (v.keeper_has(87) && v.Family == "Fauna") fond();
+        if (v.keeper_has(88) && v.Race == "Beastkin") fond();
+        if (v.keeper_has(89) && v.Family == "Loxaloid") fond();
+        if (v.keeper_has(90) && (v.Race == "Wraiths" || v.Race == "Mutants" || v.Class == "Puppet")) fond();
+        if (v.keeper_has(91) && v.Race == "Mythicals") fond();
+        if (v.keeper_has(92)) add_need(c, "Mood", 0.4 * L);
+        if (v.keeper_has(93)) {
+            add_need(c, "Mood", -0.4 * L);
+            add_need(c, "Bond", 0.4 * L);
+        }
+        if (v.keeper_has(94)) {
+            add_need(c, "Mood", -0.4 * L);
+            add_need(c, "Bond", 0.4 * L);
+        }
+        if (v.keeper_has(95)) {
+            add_need(c, "Spirit", 0.4 * L);
+            add_need(c, "Stress", 0.4 * L);
+        }
+        if (v.keeper_has(96)) {
+            add_need(c, "Fun", 0.4 * L);
+            add_need(c, "Stress", -0.4 * L);
+        }
+        if (v.keeper_has(97)) add_need(c, "Bond", -0.2 * L);
+        if (v.keeper_has(98)) {
+            add_need(c, "Mood", -0.4 * L);
+            add_need(c, "Bond", -0.2 * L);
+        }
+        if (v.keeper_has(99)) add_need(c, "Mood", -0.4 * L);
+    }
+
+    Ref counter = c["Core"]["StatusCounter"];
+    if (counter.i() > 0) counter.set(Value(counter.i() - 1));
+    normalise_status(c);
+    return out;
+}
+
+DecayTick decay_event(Global& g, const ActiveView& v) {
+    Keeper k;
+    Ref player = g.N()["Player"];
+    k.available = player["isAvailable"].b();
+    k.level = player["Level"].r();
+    return decay_event(creature(g, v.Slot), v, k, g.N()["Time"]["isNight"].b());
+}
+
+std::string mood_word(const std::string& emotion, double m) {
+    if (emotion == "Exultant") {
+        if (m >= 150) return "Upbeat";
+        if (m >= 125) return "Content";
+        if (m >= 100) return "Neutral";
+        if (m >= 75) return "Upset";
+        if (m >= 25) return "Downbeat";
+        return "Inert";
+    }
+    if (emotion == "Inert") {
+        if (m <= 25) return "Downbeat";
+        if (m <= 75) return "Upset";
+        if (m <= 100) return "Neutral";
+        if (m <= 125) return "Content";
+        if (m <= 175) return "Upbeat";
+        return "Exultant";
+    }
+    if (m == 200) return "Exultant";
+    if (m >= 175) return "Upbeat";
+    if (m >= 125) return "Content";
+    if (m >= 100) return "Neutral";
+    if (m >= 75) return "Upset";
+    if (m >= 25) return "Downbeat";
+    return "Inert";
+}
+
+void set_mood(Ref c) {
+    Ref word = c["Core"]["Emotion"];
+    word.set(Value(mood_word(word.s(), need(c, "Mood"))));
+}
+
+bool level_up(Ref holder) {
+    Ref level = holder["Level"], exp = holder["EXP"];
+    bool gained = false;
+    while (level.i() < kMaxLevel && exp.i() >= 16 * level.i()) {
+        exp.set(Value(exp.i() - 16 * level.i()));
+        level.set(Value(level.i() + 1));
+        gained = true;
+    }
+    return gained;
+}
+
+void set_status(Ref c, Random& rng) {
+    if (c["Core"]["StatusCounter"].i() > 0) return;
+    switch (status_of(c)) {
+        case kIll: set_status_code(c, rng.range(0, 9) <= 1 ? kGravelyIll : kWell); break;
+        case kGravelyIll: set_status_code(c, rng.range(0, 1) == 0 ? kDying : kWell); break;
+        case kInjured: set_status_code(c, rng.range(0, 9) <= 1 ? kGravelyInjured : kWell); break;
+        case kGravelyInjured: set_status_code(c, rng.range(0, 1) == 0 ? kDying : kWell); break;
+        default: break;
+    }
+}
+
+Pick play_status(Ref c, Random& rng) {
+    Pick p;
+    Ref core = c["Core"];
+    // Each change of status picks again; a well, sad or happy creature settles
+    // within a few rounds, the bound only guards against a damaged record.
+    for (int round = 0; round < 8 && p.routine == 0; ++round) {
+        set_status(c, rng);
+        p.disciplinable = core["isDisciplinable"].b();
+        p.marker.clear();
+        const double energy = need(c, "Energy"), mood = need(c, "Mood"), bond = need(c, "Bond");
+        const int64_t s = status_of(c);
+        switch (s) {
+            case kNew:
+                set_status_code(c, kWell);
+                make_actionable(c);
+                break;
+            case kWell:
+                if (energy <= 0) {
+                    set_status_code(c, kAsleep);
+                } else if (mood >= 150) {
+                    set_status_code(c, kHappy);
+                } else if (mood <= 50) {
+                    set_status_code(c, kSad);
+                } else {
+                    p.routine = draw(std::array{1, 2, 4, 4, 7, 10, 11, 12, 16, 23, 23}, rng);
+                    make_actionable(c);
+                }
+                break;
+            case kIll:
+                p.marker = "Ill";
+                p.routine = draw(std::array{1, 9, 13, 16}, rng);
+                make_actionable(c);
+                break;
+            case kGravelyIll:
+                p.marker = "Ill";
+                p.routine = 19;
+                make_actionable(c);
+                break;
+            case kInjured:
+                p.marker = "Injured";
+                p.routine = draw(std::array{1, 9, 13, 16}, rng);
+                make_actionable(c);
+                break;
+            case kGravelyInjured:
+                p.marker = "Injured";
+                p.routine = 18;
+                core["isActionable"].set(Value(false));
+                break;
+            case kSad:
+                if (energy <= 0) {
+                    set_status_code(c, kAsleep);
+                } else if (mood >= 150) {
+                    set_status_code(c, kHappy);
+                } else if (mood > 50) {
+                    set_status_code(c, kWell);
+                } else {
+                    if (bond >= 150) p.marker = "Depressed";
+                    p.routine = draw(std::array{4, 5, 6, 13, 16, 23}, rng);
+                    make_actionable(c);
+                }
+                break;
+            case kHappy:
+                if (energy <= 0) {
+                    set_status_code(c, kAsleep);
+                } else if (mood < 150) {
+                    set_status_code(c, kWell);
+                } else {
+                    if (bond >= 150) p.marker = "Happy";
+                    p.routine = draw(std::array{4, 8, 11, 15, 23}, rng);
+                    make_actionable(c);
+                }
+                break;
+            case kAsleep:
+                p.marker = "Asleep";
+                core["isActionable"].set(Value(false));
+                p.routine = 17;
+                break;
+            case kDying:
+                p.marker = "Dying";
+                core["isActionable"].set(Value(false));
+                p.routine = 22;
+                break;
+            default:
+                console().err("Creature status " + std::to_string(s) + " is unknown; treating the creature as well");
+                set_status_code(c, kWell);
+                break;
+        }
+    }
+    if (p.routine == 0) p.routine = 16;  // a record that never settles stands still a while
+    core["State"].set(Value(int64_t(p.routine)));
+    return p;
+}
+
+int mood_face(double m) {
+    if (m >= 175) return 2;
+    if (m >= 125) return 5;
+    if (m >= 100) return 6;
+    if (m >= 75) return 4;
+    if (m >= 50) return 9;
+    if (m >= 25) return 7;
+    return 14;
+}
+
+Walk plan_walk(double x, Random& rng) {
+    Walk w;
+    w.direction = rng.range(0, 1) == 1 ? -1 : 1;
+    int64_t d = rng.range(2, 9);
+    if (w.direction < 0)
+        w.steps = x >= kWalkLeft + kWalkStep * double(d);
+    else
+        w.steps = x <= kWalkRight - kWalkStep * double(d);
+    return w;
+}
+
+std::string two_digits(int64_t v) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, v >= 0 && v <= 9 ? "0%lld" : "%lld", static_cast<long long>(v));
+    return buf;
+}
+
+}  // namespace nubra::home

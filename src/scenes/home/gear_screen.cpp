@@ -1,0 +1,34 @@
+#include "scenes/home/gear_screen.hpp"
+
+#include "game/home_life.hpp"
+
+namespace nubra {
+
+namespace {
+constexpr int kCartonSlots = 10;
+}
+
+void GearScreen::enter() {
+    open("gear", "res/screen/home/gear.png", 3, {"home"}, {"gear_care", "gear_carton", "gear_item"});
+}
+
+void GearScreen::choose(int64_t entry) {
+    switch (entry) {
+        case 0:
+            if (home::active_slot(global) < 0) return refuse();
+            go("scene_gear_care");
+            break;
+        case 1: {
+            bool any_egg = false;
+            for (int slot = 1; slot <= kCartonSlots && !any_egg; ++slot)
+                any_egg = global.N()["Carton"][slot]["ID"].i() != -1;
+            if (!any_egg) return refuse();
+            go("scene_gear_carton");
+            break;
+        }
+        case 2: go("scene_gear_item"); break;
+        default: break;
+    }
+}
+
+}  // namespace nubra

@@ -1,0 +1,103 @@
+#include "scenes/home/home_hub.hpp"
+
+#include "core/console.hpp"
+#include "game/home_life.hpp"
+
+namespace nubra {
+
+void HomeHub::home_entry_beep() {
+    if (came_from({"info", "gear", "play", "menu_menu"}))
+        shell.beeper_cancel();
+    else if (came_from({"save"}))
+        shell.beeper_save();
+    else
+        shell.beeper_accept();
+}
+
+void HomeHub::build_clock() {
+    hour_ = &text("", 4, 3);
+    hour_->name = "Hour";
+    text(":", 20, 3);
+    minute_ = &text("", 28, 3);
+    minute_->name = "Minute";
+    day_ = &text("", 144, 3);
+    day_->name = "Day";
+    text("/", 160, 3);
+    month_ = &text("", 168, 3);
+    month_->name = "Month";
+}
+
+void HomeHub::show_time() {
+    Ref t = global.N()["Time"];
+    hour_->text = home::two_digits(t["Hour"].i());
+    minute_->text = home::two_digits(t["Minute"].i());
+    day_->text = home::two_digits(t["Day"].i());
+    month_->text = std::to_string(t["Month"].i());
+}
+
+double HomeHub::timer_period(const char* column) {
+    const Value& v = global.data(0)[column];
+    if (v.is_number() && v.r() > 0) return v.r();
+    console().err(std::string("Table data: ") + column + " must be a positive number of seconds; that timer stays off");
+    return 0;
+}
+
+engine::Sprite& HomeHub::add_marker(const std::string& node_name) {
+    static const char* const names[] = {"Ill", "Injured", "Depressed", "Happy", "Asleep", "Dying", "Disciplinable"};
+    auto& m = root().add<engine::Sprite>("res/screen/home/status.png", 14, 1);
+    m.name = node_name;
+    m.centered = true;
+    m.visible = false;
+    for (int i = 0; i < 7; ++i) m.animations[names[i]] = {{2 * i, 2 * i + 1}, 2.0, true};
+    return m;
+}
+
+void HomeHub::take_focus() {
+    focused = true;
+    global.Select = 0;
+    light_icon();
+    shell.beeper_accept();
+}
+
+void HomeHub::drop_focus() {
+    focused = false;
+    shell.icon_off();
+    shell.beeper_cancel();
+}
+
+void HomeHub::light_icon() {
+    switch (global.Select) {
+        case 0: shell.icon_info(); break;
+        case 1: shell.icon_gear(); break;
+        case 2: shell.icon_play(); break;
+        default: shell.icon_menu(); break;
+    }
+}
+
+bool HomeHub::move_icon(const engine::InputEvent& ev) {
+    using engine::Action;
+    if (ev.pressed(Action::Left)) {
+        if (focused && global.Select > 0) {
+            --global.Select;
+            light_icon();
+            shell.beeper_select();
+        }
+        return true;
+    }
+    if (ev.pressed(Action::Right)) {
+        if (focused && global.Select < 3) {
+            ++global.Select;
+            light_icon();
+            shell.beeper_select();
+        }
+        return true;
+    }
+    return false;
+}
+
+void HomeHub::open_icon() {
+    static const char* const targets[] = {"scene_info", "scene_gear", "scene_play", "scene_gamemenu"};
+    if (global.Select >= 0 && global.Select <= 3) go(targets[global.Select]);
+}
+
+}  // namespace nubra

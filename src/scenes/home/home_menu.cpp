@@ -1,0 +1,21 @@
+#include "scenes/home/home_menu.hpp"
+
+namespace nubra {
+
+void HomeMenu::open(const std::string& name, const std::string& pic, int entries, Names accept, Names cancel) {
+    entry_beep(accept, cancel);
+    enter_as(name);
+    choices = entries;
+    show_picture(pic, entries);
+    show_cursor();
+}
+
+void HomeMenu::input(const engine::InputEvent& ev) {
+    if (list_buttons(ev)) return;
+    if (ev.pressed(engine::Action::Accept))
+        choose(global.Select);
+    else if (ev.pressed(engine::Action::Cancel))
+        go("scene_home");
+}
+
+}  // namespace nubra

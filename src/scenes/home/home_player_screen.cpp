@@ -1,0 +1,71 @@
+#include "scenes/home/home_player_screen.hpp"
+
+#include "game/home_life.hpp"
+#include "scenes/home/home_screen.hpp"
+
+namespace nubra {
+
+using engine::Action;
+
+void HomePlayerScreen::enter() {
+    global.clear_selected();
+    global.update_daytime();
+    shell.icon_off();
+    home_entry_beep();
+    enter_as("player");
+
+    Ref keeper = global.N()["Player"];
+    build_clock();
+    auto& sprite = root().add<engine::Sprite>("res/species/" + std::to_string(keeper["Species"].i()) + "_" +
+                                                  std::to_string(keeper["Form"].i()) + ".png",
+                                              16, 2);
+    sprite.name = "Keeper";
+    sprite.centered = true;
+    sprite.x = HomeScreen::kHomeX;
+    sprite.y = HomeScreen::kHomeY;
+    sprite.frame = int(15 + 16 * keeper["Gender"].i());
+    auto& marker = add_marker("Status");
+    marker.x = sprite.x + 18;
+    marker.y = sprite.y - 18;
+    auto& away = root().add<engine::Sprite>("res/screen/home/watching.png", 2, 1);
+    away.name = "Away";
+    away.centered = true;
+    away.x = sprite.x;
+    away.y = sprite.y;
+    away.frame = 1;
+    away.visible = false;
+
+    if (double p = timer_period("EventRate"); p > 0) every(p, [this] { tick(); });
+    if (double p = timer_period("ClockRate"); p > 0) every(p, [this] { tick(); });
+    show_time();
+
+    if (home::level_up(keeper)) shell.beeper_level();
+    if (!keeper["isAvailable"].b()) {
+        sprite.visible = false;
+        marker.visible = false;
+        away.visible = true;
+    }
+}
+
+void HomePlayerScreen::tick() {
+    global.advance_minute();
+    show_time();
+}
+
+void HomePlayerScreen::input(const engine::InputEvent& ev) {
+    if (ev.pressed(Action::Up) || ev.pressed(Action::Down)) {
+        take_focus();
+        return;
+    }
+    if (move_icon(ev)) return;
+    if (ev.pressed(Action::Cancel)) {
+        if (focused)
+            drop_focus();
+        else
+            go("scene_info_profile_player");
+    } else if (ev.pressed(Action::Accept) && focused) {
+        open_icon();
+    }
+}
+
+}  // namespace nubra

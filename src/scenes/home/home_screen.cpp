@@ -1,0 +1,282 @@
+#include "scenes/home/home_screen.hpp"
+
+#include "core/console.hpp"
+#include "core/random.hpp"
+
+namespace nubra {
+
+using engine::Action;
+
+namespace {
+constexpr double kMarkerDx = 18, kMarkerDy = -18;
+}
+
+Ref HomeScreen::me() { return home::creature(global, view_.Slot); }
+
+void HomeScreen::enter() {
+    int64_t slot = home::active_slot(global);
+    if (slot < 0) {
+        int64_t named = global.N()["Core"]["Active"].i();
+        if (named != -1)
+            console().err("Active names party slot " + std::to_string(named) +
+                          ", which holds no creature; showing the keeper's home");
+        global.Screen = "home";
+        go("scene_home_player");
+        return;
+    }
+    global.clear_selected();
+    global.update_daytime();
+    shell.icon_off();
+    home_entry_beep();
+    enter_as("home");
+
+    view_ = home::active_view(global, slot);
+    Ref c = me();
+    home::decay_equalizer(c);
+    home::set_mood(c);
+    build();
+
+    if (double p = timer_period("ClockRate"); p > 0) every(p, [this] { clock_tick(); });
+    if (double p = timer_period("RefreshRate"); p > 0) every(p, [this] { decay_tick(); });
+    // The event timer has nothing to do on the creature's home.
+
+    update_time();
+    show_bars();
+    Ref core = c["Core"];
+    if (!core["isActionable"].b() && core["Status"].i() == home::kWell) {
+        core["isActionable"].set(Value(true));
+        core["isAvailable"].set(Value(true));
+    }
+    if (home::level_up(core)) {
+        shell.beeper_level();
+        c["Decay"]["Mood"].set(Value(c["Decay"]["Mood"].r() + 20));
+    }
+    home::normalise_status(c);
+    if (!global.N()["Player"]["isAvailable"].b()) watching_->frame = 1;
+    play_status();
+}
+
+void HomeScreen::build() {
+    build_clock();
+    creature_ = &root().add<engine::Sprite>(
+        "res/species/" + std::to_string(view_.Species) + "_" + std::to_string(view_.Form) + ".png", 16, 2);
+    creature_->name = "Creature";
+    creature_->centered = true;
+    creature_->x = kHomeX;
+    creature_->y = kHomeY;
+    for (int g = 0; g < 2; ++g)
+        creature_->animations["anim_species_idle_" + std::to_string(g)] = {{16 * g + 1, 16 * g}, 3.0, false};
+    pose(0);
+
+    status_ = &add_marker("Status");
+    status_->x = kHomeX + kMarkerDx;
+    status_->y = kHomeY + kMarkerDy;
+    status2_ = &add_marker("Status2");
+    status2_->x = kHomeX - kMarkerDx;
+    status2_->y = kHomeY + kMarkerDy;
+
+    watching_ = &root().add<engine::Sprite>("res/screen/home/watching.png", 2, 1);
+    watching_->name = "Watching";
+    watching_->x = 4;
+    watching_->y = 110;
+
+    auto bar = [&](const char* name, const char* tag, double y) {
+        text(tag, 96, y - 2);
+        auto& b = root().add<engine::Bar>();
+        b.name = name;
+        b.x = 106;
+        b.y = y;
+        b.w = 70;
+        b.h = 4;
+        b.max = home::kNeedCap;
+        return &b;
+    };
+    hunger_ = bar("Hunger", "H", 110);
+    energy_ = bar("Energy", "E", 119);
+}
+
+void HomeScreen::show_bars() {
+    hunger_->value = me()["Decay"]["Hunger"].r();
+    energy_->value = me()["Decay"]["Energy"].r();
+}
+
+void HomeScreen::update_time() {
+    show_time();
+    global.player_mover();
+    watching_->frame = global.N()["Player"]["isAvailable"].b() ? 0 : 1;
+}
+
+void HomeScreen::clock_tick() {
+    global.advance_minute();
+    update_time();
+}
+
+void HomeScreen::decay_tick() {
+    home::DecayTick t = home::decay_event(global, view_);
+    show_bars();
+    if (t.fell_asleep) restart_loop();
+}
+
+void HomeScreen::input(const engine::InputEvent& ev) {
+    if (ev.pressed(Action::Up) || ev.pressed(Action::Down)) {
+        if (!focused) take_focus();
+        return;
+    }
+    if (move_icon(ev)) return;
+    if (ev.pressed(Action::Cancel)) {
+        if (focused) {
+            drop_focus();
+        } else {
+            global.Selected[0] = Value(view_.Slot);
+            go("scene_info_profile");
+        }
+    } else if (ev.pressed(Action::Accept)) {
+        if (focused)
+            open_icon();
+        else if (me()["Core"]["isActionable"].b())
+            go("scene_homemenu_duty");
+    }
+}
+
+// Behaviour loop
+
+void HomeScreen::frame(double) {
+    if (!pick_pending_) return;
+    pick_pending_ = false;
+    play_status();
+}
+
+void HomeScreen::stop_routine() {
+    if (routine_seq_) cancel_sequence(routine_seq_);
+    if (routine_wait_) cancel(routine_wait_);
+    routine_seq_ = routine_wait_ = 0;
+    pick_pending_ = false;
+}
+
+void HomeScreen::restart_loop() { play_status(); }
+
+void HomeScreen::play_status() {
+    stop_routine();
+    home::Pick p = home::play_status(me(), rng());
+    if (p.disciplinable && !status2_->visible) {
+        status2_->visible = true;
+        status2_->play("Disciplinable");
+    }
+    if (p.marker.empty()) {
+        status_->visible = false;
+        status_->stop();
+    } else {
+        status_->visible = true;
+        if (status_->playing() != p.marker) status_->play(p.marker);
+    }
+    play_state(p.routine);
+}
+
+void HomeScreen::pose(int64_t n) {
+    creature_->stop();
+    creature_->frame = int(n + 16 * view_.Gender);
+}
+
+void HomeScreen::run_poses(const std::vector<std::pair<int64_t, double>>& poses) {
+    auto seq = sequence();
+    for (const auto& [p, wait] : poses) seq.then([this, p = p] { pose(p); }).wait(wait);
+    seq.then([this] { play_status(); });
+    routine_seq_ = seq.start();
+}
+
+void HomeScreen::play_state(int routine) {
+    switch (routine) {
+        case 1:
+            if (rng().range(0, 19) != 0) creature_->play("anim_species_idle_" + std::to_string(view_.Gender));
+            pick_next_frame();
+            break;
+        case 2:
+        case 12: run_poses({{view_.NatureFrame, 2}}); break;
+        case 3:
+        case 6:
+        case 10: run_poses({{0, .5}, {1, .5}, {0, .5}, {1, .5}}); break;
+        case 4: {
+            int64_t face = home::mood_face(me()["Decay"]["Mood"].r());
+            run_poses({{face, .5}, {0, .5}, {face, .5}, {0, .5}});
+            break;
+        }
+        case 5: run_poses({{9, .5}, {14, .5}, {9, .5}, {14, .5}}); break;
+        case 7: run_poses({{3, .5}, {1, .5}, {3, .5}, {1, .5}}); break;
+        case 8: run_poses({{4, .5}, {9, 1}}); break;
+        case 9: run_poses({{6, .5}, {15, .5}, {6, .5}, {15, .5}}); break;
+        case 11: run_poses({{view_.ReadyFrame, 2}}); break;
+        case 13: run_poses({{14, .5}, {7, .5}, {14, .5}, {7, .5}}); break;
+        case 15: run_poses({{5, .5}, {3, .5}, {5, .5}, {3, .5}, {5, .5}, {3, .5}}); break;
+        case 16: run_poses({{15, 4}}); break;
+        case 17:
+            me()["Core"]["isActionable"].set(Value(false));
+            sleep_step();
+            break;
+        case 18:
+        case 19: grave_step(); break;
+        case 22: go("scene_active_death"); break;
+        case 23: walk(); break;
+        default: pick_next_frame(); break;
+    }
+}
+
+void HomeScreen::sleep_step() {
+    routine_wait_ = 0;
+    Ref core = me()["Core"];
+    // A creature that starves in its sleep is dying, not asleep: it leaves the
+    // routine at once so that the next pick can take it on.
+    bool asleep = core["Status"].i() == home::kAsleep;
+    if (asleep && me()["Decay"]["Energy"].r() <= 199) {
+        pose(15);
+        routine_wait_ = after(20, [this] { sleep_step(); });
+        return;
+    }
+    if (asleep) {
+        core["Status"].set(Value(int64_t(home::kWell)));
+        core["isActionable"].set(Value(true));
+    }
+    play_status();
+}
+
+void HomeScreen::grave_step() {
+    routine_wait_ = 0;
+    Ref core = me()["Core"];
+    if (core["StatusCounter"].i() > 0) {
+        pose(14);
+        routine_wait_ = after(20, [this] { grave_step(); });
+        return;
+    }
+    core["isActionable"].set(Value(true));
+    play_status();
+}
+
+void HomeScreen::walk() {
+    home::Walk w = home::plan_walk(creature_->x, rng());
+    creature_->flip_h = w.direction > 0;
+    if (!w.steps) {
+        pick_next_frame();
+        return;
+    }
+    double dx = home::kWalkStep * w.direction;
+    routine_seq_ = sequence()
+                       .then([this, dx] {
+                           step_by(dx);
+                           pose(1);
+                       })
+                       .wait(.5)
+                       .then([this, dx] {
+                           step_by(dx);
+                           pose(0);
+                       })
+                       .wait(.5)
+                       .then([this] { play_status(); })
+                       .start();
+}
+
+void HomeScreen::step_by(double dx) {
+    creature_->x += dx;
+    status_->x += dx;
+    status2_->x += dx;
+}
+
+}  // namespace nubra

@@ -1,0 +1,125 @@
+// A game on the headless backend with small tables of its own, for the home
+// screens: one reference creature species, one keeper species, timer periods
+// chosen by the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/console.hpp"
+#include "core/random.hpp"
+#include "engine/headless.hpp"
+#include "game/game.hpp"
+#include "game/screen.hpp"
+#include "records/temp_dir.hpp"
+
+namespace nubra::test {
+
+struct Rates {
+    double clock = 1000, refresh = 1000, event = 1000;
+};
+
+// Stands in for a screen another part of the game builds.
+class HomeStandIn : public Screen {
+public:
+    using Screen::Screen;
+};
+
+inline constexpr int64_t kSpecies = 1;       // the reference creature
+inline constexpr int64_t kKeeperSpecies = 2;  // the keeper
+
+class HomeGame {
+public:
+    explicit HomeGame(Rates r = {}) {
+        console().set_echo(false);
+        console().clear();
+        rng().clear_script();
+        res.write("res/data/data.csv", "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n1,1," +
+                                           num(r.clock) + "," + num(r.refresh) + "," + num(r.event) + ",6\n");
+        res.write("res/data/species.csv",
+                  "Species,Ability1ID,Ability2ID,Lifespan,Compliance,Pitch,Moxie,Family,Race,Class,Power,Capacity\n"
+                  "Nobody,-,-,0,0,0,0,Primal,Animals,Chaser,0,0\n"
+                  "Ref,-,-,100,2,1,1,Primal,Animals,Chaser,5,1\n"
+                  "Keeper,92,-,100,0,0,0,Primal,Lox,Chaser,50,1\n");
+        res.write("res/data/forms.csv", "Decay,Power\n1,1\n1,1\n");
+        res.write("res/data/personalities.csv",
+                  "Personality,Affliction,Adjustment,Agitation,Activity,NatureFrame,ReadyFrame\n"
+                  "None,0,0,0,0,0,0\nCalm,2,1,1,3,12,13\n");
+        res.write("res/data/shell.csv", "SheetID\n1\n");
+        GameOptions o;
+        o.res_root = res.path();
+        o.user_dir = user.path();
+        game = std::make_unique<Game>(backend, o);
+        Global& g = game->global;
+        g.N()["Player"]["Species"].set(Value(kKeeperSpecies));
+        register_scenes(*game);
+        for (const char* stem : {"scene_info_profile", "scene_info_profile_player", "scene_homemenu_duty",
+                                 "scene_active_death", "scene_info_player", "scene_info_record", "scene_party_select",
+                                 "scene_gear_care", "scene_gear_carton", "scene_gear_item", "scene_game_train",
+                                 "scene_play_quest", "scene_play_battle", "scene_play_travel", "scene_menu_data",
+                                 "scene_menu_setup", "scene_omake_dex", "scene_menu_quit", "scene_stand_in"})
+            game->add<HomeStandIn>(stem);
+        game->engine.start("scene_stand_in");
+    }
+    ~HomeGame() { rng().clear_script(); }
+
+    Global& global() { return game->global; }
+    Ref creature(int64_t slot) { return global().N()["Party"][Key(slot)]; }
+
+    // A well reference creature in `slot`, made active.
+    Ref put_creature(int64_t slot = 1) {
+        Ref c = creature(slot);
+        c.set(Global::blank_creature());
+        c["Core"]["Species"].set(Value(kSpecies));
+        c["Core"]["Status"].set(Value(0));
+        c["Core"]["Age"].set(Value(10));
+        c["Core"]["isActionable"].set(Value(true));
+        c["Personality"][1].set(Value(1));
+        c["Personality"][2].set(Value(1));
+        for (const char* n : {"Hunger", "Energy", "Mood", "Bond", "Stress", "Spirit", "Fun", "Duty"})
+            c["Decay"][n].set(Value(100.0));
+        global().N()["Core"]["Active"].set(Value(slot));
+        return c;
+    }
+
+    // Enters a screen as if coming from the screen named `from`.
+    void enter(const std::string& stem, const std::string& from) {
+        global().Screen = from;
+        backend.sounds.clear();
+        game->engine.change_scene(stem);
+    }
+    void press(engine::Action a) {
+        game->engine.handle(engine::InputEvent::press(a));
+        game->engine.handle(engine::InputEvent::release(a));
+    }
+    void advance(double s) { game->engine.advance(s); }
+    std::string stem() const { return game->engine.current_stem(); }
+    // The sounds the beeper started since the last clear, by file name.
+    std::vector<std::string> beeps() const {
+        std::vector<std::string> out;
+        for (const auto& s : backend.sounds)
+            if (size_t at = s.what.find("res/snd/sfx/");
+                s.player == engine::Player::Beeper && s.what.rfind("play ", 0) == 0 && at != std::string::npos)
+                out.push_back(s.what.substr(at + 12));
+        return out;
+    }
+    template <class T = engine::Node>
+    T* node(const std::string& name) {
+        engine::Scene* s = game->engine.current();
+        return s ? dynamic_cast<T*>(s->root().find(name)) : nullptr;
+    }
+
+    TempDir res, user;
+    engine::HeadlessBackend backend;
+    std::unique_ptr<Game> game;
+
+private:
+    static std::string num(double v) {
+        std::string s = std::to_string(v);
+        return s;
+    }
+};
+
+}  // namespace nubra::test

@@ -91,9 +91,11 @@ public:
     }
     ~World() { rng().clear_script(); }
 
+    // The flow's neighbours are stood in for, so that what the flow leaves behind
+    // is seen before their own entry changes it.
     template <class T>
     void stand_in(const std::string& stem) {
-        if (!game->engine.has_scene(stem)) game->add<T>(stem);
+        game->add<T>(stem);
     }
 
     Global& global() { return game->global; }

@@ -14,10 +14,7 @@
 #include "engine/headless.hpp"
 #include "engine/platform.hpp"
 #include "engine/script.hpp"
-#if __has_include("game/content_check.hpp")
 #include "game/content_check.hpp"
-#define NUBRA_HAVE_CONTENT_CHECK 1
-#endif
 #include "game/game.hpp"
 
 #ifdef NUBRA_HAVE_SDL
@@ -100,16 +97,11 @@ int main(int argc, char** argv) {
     opts.res_root = engine::find_res_root(argv[0]);
 
     if (check) {
-#ifdef NUBRA_HAVE_CONTENT_CHECK
         Tables tables(opts.res_root / "res" / "data");
         ContentReport report = check_content(tables);
         for (const auto& p : report.problems) std::cout << p << "\n";
         std::cout << summary(report) << "\n";
         return report.problems.empty() ? 0 : 1;
-#else
-        std::cerr << "This build has no data checker.\n";
-        return 2;
-#endif
     }
 
     if (headless) {

@@ -63,6 +63,16 @@ std::optional<std::string> read_game_value(Game& game, const std::string& path) 
         if (!r.exists() && r.get().is_nil()) return std::nullopt;
         return serialize(r.get());
     }
+    if (root == "shell" && rest.size() == 1 && rest[0].is_text()) {
+        // What the device shows, for scripts that check a skin or the icons.
+        const std::string& m = rest[0].as_text();
+        const Shell& sh = game.shell;
+        if (m == "frame") return serialize(Value(sh.frame_picture()));
+        if (m == "background") return serialize(Value(sh.background_sheet()));
+        if (m == "foreground") return serialize(Value(sh.foreground_sheet()));
+        if (m == "icons") return serialize(Value(sh.icon_frame()));
+        return std::nullopt;
+    }
     if (root == "global" && !rest.empty() && rest[0].is_text()) {
         auto v = global_member(game, rest[0].as_text());
         if (!v) return std::nullopt;

@@ -1,0 +1,44 @@
+#include "scenes/front/check.hpp"
+
+#include <charconv>
+
+namespace nubra {
+
+std::string CheckScreen::plain(const Value& v) {
+    switch (v.kind()) {
+        case Value::Kind::Text: return v.s();
+        case Value::Kind::Int: return std::to_string(v.i());
+        case Value::Kind::Real: {
+            char buf[32];
+            auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v.r());
+            return ec == std::errc() ? std::string(buf, end) : std::string();
+        }
+        case Value::Kind::Flag: return v.b() ? "true" : "false";
+        default: return "";
+    }
+}
+
+void CheckScreen::enter() {
+    shell.beeper_accept();
+    enter_as("check");
+    show_picture("res/screen/setup_check.png", 1);
+    Ref core = global.T()["Core"];
+    const std::pair<const char*, std::string> rows[] = {
+        {"REGION", plain(core["Region"].get())},
+        {"REVISION", plain(core["Revision"].get())},
+        {"UPDATE", plain(core["Update"].get())},
+        {"TOKEN", plain(global.T()["User"]["Token"].get())},
+    };
+    double y = 40;
+    for (const auto& [caption, value] : rows) {
+        text(caption, 12, y);
+        text(value, 84, y).name = caption;
+        y += 16;
+    }
+}
+
+void CheckScreen::input(const engine::InputEvent& ev) {
+    if (ev.pressed(engine::Action::Cancel)) go("scene_setup");
+}
+
+}  // namespace nubra

@@ -1,0 +1,37 @@
+#include "scenes/front/load.hpp"
+
+#include "scenes/front/slot_recall.hpp"
+
+namespace nubra {
+
+void LoadScreen::enter() {
+    entry_beep({"menu"});
+    enter_as("load");
+    show_list("res/screen/title_load.png", 2);
+}
+
+void LoadScreen::input(const engine::InputEvent& ev) {
+    using engine::Action;
+    if (list_buttons(ev)) return;
+    if (ev.pressed(Action::Accept)) {
+        std::error_code ec;
+        std::filesystem::path file = slot_file(global, int(global.Select));
+        bool present = (global.Select == 0 || global.Select == 1) && std::filesystem::exists(file, ec);
+        // An empty slot, or one this device cannot read, is refused and changes nothing.
+        if (!present || !load_save(file)) shell.beeper_cancel();
+    } else if (ev.pressed(Action::Cancel)) {
+        // Backing out after a read leaves nothing of that slot behind for a new game.
+        if (loaded_) global.Nubra = Global::default_nubra();
+        go("scene_menu");
+    }
+}
+
+bool LoadScreen::load_save(const std::filesystem::path& file) {
+    if (!recall_slot(global, shell, file)) return false;
+    loaded_ = true;
+    // Each read starts its own wait; the first to run out enters the home screen.
+    after(kWait, [this] { go("scene_home"); });
+    return true;
+}
+
+}  // namespace nubra

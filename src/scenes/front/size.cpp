@@ -1,0 +1,32 @@
+#include "scenes/front/size.hpp"
+
+namespace nubra {
+
+void SizeScreen::enter() {
+    shell.beeper_accept();
+    enter_keeping_caller();
+    show_list("res/screen/setup_size.png", 4);
+}
+
+void SizeScreen::input(const engine::InputEvent& ev) {
+    using engine::Action;
+    if (list_buttons(ev)) return;
+    if (ev.pressed(Action::Accept)) {
+        if (global.Select >= 0 && global.Select < 4) engine().set_window_scale(int(global.Select) + 1);
+        if (came_from({"setup"})) {
+            global.Screen = "size";
+            go("scene_setup");
+        } else if (came_from({"menu_setup"})) {
+            global.Screen = "game_size";
+            go("scene_menu_setup");
+        }
+    } else if (ev.pressed(Action::Cancel)) {
+        // Back with the caller's name untouched: the menu greets it silently.
+        if (came_from({"setup"}))
+            go("scene_setup");
+        else if (came_from({"menu_setup"}))
+            go("scene_menu_setup");
+    }
+}
+
+}  // namespace nubra

@@ -1,0 +1,27 @@
+#include "scenes/front/slot_recall.hpp"
+
+#include "game/global.hpp"
+#include "game/shell.hpp"
+
+namespace nubra {
+
+std::filesystem::path slot_file(const Global& global, int slot) {
+    return global.config().user_dir / (slot == 0 ? "SAVE1.NBR" : "SAVE2.NBR");
+}
+
+bool recall_slot(Global& global, Shell& shell, const std::filesystem::path& file) {
+    std::filesystem::path current = global.SavePath;
+    global.SavePath = file;
+    if (!global.load_team()) {
+        global.SavePath = current;
+        return false;
+    }
+    shell.change_shell();
+    shell.change_sheet();
+    shell.beeper_load();
+    if (global.N()["Core"]["Revision"].r() < global.data(0)["Revision"].r()) global.update_fixer();
+    global.N()["Core"]["Revision"].set(global.T()["Core"]["Revision"].get());
+    return true;
+}
+
+}  // namespace nubra

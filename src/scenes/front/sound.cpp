@@ -1,0 +1,26 @@
+#include "scenes/front/sound.hpp"
+
+namespace nubra {
+
+void SoundScreen::enter() {
+    // A stored switch is greeted like a step forward here.
+    bool listed = entry_beep({"setup", "bgm_ok", "sfx_ok"}, {"bgm", "sfx"});
+    global.Screen = "sound";
+    if (listed) global.Select = 0;
+    show_list("res/screen/setup_sound.png", 2);
+}
+
+void SoundScreen::input(const engine::InputEvent& ev) {
+    using engine::Action;
+    if (list_buttons(ev)) return;
+    if (ev.pressed(Action::Accept)) {
+        if (global.Select == 0)
+            go("scene_bgm");
+        else if (global.Select == 1)
+            go("scene_sfx");
+    } else if (ev.pressed(Action::Cancel)) {
+        go("scene_setup");
+    }
+}
+
+}  // namespace nubra

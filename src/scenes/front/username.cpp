@@ -1,0 +1,30 @@
+#include "scenes/front/username.hpp"
+
+namespace nubra {
+
+void UsernameScreen::enter() {
+    entry_beep({"user"});
+    enter_as("username");
+    show_picture("res/screen/setup_username.png", 1);
+    field_ = &root().add<engine::TextField>();
+    field_->x = 10;
+    field_->y = 60;
+    field_->width = 160;
+    field_->hint = global.T()["User"]["Name"].s();
+    engine().focus_text(field_);
+}
+
+void UsernameScreen::input(const engine::InputEvent& ev) {
+    using engine::Action;
+    if (ev.pressed(Action::KeyboardAccept)) {
+        mark_done("username");
+        // Stored exactly as typed; an empty field stores the empty name.
+        global.T()["User"]["Name"].set(field_->text);
+        global.save_core();
+        go("scene_user");
+    } else if (ev.pressed(Action::KeyboardCancel)) {
+        go("scene_user");
+    }
+}
+
+}  // namespace nubra

@@ -1,0 +1,29 @@
+#include "scenes/menu/data_load.hpp"
+
+#include "scenes/front/slot_recall.hpp"
+
+namespace nubra {
+
+void DataLoadScreen::enter() {
+    entry_beep({"data"});
+    enter_as("load");
+    show_list("res/screen/menu_load.png", 2);
+}
+
+void DataLoadScreen::input(const engine::InputEvent& ev) {
+    using engine::Action;
+    if (list_buttons(ev)) return;
+    if (ev.pressed(Action::Accept) && global.Select == 0) {
+        // A slot gone or unreadable is refused: the game in play stays as it is.
+        if (!recall_slot(global, shell, global.SavePath)) {
+            shell.beeper_cancel();
+            return;
+        }
+        mark_done("load");
+        go("scene_menu_data");
+    } else if (ev.pressed(Action::Accept) || ev.pressed(Action::Cancel)) {
+        go("scene_menu_data");
+    }
+}
+
+}  // namespace nubra

@@ -1,0 +1,22 @@
+#include "scenes/menu/quit_menu.hpp"
+
+namespace nubra {
+
+void QuitMenuScreen::enter() {
+    entry_beep({"quit"});
+    enter_as("quit_menu");
+    show_list("res/screen/menu_quit_title.png", 2);
+}
+
+void QuitMenuScreen::input(const engine::InputEvent& ev) {
+    using engine::Action;
+    if (list_buttons(ev)) return;
+    if (ev.pressed(Action::Accept) && global.Select == 0) {
+        shell.icon_off();  // the title shows the icons dark
+        go("scene_reload");
+    } else if (ev.pressed(Action::Accept) || ev.pressed(Action::Cancel)) {
+        go("scene_menu_quit");
+    }
+}
+
+}  // namespace nubra

@@ -1,0 +1,15 @@
+// The passage from a game quit to the title: a fresh default save record takes
+// the place of the game in play, and the title menu opens. Nothing is saved.
+#pragma once
+
+#include "game/screen.hpp"
+
+namespace nubra {
+
+class ReloadScreen : public Screen {
+public:
+    using Screen::Screen;
+    void enter() override;
+};
+
+}  // namespace nubra

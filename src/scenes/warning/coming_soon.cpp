@@ -1,0 +1,17 @@
+#include "scenes/warning/coming_soon.hpp"
+
+namespace nubra {
+
+void ComingSoonScreen::enter() {
+    // Keeps the caller's name ("user"), so the user menu comes back without a beep.
+    enter_keeping_caller();
+    shell.beeper_cancel();
+    show_picture("res/screen/notice_coming_soon.png", 1);
+    after(kShown, [this] { go("scene_user"); });
+}
+
+void ComingSoonScreen::input(const engine::InputEvent& ev) {
+    if (ev.pressed(engine::Action::Cancel)) go("scene_user");
+}
+
+}  // namespace nubra

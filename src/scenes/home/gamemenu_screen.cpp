@@ -3,7 +3,7 @@
 namespace nubra {
 
 void GamemenuScreen::enter() {
-    open("menu_menu", "res/screen/home/gamemenu.png", 4, {"home", "player"},
+    open("menu_menu", "res/screen/home_menu.png", 4, {"home", "player"},
          {"data", "menu_setup", "omake_dex", "quit"});
 }
 

@@ -9,7 +9,7 @@ constexpr int kCartonSlots = 10;
 }
 
 void GearScreen::enter() {
-    open("gear", "res/screen/home/gear.png", 3, {"home"}, {"gear_care", "gear_carton", "gear_item"});
+    open("gear", "res/screen/home_gear.png", 3, {"home"}, {"gear_care", "gear_carton", "gear_item"});
 }
 
 void GearScreen::choose(int64_t entry) {

@@ -2,6 +2,7 @@
 
 #include "core/console.hpp"
 #include "game/home_life.hpp"
+#include "scenes/home/home_icons.hpp"
 
 namespace nubra {
 
@@ -44,9 +45,8 @@ double HomeHub::timer_period(const char* column) {
 
 engine::Sprite& HomeHub::add_marker(const std::string& node_name) {
     static const char* const names[] = {"Ill", "Injured", "Depressed", "Happy", "Asleep", "Dying", "Disciplinable"};
-    auto& m = root().add<engine::Sprite>("res/screen/home/status.png", 14, 1);
+    auto& m = root().add<IconSprite>(IconSprite::status_icons());
     m.name = node_name;
-    m.centered = true;
     m.visible = false;
     for (int i = 0; i < 7; ++i) m.animations[names[i]] = {{2 * i, 2 * i + 1}, 2.0, true};
     return m;

@@ -1,6 +1,7 @@
 #include "scenes/home/home_player_screen.hpp"
 
 #include "game/home_life.hpp"
+#include "scenes/home/home_icons.hpp"
 #include "scenes/home/home_screen.hpp"
 
 namespace nubra {
@@ -27,13 +28,15 @@ void HomePlayerScreen::enter() {
     auto& marker = add_marker("Status");
     marker.x = sprite.x + 18;
     marker.y = sprite.y - 18;
-    auto& away = root().add<engine::Sprite>("res/screen/home/watching.png", 2, 1);
+    auto& away = root().add<IconSprite>(IconSprite::watching_icons());
     away.name = "Away";
-    away.centered = true;
     away.x = sprite.x;
     away.y = sprite.y;
     away.frame = 1;
     away.visible = false;
+    auto& away_text = away.add<engine::Label>("AWAY");
+    away_text.x = -16;
+    away_text.y = 8;
 
     if (double p = timer_period("EventRate"); p > 0) every(p, [this] { tick(); });
     if (double p = timer_period("ClockRate"); p > 0) every(p, [this] { tick(); });

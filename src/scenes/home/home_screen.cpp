@@ -2,6 +2,7 @@
 
 #include "core/console.hpp"
 #include "core/random.hpp"
+#include "scenes/home/home_icons.hpp"
 
 namespace nubra {
 
@@ -75,10 +76,10 @@ void HomeScreen::build() {
     status2_->x = kHomeX - kMarkerDx;
     status2_->y = kHomeY + kMarkerDy;
 
-    watching_ = &root().add<engine::Sprite>("res/screen/home/watching.png", 2, 1);
+    watching_ = &root().add<IconSprite>(IconSprite::watching_icons());
     watching_->name = "Watching";
-    watching_->x = 4;
-    watching_->y = 110;
+    watching_->x = 8;
+    watching_->y = 115;
 
     auto bar = [&](const char* name, const char* tag, double y) {
         text(tag, 96, y - 2);

@@ -5,7 +5,7 @@
 namespace nubra {
 
 void InfoScreen::enter() {
-    open("info", "res/screen/home/info.png", 4, {"home", "player"}, {"info_party", "info_player", "info_record"});
+    open("info", "res/screen/home_info.png", 4, {"home", "player"}, {"info_party", "info_player", "info_record"});
 }
 
 void InfoScreen::choose(int64_t entry) {

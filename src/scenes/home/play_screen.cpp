@@ -5,7 +5,7 @@
 namespace nubra {
 
 void PlayScreen::enter() {
-    open("play", "res/screen/home/play.png", 4, {"home"}, {"play_game", "play_quest", "play_battle", "play_travel"});
+    open("play", "res/screen/home_play.png", 4, {"home"}, {"play_game", "play_quest", "play_battle", "play_travel"});
 }
 
 void PlayScreen::choose(int64_t entry) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,9 +36,11 @@ public:
     const std::vector<Value>& rows() const { return rows_; }
 
 private:
+    void report(const std::string& line) const;
     std::string name_;
     std::vector<std::string> columns_;
     std::vector<Value> rows_;
+    mutable std::set<std::string> reported_;  // faults already on the error stream
 };
 
 // Parses CSV text (header row first; quoted cells with "" escapes; CRLF or LF).

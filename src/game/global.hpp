@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "core/tables.hpp"
@@ -33,6 +35,9 @@ public:
     static Value empty_stack();
     static Value empty_quest();
     static Value default_battlers();
+    static Value default_selected();     // cells 0..19, each 0
+    static Value blank_relation();       // one entry of Relations
+    static Value blank_relation_row();   // 20 blank entries keyed 1..20
 
     // Reads through the save record with the default record behind it, so that a
     // key an old or edited file lacks reads as its default (the record itself is
@@ -59,12 +64,21 @@ public:
     // Row 0 (or 1) of the constants table.
     const Value& data(int row = 0) const { return tables_->get("data").row(row); }
 
+    // Values from files that choose a table, a scene or a row, checked against the
+    // values the game knows; anything else is reported once and reads as the default.
+    std::string version() const;  // "Red" or "Blue"
+    std::string mode() const;     // "Free", "Command" or "Real"
+    std::string region() const;   // "NTSC" or "PAL", of the device record
+    int64_t skin() const;         // a row of table shell, else 0
+
     // Record files.
     void launch_game();
     bool save_core();  // true when the memory file was written
-    void load_core();
+    bool load_core();  // true when the stored device record was read
     bool save_team();  // true when the slot was written
-    void load_team();
+    // True when the slot held a valid record and it is now in memory; false when it
+    // is missing or damaged (the record in memory is kept; callers refuse the load).
+    bool load_team();
     // Opens a record file; nullopt (and a line on the error stream) when it is
     // missing, damaged, made under another pass phrase or holds no valid record.
     std::optional<Value> read_record_file(const std::filesystem::path& p, bool quiet_missing = false) const;
@@ -75,8 +89,12 @@ public:
 private:
     static const Value& default_nubra_cache();
     static const Value& default_tavik_cache();
+    void take_core(Value record);
+    void stamp_core();
+    void report_once(const std::string& line) const;
     GlobalConfig cfg_;
     std::unique_ptr<Tables> tables_;
+    mutable std::set<std::string> reported_;
 };
 
 }  // namespace nubra

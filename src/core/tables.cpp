@@ -1,0 +1,222 @@
+#include "core/tables.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+#include "core/console.hpp"
+#include "core/vault.hpp"
+
+namespace nubra {
+
+namespace {
+
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whole cell is [+-]digits[.digits][e[+-]digits] (".5" and "5." too); no blanks,
+// no "inf"/"nan" (a name may read like one).
+bool numeric_shape(std::string_view s, bool& real) {
+    size_t i = 0, n = s.size();
+    real = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t int_digits = 0, frac_digits = 0;
+    while (i < n && digit(s[i])) ++i, ++int_digits;
+    if (i < n && s[i] == '.') {
+        real = true;
+        ++i;
+        while (i < n && digit(s[i])) ++i, ++frac_digits;
+    }
+    if (int_digits + frac_digits == 0) return false;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        real = true;
+        ++i;
+        if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
+        size_t exp_digits = 0;
+        while (i < n && digit(s[i])) ++i, ++exp_digits;
+        if (exp_digits == 0) return false;
+    }
+    return i == n;
+}
+
+// A table name is a plain word: it never reaches outside the data folder.
+bool plain_name(std::string_view name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (!(digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-')) return false;
+    return true;
+}
+
+}  // namespace
+
+Value type_cell(std::string_view cell) {
+    bool real = false;
+    if (!numeric_shape(cell, real)) return Value(cell);
+    std::string_view s = cell;
+    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
+    if (!real) {
+        int64_t n = 0;
+        auto r = std::from_chars(s.data(), s.data() + s.size(), n);
+        if (r.ec == std::errc() && r.ptr == s.data() + s.size()) return Value(n);
+    }
+    double d = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), d);
+    if (r.ec == std::errc() && r.ptr == s.data() + s.size()) return Value(d);
+    return Value(cell);  // beyond the range of a real: keep the text
+}
+
+Table::Table(std::string name, std::vector<std::string> columns, std::vector<Value> rows)
+    : name_(std::move(name)), columns_(std::move(columns)), rows_(std::move(rows)) {}
+
+bool Table::has_column(std::string_view c) const {
+    for (const auto& col : columns_)
+        if (col == c) return true;
+    return false;
+}
+
+const Value& Table::row(int64_t r) const {
+    static const Value empty{Dict{}};
+    if (has_row(r)) return rows_[size_t(r)];
+    report("table " + name_ + ": no row " + std::to_string(r) + " (it has " + std::to_string(rows_.size()) + ")");
+    return empty;
+}
+
+const Value& Table::cell(int64_t r, std::string_view column) const {
+    if (!has_row(r)) {
+        report("table " + name_ + ": no row " + std::to_string(r) + " (it has " + std::to_string(rows_.size()) +
+               "), column " + std::string(column));
+        return Value::nil();
+    }
+    if (const Value* v = rows_[size_t(r)].find(Key(column))) return *v;
+    report("table " + name_ + ", row " + std::to_string(r) + ": no column " + std::string(column));
+    return Value::nil();
+}
+
+void Table::report(const std::string& line) const {
+    // Once per distinct fault, so a screen that redraws every frame does not flood.
+    if (reported_.size() < 256 && reported_.insert(line).second) console().err(line);
+}
+
+std::optional<Table> parse_table(std::string name, std::string_view csv, std::string* error) {
+    auto fail = [&](size_t line, const std::string& what) -> std::optional<Table> {
+        if (error) *error = "table " + name + ", line " + std::to_string(line) + ": " + what;
+        return std::nullopt;
+    };
+    if (csv.substr(0, 3) == "\xEF\xBB\xBF") csv.remove_prefix(3);
+
+    // Split into records of raw cells; a quoted cell may hold commas, quotes ("") and line ends.
+    struct Record {
+        size_t line;
+        std::vector<std::string> cells;
+    };
+    std::vector<Record> records;
+    size_t i = 0, line = 1;
+    const size_t n = csv.size();
+    while (i < n) {
+        Record rec{line, {}};
+        std::string cell;
+        for (;;) {
+            if (i < n && csv[i] == '"') {
+                size_t quote_line = line;
+                ++i;
+                for (;;) {
+                    if (i >= n) return fail(quote_line, "quote not closed");
+                    char c = csv[i++];
+                    if (c == '"') {
+                        if (i < n && csv[i] == '"') {
+                            cell += '"';
+                            ++i;
+                            continue;
+                        }
+                        break;
+                    }
+                    if (c == '\n') ++line;
+                    cell += c;
+                }
+            }
+            // Only a quote that opens a cell quotes; any later one is kept as it stands.
+            while (i < n && csv[i] != ',' && csv[i] != '\n' && csv[i] != '\r') cell += csv[i++];
+            rec.cells.push_back(std::move(cell));
+            cell.clear();
+            if (i < n && csv[i] == ',') {
+                ++i;
+                continue;
+            }
+            break;  // end of line or of text
+        }
+        if (i < n && csv[i] == '\r') ++i;
+        if (i < n && csv[i] == '\n') ++i;
+        ++line;
+        records.push_back(std::move(rec));
+    }
+    // Blank lines at the end are no rows.
+    auto blank = [](const Record& r) { return r.cells.size() == 1 && r.cells[0].empty(); };
+    while (!records.empty() && blank(records.back())) records.pop_back();
+    if (records.empty()) return fail(1, "no header line");
+
+    std::vector<std::string> columns = std::move(records.front().cells);
+    for (size_t a = 0; a < columns.size(); ++a)
+        for (size_t b = a + 1; b < columns.size(); ++b)
+            if (columns[a] == columns[b]) return fail(records.front().line, "column " + columns[a] + " twice");
+
+    std::vector<Value> rows;
+    rows.reserve(records.size() - 1);
+    for (size_t r = 1; r < records.size(); ++r) {
+        const Record& rec = records[r];
+        if (rec.cells.size() > columns.size())
+            return fail(rec.line, std::to_string(rec.cells.size()) + " cells, the header has " +
+                                      std::to_string(columns.size()));
+        Value row{Dict{}};
+        Dict& d = row.dict_mut();
+        d.reserve(columns.size());
+        for (size_t c = 0; c < columns.size(); ++c)  // header names are known to differ
+            d.append_new(Key(columns[c])) = c < rec.cells.size() ? type_cell(rec.cells[c]) : Value("");
+        rows.push_back(std::move(row));
+    }
+    return Table(std::move(name), std::move(columns), std::move(rows));
+}
+
+Tables::Tables(std::filesystem::path data_dir) : dir_(std::move(data_dir)) {}
+
+const Table& Tables::get(std::string_view name) const {
+    if (auto it = cache_.find(name); it != cache_.end()) return *it->second;
+    auto table = std::make_unique<Table>();
+    if (!plain_name(name)) {
+        console().err("table \"" + std::string(name) + "\": not a table name");
+    } else {
+        std::filesystem::path file = dir_ / (std::string(name) + ".csv");
+        std::string why;
+        if (auto text = read_file(file, &why)) {
+            if (auto t = parse_table(std::string(name), *text, &why))
+                *table = std::move(*t);
+            else
+                console().err(why);
+        } else {
+            console().err("table " + std::string(name) + ": cannot read " + file.string() + ": " + why);
+        }
+    }
+    if (table->name().empty()) *table = Table(std::string(name), {}, {});
+    return *cache_.emplace(std::string(name), std::move(table)).first->second;
+}
+
+bool Tables::exists(std::string_view name) const {
+    std::error_code ec;
+    return plain_name(name) && std::filesystem::is_regular_file(dir_ / (std::string(name) + ".csv"), ec);
+}
+
+std::vector<std::string> Tables::names() const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(dir_, ec)) {
+        if (!e.is_regular_file(ec) || e.path().extension() != ".csv") continue;
+        std::string stem = e.path().stem().string();
+        if (plain_name(stem)) out.push_back(stem);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void Tables::load_all() const {
+    for (const auto& n : names()) get(n);
+}
+
+}  // namespace nubra

@@ -1,0 +1,187 @@
+#include "core/vault.hpp"
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+namespace nubra {
+
+namespace {
+
+constexpr unsigned char kMagic[4] = {'N', 'B', 'R', 'V'};
+constexpr unsigned char kFormat = 1;
+constexpr size_t kSaltBytes = crypto_pwhash_SALTBYTES;
+constexpr size_t kNonceBytes = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+constexpr size_t kKeyBytes = crypto_aead_xchacha20poly1305_ietf_KEYBYTES;
+constexpr size_t kTagBytes = crypto_aead_xchacha20poly1305_ietf_ABYTES;
+constexpr size_t kHeaderBytes = sizeof kMagic + 1 + kSaltBytes + kNonceBytes;
+
+void sodium_ready() {
+    static const bool ready = [] {
+        if (sodium_init() < 0) throw std::runtime_error("libsodium failed to start");
+        return true;
+    }();
+    (void)ready;
+}
+
+const unsigned char* bytes_of(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
+unsigned char* bytes_of(std::string& s) { return reinterpret_cast<unsigned char*>(s.data()); }
+
+bool derive_key(unsigned char* key, std::string_view passphrase, const unsigned char* salt) {
+    return crypto_pwhash(key, kKeyBytes, passphrase.data(), passphrase.size(), salt, crypto_pwhash_OPSLIMIT_MIN,
+                         crypto_pwhash_MEMLIMIT_MIN, crypto_pwhash_ALG_ARGON2ID13) == 0;
+}
+
+VaultRead failure(VaultError e, std::string msg) {
+    VaultRead r;
+    r.error = e;
+    r.message = std::move(msg);
+    return r;
+}
+
+std::string errno_text(int e) { return std::strerror(e); }
+
+}  // namespace
+
+std::string vault_seal(std::string_view content, std::string_view passphrase) {
+    sodium_ready();
+    std::string out(kHeaderBytes + content.size() + kTagBytes, '\0');
+    unsigned char* p = bytes_of(out);
+    std::memcpy(p, kMagic, sizeof kMagic);
+    p[sizeof kMagic] = kFormat;
+    unsigned char* salt = p + sizeof kMagic + 1;
+    unsigned char* nonce = salt + kSaltBytes;
+    randombytes_buf(salt, kSaltBytes);
+    randombytes_buf(nonce, kNonceBytes);
+    unsigned char key[kKeyBytes];
+    if (!derive_key(key, passphrase, salt)) throw std::runtime_error("key derivation failed");  // out of memory
+    unsigned long long written = 0;
+    crypto_aead_xchacha20poly1305_ietf_encrypt(p + kHeaderBytes, &written, bytes_of(content), content.size(), p,
+                                               kHeaderBytes, nullptr, nonce, key);
+    sodium_memzero(key, sizeof key);
+    return out;
+}
+
+VaultRead vault_open_bytes(std::string_view bytes, std::string_view passphrase) {
+    sodium_ready();
+    if (bytes.size() < sizeof kMagic + 1) return failure(VaultError::Truncated, "file cut short");
+    if (std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+        return failure(VaultError::NotSealed, "not a sealed record file");
+    unsigned char format = bytes_of(bytes)[sizeof kMagic];
+    if (format != kFormat)
+        return failure(VaultError::Version, "unknown file format " + std::to_string(format));
+    if (bytes.size() < kHeaderBytes + kTagBytes) return failure(VaultError::Truncated, "file cut short");
+    const unsigned char* p = bytes_of(bytes);
+    const unsigned char* salt = p + sizeof kMagic + 1;
+    const unsigned char* nonce = salt + kSaltBytes;
+    unsigned char key[kKeyBytes];
+    if (!derive_key(key, passphrase, salt)) return failure(VaultError::Damaged, "key derivation failed");
+    size_t sealed = bytes.size() - kHeaderBytes;
+    std::string content(sealed - kTagBytes, '\0');
+    unsigned long long got = 0;
+    int rc = crypto_aead_xchacha20poly1305_ietf_decrypt(bytes_of(content), &got, nullptr, p + kHeaderBytes, sealed,
+                                                        p, kHeaderBytes, nonce, key);
+    sodium_memzero(key, sizeof key);
+    if (rc != 0)
+        return failure(VaultError::Damaged, "does not verify (damaged, or sealed under another pass phrase)");
+    content.resize(static_cast<size_t>(got));
+    VaultRead r;
+    r.content = std::move(content);
+    return r;
+}
+
+std::optional<std::string> read_file(const std::filesystem::path& file, std::string* error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        if (error) *error = "is a folder";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (error) *error = errno_text(errno);
+        return std::nullopt;
+    }
+    std::string data;
+    in.seekg(0, std::ios::end);
+    auto size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0) data.resize(static_cast<size_t>(size));
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
+    if (!in && !in.eof()) {
+        if (error) *error = "read failed";
+        return std::nullopt;
+    }
+    data.resize(static_cast<size_t>(in.gcount()));
+    return data;
+}
+
+VaultRead vault_read(const std::filesystem::path& file, std::string_view passphrase) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return failure(VaultError::Missing, "no such file");
+    if (auto size = std::filesystem::file_size(file, ec); !ec && size > kVaultMaxBytes)
+        return failure(VaultError::Unreadable, "too large (" + std::to_string(size) + " bytes)");
+    std::string why;
+    auto bytes = read_file(file, &why);
+    if (!bytes) return failure(VaultError::Unreadable, "cannot be read: " + why);
+    return vault_open_bytes(*bytes, passphrase);
+}
+
+bool vault_write(const std::filesystem::path& file, std::string_view content, std::string_view passphrase,
+                 std::string* error) {
+    return write_file_atomic(file, vault_seal(content, passphrase), error);
+}
+
+bool write_file_atomic(const std::filesystem::path& file, std::string_view bytes, std::string* error) {
+    auto fail = [&](std::string msg) {
+        if (error) *error = std::move(msg);
+        return false;
+    };
+    std::filesystem::path tmp = file;
+    tmp += ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("cannot create " + tmp.string() + ": " + errno_text(errno));
+    auto abandon = [&](std::string msg) {
+        int e = errno;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return fail(msg + ": " + errno_text(e));
+    };
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return abandon("cannot write " + tmp.string());
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) return abandon("cannot flush " + tmp.string());
+    if (::close(fd) != 0) {
+        int e = errno;
+        ::unlink(tmp.c_str());
+        return fail("cannot close " + tmp.string() + ": " + errno_text(e));
+    }
+    if (::rename(tmp.c_str(), file.c_str()) != 0) {
+        int e = errno;
+        ::unlink(tmp.c_str());
+        return fail("cannot replace " + file.string() + ": " + errno_text(e));
+    }
+    // Make the rename itself durable.
+    std::filesystem::path dir = file.parent_path();
+    if (dir.empty()) dir = ".";
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+}  // namespace nubra

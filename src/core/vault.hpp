@@ -1,0 +1,55 @@
+// Password-sealed files and safe file writes.
+//
+// A sealed file is: magic "NBRV", one format byte, a salt and a nonce (both new on
+// every write), then the XChaCha20-Poly1305 ciphertext of the content with that
+// header as associated data. The key comes from the pass phrase and the salt through
+// Argon2id at its smallest cost: the pass phrase ships with the game, so the seal
+// guards against damage and casual editing, and a save must stay far below a
+// millisecond.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nubra {
+
+enum class VaultError {
+    None,
+    Missing,    // no such file
+    Unreadable, // exists but could not be read (a folder, no permission, far too large)
+    Truncated,  // shorter than a header and a tag
+    NotSealed,  // wrong magic
+    Version,    // a format this build does not know
+    Damaged,    // does not verify: changed on disk, or sealed under another pass phrase
+};
+
+struct VaultRead {
+    std::optional<std::string> content;
+    VaultError error = VaultError::None;
+    std::string message;  // why it failed, for the error stream
+    bool ok() const { return content.has_value(); }
+};
+
+// Seals `content` into the bytes of a file.
+std::string vault_seal(std::string_view content, std::string_view passphrase);
+// Opens the bytes of a sealed file held in memory.
+VaultRead vault_open_bytes(std::string_view bytes, std::string_view passphrase);
+
+// Record files are small; anything far larger is refused unread.
+inline constexpr uintmax_t kVaultMaxBytes = 64u * 1024 * 1024;
+VaultRead vault_read(const std::filesystem::path& file, std::string_view passphrase);
+// Seals and writes atomically (see write_file_atomic).
+bool vault_write(const std::filesystem::path& file, std::string_view content, std::string_view passphrase,
+                 std::string* error = nullptr);
+
+// Writes a temporary file beside `file` (same folder, name + ".tmp"), flushes it to
+// the disk and renames it over `file`. On failure the old file is left whole, the
+// temporary file is removed and false is returned with the reason.
+bool write_file_atomic(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
+// The whole file; nothing (and the reason) when it cannot be read.
+std::optional<std::string> read_file(const std::filesystem::path& file, std::string* error = nullptr);
+
+}  // namespace nubra

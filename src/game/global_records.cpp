@@ -1,0 +1,193 @@
+// Record files of the game state: the device memory and the save slots.
+#include <system_error>
+
+#include "core/console.hpp"
+#include "core/random.hpp"
+#include "core/serial.hpp"
+#include "core/vault.hpp"
+#include "game/global.hpp"
+
+namespace nubra {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A damaged file is renamed to <name>.bad-<n> so that nothing overwrites it.
+std::optional<fs::path> set_aside(const fs::path& file) {
+    std::error_code ec;
+    for (int n = 1; n < 1000; ++n) {
+        fs::path dest = file;
+        dest += ".bad-" + std::to_string(n);
+        if (fs::exists(dest, ec)) continue;
+        fs::rename(file, dest, ec);
+        if (ec) return std::nullopt;
+        return dest;
+    }
+    return std::nullopt;
+}
+
+// A value shown in a message, kept short.
+std::string shown(const Value& v) {
+    std::string s = serialize(v);
+    if (s.size() > 40) s = s.substr(0, 37) + "...";
+    return s;
+}
+
+const Value& read_through(const Value& record, const Value& fallback, const Path& path) {
+    if (const Value* v = lookup(record, path)) return *v;
+    if (const Value* v = lookup(fallback, path)) return *v;
+    return Value::nil();
+}
+
+}  // namespace
+
+int64_t Global::draw_token() { return static_cast<int64_t>(rng().u32()) + 1'000'000'000; }
+
+std::optional<Value> Global::read_record_file(const fs::path& p, bool quiet_missing) const {
+    VaultRead file = vault_read(p, cfg_.passphrase);
+    if (!file.ok()) {
+        if (!(quiet_missing && file.error == VaultError::Missing))
+            console().err("Record file " + p.string() + ": " + file.message);
+        return std::nullopt;
+    }
+    std::string why;
+    auto record = decode_record_line(*file.content, &why);
+    if (!record) {
+        console().err("Record file " + p.string() + ": " + why);
+        return std::nullopt;
+    }
+    if (!record->is_dict()) {
+        console().err("Record file " + p.string() + ": holds no record");
+        return std::nullopt;
+    }
+    return record;
+}
+
+bool Global::write_record_file(const fs::path& p, const Value& record) const {
+    std::string why;
+    if (vault_write(p, encode_record_line(record), cfg_.passphrase, &why)) return true;
+    console().err("Record file " + p.string() + ": not written: " + why);
+    return false;
+}
+
+void Global::stamp_core() {
+    auto data_cell = [&](const char* column) {
+        const Value& v = tables_->get("data").cell(0, column);
+        return v.is_nil() ? Value(0) : v;
+    };
+    Ref core = T()["Core"];
+    core["Platform"].set(cfg_.platform);
+    core["Update"].set(data_cell("Update"));
+    core["Revision"].set(data_cell("Revision"));
+}
+
+void Global::take_core(Value record) {
+    Tavik = std::move(record);
+    stamp_core();
+    console().out("Remembering memories...");
+}
+
+void Global::launch_game() {
+    std::error_code ec;
+    bool present = fs::exists(MemoryPath, ec);
+    if (auto record = read_record_file(MemoryPath, /*quiet_missing=*/true)) {
+        take_core(std::move(*record));
+        return;
+    }
+    if (present) {
+        // Keep the unreadable memory: the new device record must not destroy it.
+        if (auto kept = set_aside(MemoryPath))
+            console().err("Device memory kept as " + kept->string() + "; starting a new one");
+        else
+            console().err("Device memory " + MemoryPath.string() + " could not be set aside");
+    }
+    int64_t token = draw_token();
+    T()["User"]["Token"].set(token);
+    stamp_core();
+    console().out(std::to_string(token));
+    save_core();
+}
+
+bool Global::load_core() {
+    auto record = read_record_file(MemoryPath);
+    if (!record) {
+        console().out("Remembering failed...");
+        return false;
+    }
+    take_core(std::move(*record));
+    return true;
+}
+
+bool Global::save_core() {
+    std::string line = encode_record_line(Tavik);
+    std::string why;
+    if (!vault_write(MemoryPath, line, cfg_.passphrase, &why)) {
+        console().err("Keeping memories failed: " + why);
+        return false;
+    }
+    if (isDebug && !write_file_atomic(DebugMemoryPath, line, &why))
+        console().err("Debug copy " + DebugMemoryPath.string() + " not written: " + why);
+    console().out("Keeping memories...");
+    return true;
+}
+
+bool Global::save_team() {
+    std::string line = encode_record_line(Nubra);
+    std::string why;
+    if (!vault_write(SavePath, line, cfg_.passphrase, &why)) {
+        console().err("Saving dreams failed: " + why);
+        return false;
+    }
+    if (isDebug && !write_file_atomic(DebugSavePath, line, &why))
+        console().err("Debug copy " + DebugSavePath.string() + " not written: " + why);
+    console().out("Saving dreams...");
+    return true;
+}
+
+bool Global::load_team() {
+    bool ok = false;
+    std::error_code ec;
+    if (!fs::exists(SavePath, ec)) {
+        console().err("No saved data!");
+    } else if (auto record = read_record_file(SavePath)) {
+        Nubra = std::move(*record);
+        ok = true;
+    }
+    console().out("Recalling dreams...");
+    return ok;
+}
+
+void Global::report_once(const std::string& line) const {
+    if (reported_.size() < 256 && reported_.insert(line).second) console().err(line);
+}
+
+std::string Global::version() const {
+    const Value& v = read_through(Nubra, default_nubra_cache(), {"Core", "Version"});
+    if (v.s() == "Red" || v.s() == "Blue") return v.s();
+    report_once("Save record: unknown edition " + shown(v) + ", playing \"Red\"");
+    return "Red";
+}
+
+std::string Global::mode() const {
+    const Value& v = read_through(Nubra, default_nubra_cache(), {"Core", "Mode"});
+    if (v.s() == "Free" || v.s() == "Command" || v.s() == "Real") return v.s();
+    report_once("Save record: unknown play mode " + shown(v) + ", playing \"Free\"");
+    return "Free";
+}
+
+std::string Global::region() const {
+    const Value& v = read_through(Tavik, default_tavik_cache(), {"Core", "Region"});
+    if (v.s() == "NTSC" || v.s() == "PAL") return v.s();
+    report_once("Device record: unknown region " + shown(v) + ", using \"NTSC\"");
+    return "NTSC";
+}
+
+int64_t Global::skin() const {
+    const Value& v = read_through(Nubra, default_nubra_cache(), {"Core", "Shell"});
+    if (v.is_int() && tables_->get("shell").has_row(v.i())) return v.i();
+    report_once("Save record: unknown shell skin " + shown(v) + ", using 0");
+    return 0;
+}
+
+}  // namespace nubra

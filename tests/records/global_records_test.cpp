@@ -1,0 +1,404 @@
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "core/console.hpp"
+#include "core/random.hpp"
+#include "core/serial.hpp"
+#include "core/vault.hpp"
+#include "game/global.hpp"
+#include "records/temp_dir.hpp"
+#include "records/value_print.hpp"
+
+namespace nubra {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> keys_of(const Value& v) {
+    std::vector<std::string> out;
+    for (const auto& [k, item] : v.dict()) out.push_back(k.is_int() ? "#" + k.to_string() : k.as_text());
+    return out;
+}
+
+using Keys = std::vector<std::string>;
+
+Keys numbered(int first, int last) {
+    Keys out;
+    for (int k = first; k <= last; ++k) out.push_back("#" + std::to_string(k));
+    return out;
+}
+
+TEST(DefaultRecords, SectionsAndKeysInOrder) {
+    Value n = Global::default_nubra();
+    EXPECT_EQ(keys_of(n), (Keys{"Core", "Starting", "Time", "Player", "Party", "Renown", "Records", "Progress",
+                                "Inventory", "Quests", "Tray", "Plant", "Carton", "Relations", "Pouch"}));
+    EXPECT_EQ(keys_of(n["Core"]),
+              (Keys{"Update", "Revision", "Version", "Mode", "Shell", "Home", "Rank", "RankEXP", "Favor", "CurrentQuest",
+                    "CurrentLocation", "Active", "Cycles", "Currency", "Daily", "Counter"}));
+    EXPECT_EQ(keys_of(n["Time"]["Weather"]), (Keys{"isSet", "Counter", "#1", "#2"}));
+    EXPECT_EQ(keys_of(n["Party"]), numbered(1, 20));
+    EXPECT_EQ(keys_of(n["Inventory"]), numbered(1, 50));
+    EXPECT_EQ(keys_of(n["Renown"]["Faction"]), numbered(0, 19));
+    EXPECT_EQ(keys_of(n["Renown"]["NPC"]), numbered(1, 11));
+    EXPECT_EQ(keys_of(n["Relations"][20]), numbered(1, 20));
+    EXPECT_EQ(n["Renown"]["Faction"][0], Value(100));
+    EXPECT_EQ(n["Renown"]["Faction"][2], Value(25));
+    EXPECT_EQ(n["Renown"]["Faction"][19], Value(75));
+    EXPECT_EQ(n["Tray"]["Adopt"]["Species"], Value(List{62, 190, 191, 192, 193}));
+    EXPECT_EQ(n["Inventory"][50], Value(List{-1, 0, 0, 100, -1}));
+    EXPECT_EQ(n["Pouch"][10], Global::empty_stack());
+    EXPECT_EQ(n["Party"][20], Global::blank_creature());
+    EXPECT_EQ(n["Tray"]["Quests"][10], Global::empty_quest());
+    EXPECT_EQ(n["Core"]["Active"], Value(-1));
+
+    Value c = Global::blank_creature();
+    EXPECT_EQ(keys_of(c), (Keys{"Core", "Personality", "Room", "Flavor", "Decay", "Skills", "Records"}));
+    EXPECT_EQ(keys_of(c["Personality"]), (Keys{"#1", "#2", "Selected", "isToggled"}));
+    EXPECT_EQ(keys_of(c["Records"]["Medals"]), numbered(1, 20));
+    EXPECT_EQ(c["Flavor"]["Food"]["Fuel"], Value(-2));
+    EXPECT_EQ(keys_of(c["Skills"]).back(), "Charisma");
+
+    Value t = Global::default_tavik();
+    EXPECT_EQ(keys_of(t), (Keys{"Core", "User", "Records"}));
+    EXPECT_EQ(keys_of(t["Core"]),
+              (Keys{"Platform", "Update", "Revision", "Region", "Music", "SFX", "Discord", "LastPlayed"}));
+    EXPECT_EQ(keys_of(t["User"]), (Keys{"Name", "Token", "Icon", "isLegacyPlayer", "Birth"}));
+
+    Value b = Global::default_battlers();
+    EXPECT_EQ(keys_of(b), (Keys{"Progress", "#0", "#1"}));
+    Keys bonus{"Resolve", "Ability1", "Ability2", "HPBonus", "ATKBonus", "DEFBonus", "SPDBonus", "ResolveBonus", "RageBonus"};
+    Keys b0{"Type", "Slot", "Species", "Gender", "Form"}, b1{"Type", "Species", "Gender", "Form", "Slot"};
+    b0.insert(b0.end(), bonus.begin(), bonus.end());
+    b1.insert(b1.end(), bonus.begin(), bonus.end());
+    EXPECT_EQ(keys_of(b[0]), b0);
+    EXPECT_EQ(keys_of(b[1]), b1);
+    EXPECT_TRUE(b[1]["HPBonus"].is_real());
+}
+
+TEST(DefaultRecords, EveryCallIsAFreshValue) {
+    Value a = Global::default_nubra();
+    a["Party"][1]["Core"]["Species"] = 5;
+    a["Party"][1]["Core"]["HeldItem"].list_mut()[0] = 9;
+    EXPECT_EQ(a["Party"][2]["Core"]["HeldItem"], Global::empty_stack());
+    EXPECT_EQ(Global::default_nubra()["Party"][1], Global::blank_creature());
+}
+
+class Records : public ::testing::Test {
+protected:
+    void SetUp() override {
+        console().set_echo(false);
+        console().clear();
+        rng().clear_script();
+        data.write("data.csv", "Update,Revision,ClockRate\nOG,1.5,1\n,,\n");
+        data.write("shell.csv", "SheetID\n0\n1\n");
+    }
+    void TearDown() override {
+        console().set_echo(true);
+        rng().clear_script();
+    }
+    GlobalConfig config() const {
+        GlobalConfig c;
+        c.user_dir = user.path();
+        c.data_dir = data.path();
+        c.platform = "Linux";
+        return c;
+    }
+    std::vector<std::string> out() const { return console().out_lines(); }
+    std::vector<std::string> err() const { return console().err_lines(); }
+    static bool has_prefix(const std::vector<std::string>& lines, std::string_view prefix) {
+        for (const auto& l : lines)
+            if (l.rfind(prefix, 0) == 0) return true;
+        return false;
+    }
+    std::optional<Value> read_plain(const fs::path& p) const {
+        auto text = read_file(p);
+        return text ? decode_record_line(*text) : std::nullopt;
+    }
+    test::TempDir user, data;
+    const std::string pass = GlobalConfig{}.passphrase;
+};
+
+TEST_F(Records, TransientMembersAtStart) {
+    Global g(config());
+    EXPECT_EQ(g.Screen, "launch");
+    EXPECT_EQ(g.Select, 0);
+    EXPECT_EQ(keys_of(g.Selected), numbered(0, 19));
+    for (const auto& [k, v] : g.Selected.dict()) EXPECT_EQ(v, Value(0));
+    EXPECT_TRUE(g.TempData.is_dict());
+    EXPECT_EQ(g.TempData.size(), 0u);
+    EXPECT_FALSE(g.isActionable);
+    EXPECT_FALSE(g.isDebug);
+    EXPECT_EQ(g.BattlerData, Global::default_battlers());
+    EXPECT_EQ(g.Nubra, Global::default_nubra());
+    EXPECT_EQ(g.Tavik, Global::default_tavik());
+    EXPECT_EQ(g.MemoryPath, user / "MEMENTO.NBR");
+    EXPECT_EQ(g.DebugMemoryPath, user / "MEMENTO.DBG");
+    EXPECT_EQ(g.SavePath, user / "SAVE1.NBR");
+    EXPECT_EQ(g.DebugSavePath, user / "SAVE.DBG");
+}
+
+TEST_F(Records, FirstStartThenLaterStart) {
+    {
+        Global g(config());
+        rng().push(4294967295);  // the largest draw
+        g.launch_game();
+        EXPECT_EQ(out(), (std::vector<std::string>{"5294967295", "Keeping memories..."}));
+        EXPECT_TRUE(err().empty());
+        EXPECT_EQ(g.Tavik["User"]["Token"], Value(int64_t{5294967295}));
+        EXPECT_EQ(g.Tavik["Core"]["Platform"], Value("Linux"));
+        EXPECT_EQ(g.Tavik["Core"]["Update"], Value("OG"));
+        EXPECT_EQ(g.Tavik["Core"]["Revision"], Value(1.5));
+        EXPECT_TRUE(fs::exists(g.MemoryPath));
+        EXPECT_FALSE(fs::exists(g.DebugMemoryPath));
+        g.Tavik["User"]["Name"] = "Ada";
+        g.Tavik["Core"]["Region"] = "PAL";
+        EXPECT_TRUE(g.save_core());
+    }
+    data.write("data.csv", "Update,Revision\n7,2\n");  // a newer data release
+    console().clear();
+    GlobalConfig cfg = config();
+    cfg.platform = "OSX";
+    Global g(cfg);
+    g.launch_game();
+    EXPECT_EQ(out(), (std::vector<std::string>{"Remembering memories..."}));
+    EXPECT_TRUE(err().empty());
+    EXPECT_EQ(g.Tavik["User"]["Token"], Value(int64_t{5294967295}));
+    EXPECT_EQ(g.Tavik["User"]["Name"], Value("Ada"));
+    EXPECT_EQ(g.region(), "PAL");
+    EXPECT_EQ(g.Tavik["Core"]["Platform"], Value("OSX"));
+    EXPECT_EQ(g.Tavik["Core"]["Update"], Value(7));
+    EXPECT_EQ(g.Tavik["Core"]["Revision"], Value(2));
+}
+
+TEST_F(Records, TokenIsTenDigits) {
+    Global g(config());
+    rng().push(0);
+    g.launch_game();
+    EXPECT_EQ(g.Tavik["User"]["Token"], Value(1000000000));
+}
+
+TEST_F(Records, UnreadableMemoryIsSetAsideNotDestroyed) {
+    struct Case {
+        const char* what;
+        std::function<std::string(const std::string& good)> bytes;
+    } cases[] = {
+        {"other pass phrase", [](const std::string&) { return vault_seal(encode_record_line(Global::default_tavik()), "Other"); }},
+        {"tampered", [](const std::string& good) { std::string b = good; b[b.size() / 2] ^= 0x40; return b; }},
+        {"truncated", [](const std::string& good) { return good.substr(0, 30); }},
+        {"plain text", [](const std::string&) { return std::string("hello"); }},
+        {"not a JSON string", [&](const std::string&) { return vault_seal("{\"a\": 1}\n", pass); }},
+        {"bad record text", [&](const std::string&) { return vault_seal("\"{1: }\"\n", pass); }},
+        {"not a dictionary", [&](const std::string&) { return vault_seal(encode_record_line(Value(List{1})), pass); }},
+    };
+    const std::string good = vault_seal(encode_record_line(Global::default_tavik()), pass);
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = c.bytes(good);
+        user.write("MEMENTO.NBR", bytes);
+        console().clear();
+        Global g(config());
+        rng().push(42);
+        g.launch_game();
+        ++n;
+        fs::path kept = user / ("MEMENTO.NBR.bad-" + std::to_string(n));
+        EXPECT_EQ(user.read(kept.filename().string()), bytes);
+        EXPECT_EQ(out(), (std::vector<std::string>{"1000000042", "Keeping memories..."}));
+        EXPECT_TRUE(has_prefix(err(), "Record file " + g.MemoryPath.string() + ": "));
+        EXPECT_TRUE(has_prefix(err(), "Device memory kept as " + kept.string()));
+        auto fresh = Global(config()).read_record_file(g.MemoryPath);
+        ASSERT_TRUE(fresh);
+        EXPECT_EQ((*fresh)["User"]["Token"], Value(1000000042));
+    }
+}
+
+TEST_F(Records, LoadCoreOfAMissingMemory) {
+    Global g(config());
+    g.Tavik["User"]["Name"] = "Kept";
+    EXPECT_FALSE(g.load_core());
+    EXPECT_EQ(out(), (std::vector<std::string>{"Remembering failed..."}));
+    EXPECT_EQ(g.Tavik["User"]["Name"], Value("Kept"));
+}
+
+TEST_F(Records, SlotRoundTripKeepsNumberedKeys) {
+    Global g(config());
+    g.Nubra["Party"][1]["Core"]["Species"] = 12;
+    g.Nubra["Party"][1]["Core"]["Age"] = 40.25;
+    g.Nubra["Core"]["Revision"] = 1.0;
+    g.Nubra["Core"]["Daily"]["Areas"] = List{"4"};
+    EXPECT_TRUE(g.save_team());
+    EXPECT_EQ(out(), (std::vector<std::string>{"Saving dreams..."}));
+    EXPECT_FALSE(fs::exists(g.DebugSavePath));
+
+    console().clear();
+    Global h(config());
+    EXPECT_TRUE(h.load_team());
+    EXPECT_EQ(out(), (std::vector<std::string>{"Recalling dreams..."}));
+    EXPECT_TRUE(err().empty());
+    EXPECT_EQ(h.Nubra, g.Nubra);
+    EXPECT_NE(h.Nubra["Party"].find(Key(1)), nullptr);
+    EXPECT_EQ(h.Nubra["Party"].find(Key("1")), nullptr);
+    EXPECT_TRUE(h.Nubra["Core"]["Revision"].is_real());
+}
+
+TEST_F(Records, OtherRecordFilesUseTheSameContainer) {
+    Global g(config());
+    Value creature = Global::blank_creature();
+    creature["Core"]["Nickname"] = "Mo";
+    ASSERT_TRUE(g.write_record_file(user / "Mo.CHR", creature));
+    EXPECT_EQ(g.read_record_file(user / "Mo.CHR"), creature);
+    EXPECT_TRUE(console().lines().empty());
+
+    EXPECT_FALSE(g.read_record_file(user / "Nobody.CHR", /*quiet_missing=*/true));
+    EXPECT_TRUE(console().lines().empty());
+    EXPECT_FALSE(g.read_record_file(user / "Nobody.CHR"));
+    EXPECT_EQ(err().size(), 1u);
+
+    fs::create_directory(user / "Taken.CHR");
+    console().clear();
+    EXPECT_FALSE(g.write_record_file(user / "Taken.CHR", creature));
+    EXPECT_TRUE(has_prefix(err(), "Record file " + (user / "Taken.CHR").string() + ": not written: "));
+}
+
+TEST_F(Records, MissingOrDamagedSlotKeepsTheGameInMemory) {
+    Global g(config());
+    g.Nubra["Core"]["Rank"] = 4;
+    const Value before = g.Nubra;
+    EXPECT_FALSE(g.load_team());
+    EXPECT_EQ(console().lines().size(), 2u);
+    EXPECT_EQ(err(), (std::vector<std::string>{"No saved data!"}));
+    EXPECT_EQ(out(), (std::vector<std::string>{"Recalling dreams..."}));
+    EXPECT_EQ(g.Nubra, before);
+
+    for (const std::string& bytes : {std::string("garbage"), vault_seal("\"[1, 2]\"\n", pass),
+                                     vault_seal(encode_record_line(before), "Other")}) {
+        user.write("SAVE1.NBR", bytes);
+        console().clear();
+        EXPECT_FALSE(g.load_team());
+        EXPECT_EQ(err().size(), 1u);
+        EXPECT_TRUE(has_prefix(err(), "Record file " + g.SavePath.string() + ": "));
+        EXPECT_EQ(out(), (std::vector<std::string>{"Recalling dreams..."}));
+        EXPECT_EQ(g.Nubra, before);
+        EXPECT_EQ(user.read("SAVE1.NBR"), bytes);  // left for the player to recover
+    }
+}
+
+TEST_F(Records, SlotLackingAKeyReadsTheDefault) {
+    Global g(config());
+    g.Nubra["Core"].dict_mut().erase("Favor");
+    g.Nubra["Records"].dict_mut().erase("Tours");
+    ASSERT_TRUE(g.save_team());
+    Global h(config());
+    ASSERT_TRUE(h.load_team());
+    EXPECT_FALSE(h.Nubra["Core"].has("Favor"));
+    EXPECT_FALSE(h.N()["Core"]["Favor"].exists());
+    EXPECT_EQ(h.N()["Core"]["Favor"].i(), 50);
+    EXPECT_EQ(h.N()["Records"]["Tours"].i(), 0);
+    EXPECT_FALSE(h.Nubra["Records"].has("Tours"));
+}
+
+TEST_F(Records, DebugCopies) {
+    Global g(config());
+    g.isDebug = true;
+    g.launch_game();
+    auto memo = read_plain(g.DebugMemoryPath);
+    ASSERT_TRUE(memo);
+    EXPECT_EQ(*memo, g.Tavik);
+
+    g.Nubra["Player"]["Nickname"] = "One";
+    ASSERT_TRUE(g.save_team());
+    g.SavePath = user / "SAVE2.NBR";
+    g.Nubra["Player"]["Nickname"] = "Two";
+    ASSERT_TRUE(g.save_team());
+    auto copy = read_plain(g.DebugSavePath);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(*copy, g.Nubra);
+    EXPECT_EQ((*copy)["Player"]["Nickname"], Value("Two"));
+
+    g.SavePath = user / "SAVE1.NBR";
+    ASSERT_TRUE(g.load_team());
+    EXPECT_EQ(g.Nubra["Player"]["Nickname"], Value("One"));
+}
+
+TEST_F(Records, FailedWritesSayNothingOfSuccessAndKeepTheOldFile) {
+    Global g(config());
+    g.Nubra["Player"]["Nickname"] = "Old";
+    ASSERT_TRUE(g.save_team());
+    g.launch_game();
+    const std::string old_slot = user.read("SAVE1.NBR");
+    const std::string old_memory = user.read("MEMENTO.NBR");
+
+    fs::create_directory(user / "SAVE1.NBR.tmp");
+    fs::create_directory(user / "MEMENTO.NBR.tmp");
+    g.Nubra["Player"]["Nickname"] = "New";
+    console().clear();
+    EXPECT_FALSE(g.save_team());
+    EXPECT_FALSE(g.save_core());
+    EXPECT_TRUE(out().empty());
+    ASSERT_EQ(err().size(), 2u);
+    EXPECT_TRUE(has_prefix(err(), "Saving dreams failed: "));
+    EXPECT_TRUE(has_prefix(err(), "Keeping memories failed: "));
+    EXPECT_EQ(user.read("SAVE1.NBR"), old_slot);
+    EXPECT_EQ(user.read("MEMENTO.NBR"), old_memory);
+
+    // A slot name taken by a folder.
+    g.SavePath = user / "SAVE2.NBR";
+    fs::create_directory(g.SavePath);
+    EXPECT_FALSE(g.save_team());
+    EXPECT_TRUE(fs::is_directory(g.SavePath));
+    EXPECT_FALSE(fs::exists(user / "SAVE2.NBR.tmp"));
+
+    Global h(config());
+    ASSERT_TRUE(h.load_team());
+    EXPECT_EQ(h.Nubra["Player"]["Nickname"], Value("Old"));
+}
+
+TEST_F(Records, CheckedValuesFromFiles) {
+    Global g(config());
+    EXPECT_EQ(g.version(), "Red");
+    EXPECT_EQ(g.mode(), "Free");
+    EXPECT_EQ(g.skin(), 0);
+    EXPECT_EQ(g.region(), "NTSC");
+    EXPECT_TRUE(err().empty());
+
+    g.Nubra["Core"]["Version"] = "Blue";
+    g.Nubra["Core"]["Mode"] = "Command";
+    g.Nubra["Core"]["Shell"] = 1;
+    EXPECT_EQ(g.version(), "Blue");
+    EXPECT_EQ(g.mode(), "Command");
+    EXPECT_EQ(g.skin(), 1);
+    EXPECT_TRUE(err().empty());
+
+    struct Case {
+        Value version, mode, shell, region;
+    } cases[] = {
+        {Value("../../etc"), Value("Free/../x"), Value(2), Value("EU")},
+        {Value(5), Value(List{}), Value(-1), Value(true)},
+        {Value("red"), Value(""), Value(1.0), Value(nullptr)},
+    };
+    for (const auto& c : cases) {
+        console().clear();
+        g.Nubra["Core"]["Version"] = c.version;
+        g.Nubra["Core"]["Mode"] = c.mode;
+        g.Nubra["Core"]["Shell"] = c.shell;
+        g.Tavik["Core"]["Region"] = c.region;
+        EXPECT_EQ(g.version(), "Red");
+        EXPECT_EQ(g.mode(), "Free");
+        EXPECT_EQ(g.skin(), 0);
+        EXPECT_EQ(g.region(), "NTSC");
+        EXPECT_EQ(err().size(), 4u);
+        EXPECT_TRUE(has_prefix(err(), "Save record: unknown edition " + serialize(c.version)));
+        g.version();  // reported once
+        EXPECT_EQ(err().size(), 4u);
+    }
+
+    // A record that lacks the keys reads the defaults without complaint.
+    console().clear();
+    g.Nubra = Value(Dict{});
+    EXPECT_EQ(g.version(), "Red");
+    EXPECT_EQ(g.skin(), 0);
+    EXPECT_TRUE(err().empty());
+}
+
+}  // namespace
+}  // namespace nubra

@@ -1,0 +1,122 @@
+#include "core/tables.hpp"
+
+#include <gtest/gtest.h>
+
+#include "core/console.hpp"
+#include "records/temp_dir.hpp"
+#include "records/value_print.hpp"
+
+namespace nubra {
+namespace {
+
+TEST(Tables, CellTyping) {
+    struct Case {
+        const char* cell;
+        Value expect;
+    } cases[] = {
+        {"12", Value(12)},       {"-3", Value(-3)},       {"+4", Value(4)},           {"0", Value(0)},
+        {"007", Value(7)},       {"1.5", Value(1.5)},     {"2.0", Value(2.0)},        {"-.5", Value(-0.5)},
+        {"3.", Value(3.0)},      {"1e3", Value(1000.0)},  {"5294967295", Value(int64_t{5294967295})},
+        {"99999999999999999999", Value(1e20)},
+        {"TRUE", Value("TRUE")}, {"FALSE", Value("FALSE")}, {"-", Value("-")},        {"", Value("")},
+        {"1,2", Value("1,2")},   {"1, 2, 3", Value("1, 2, 3")}, {" 12", Value(" 12")}, {"12 ", Value("12 ")},
+        {"inf", Value("inf")},   {"nan", Value("nan")},   {"0x10", Value("0x10")},    {"1.5.2", Value("1.5.2")},
+        {"e5", Value("e5")},     {"1e", Value("1e")},     {".", Value(".")},          {"Type 1", Value("Type 1")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(type_cell(c.cell), c.expect) << c.cell;
+}
+
+TEST(Tables, ParsesQuotedCellsLineEndsAndShortRows) {
+    const std::string csv =
+        "\xEF\xBB\xBFID,Name,List,Flag\r\n"
+        "0,\"Mo, the \"\"Big\"\"\",\"1,2,3\",TRUE\r\n"
+        "1,\"two\nlines\",4\n"
+        "2\n"
+        "3,,\"\",\"5\"\n"
+        "\n\r\n\n";
+    std::string error;
+    auto t = parse_table("species", csv, &error);
+    ASSERT_TRUE(t) << error;
+    EXPECT_EQ(t->columns(), (std::vector<std::string>{"ID", "Name", "List", "Flag"}));
+    ASSERT_EQ(t->size(), 4u);
+    EXPECT_EQ(t->rows()[0], Value(Dict{{"ID", 0}, {"Name", "Mo, the \"Big\""}, {"List", "1,2,3"}, {"Flag", "TRUE"}}));
+    EXPECT_EQ(t->rows()[1], Value(Dict{{"ID", 1}, {"Name", "two\nlines"}, {"List", 4}, {"Flag", ""}}));
+    EXPECT_EQ(t->rows()[2], Value(Dict{{"ID", 2}, {"Name", ""}, {"List", ""}, {"Flag", ""}}));
+    EXPECT_EQ(t->rows()[3], Value(Dict{{"ID", 3}, {"Name", ""}, {"List", ""}, {"Flag", 5}}));
+    EXPECT_EQ(id_list(t->cell(0, "List")), (std::vector<int64_t>{1, 2, 3}));
+    EXPECT_EQ(id_list(t->cell(1, "List")), (std::vector<int64_t>{4}));
+}
+
+TEST(Tables, BrokenTablesNameTableAndLine) {
+    struct Case {
+        const char* csv;
+        const char* error;
+    } cases[] = {
+        {"A,B\n1,2\n1,2,3\n", "table t, line 3: 3 cells, the header has 2"},
+        {"A,B\n1,2\n\"open,2\n3,4\n", "table t, line 3: quote not closed"},
+        {"A,A\n1,2\n", "table t, line 1: column A twice"},
+        {"", "table t, line 1: no header line"},
+        {"A\n\"x\ny\",1\n", "table t, line 2: 2 cells, the header has 1"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parse_table("t", c.csv, &error)) << c.csv;
+        EXPECT_EQ(error, c.error);
+    }
+    // A broken quote ends the table's line count in the right place across quoted line ends.
+    std::string error;
+    EXPECT_FALSE(parse_table("t", "A,B\n\"a\nb\",2\n1,2,3\n", &error));
+    EXPECT_EQ(error, "table t, line 4: 3 cells, the header has 2");
+}
+
+class TablesFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        console().set_echo(false);
+        console().clear();
+        dir.write("items.csv", "Label,Uses\nBerry,1\nStone,3\n");
+        dir.write("broken.csv", "A,B\n1,2,3\n");
+        dir.write("notes.txt", "not a table");
+    }
+    void TearDown() override { console().set_echo(true); }
+    test::TempDir dir;
+};
+
+TEST_F(TablesFolder, LoadsOnceAndReportsWhatIsMissing) {
+    Tables tables(dir.path());
+    const Table& items = tables.get("items");
+    EXPECT_EQ(&items, &tables.get("items"));
+    EXPECT_EQ(items.size(), 2u);
+    EXPECT_EQ(items.cell(1, "Uses"), Value(3));
+    EXPECT_TRUE(console().lines().empty());
+
+    EXPECT_TRUE(items.cell(2, "Uses").is_nil());
+    EXPECT_TRUE(items.cell(0, "Colour").is_nil());
+    EXPECT_TRUE(items.cell(-1, "Uses").is_nil());
+    EXPECT_TRUE(items.row(5).dict().empty());
+    EXPECT_TRUE(items.cell(0, "Colour").is_nil());  // the same fault is reported once
+    EXPECT_EQ(console().err_lines(), (std::vector<std::string>{
+                                         "table items: no row 2 (it has 2), column Uses",
+                                         "table items, row 0: no column Colour",
+                                         "table items: no row -1 (it has 2), column Uses",
+                                         "table items: no row 5 (it has 2)",
+                                     }));
+
+    console().clear();
+    EXPECT_EQ(tables.get("species").size(), 0u);
+    EXPECT_EQ(tables.get("broken").size(), 0u);
+    EXPECT_EQ(tables.get("../items").size(), 0u);  // never outside the data folder
+    auto errs = console().err_lines();
+    ASSERT_EQ(errs.size(), 3u);
+    EXPECT_NE(errs[0].find("table species: cannot read"), std::string::npos) << errs[0];
+    EXPECT_EQ(errs[1], "table broken, line 2: 3 cells, the header has 2");
+    EXPECT_EQ(errs[2], "table \"../items\": not a table name");
+    EXPECT_TRUE(tables.get("species").cell(0, "Species").is_nil());
+
+    EXPECT_TRUE(tables.exists("items"));
+    EXPECT_FALSE(tables.exists("species"));
+    EXPECT_EQ(tables.names(), (std::vector<std::string>{"broken", "items"}));
+}
+
+}  // namespace
+}  // namespace nubra

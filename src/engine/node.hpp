@@ -133,9 +133,9 @@ class TextField : public Node {
 public:
     std::string text;
     std::string hint;
-    int width = 160;
-    Rgba color = kWhite;
-    Rgba hint_color{150, 150, 150, 255};
+    int width = 144;
+    Rgba color{34, 41, 28, 255};  // the LCD's ink
+    Rgba hint_color{96, 110, 76, 255};
 
 protected:
     void draw(DrawContext& ctx, int px, int py) const override;

@@ -14,6 +14,9 @@ namespace nubra {
 
 using Names = std::initializer_list<std::string_view>;
 
+// The LCD's ink: text drawn on the screen's sheet.
+inline constexpr engine::Rgba kInk{34, 41, 28, 255};
+
 class Screen : public engine::Scene {
 public:
     explicit Screen(Game& g) : game(g), global(g.global), shell(g.shell) {}
@@ -57,7 +60,7 @@ protected:
     bool list_buttons(const engine::InputEvent& ev, bool silent_ends = false, bool left_right = true);
 
     // A label in the device's font, in screen coordinates.
-    engine::Label& text(const std::string& s, double x, double y, engine::Rgba color = engine::kWhite);
+    engine::Label& text(const std::string& s, double x, double y, engine::Rgba color = kInk);
 
     void go(const std::string& stem) { engine().change_scene(stem); }
 };

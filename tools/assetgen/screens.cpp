@@ -156,7 +156,6 @@ void draw_notice(Image& img, const ScreenRow& row, bool field) {
         int by = y + 8;
         fill_round_rect(img, 14, by, kW - 28, 16, 3, kInkFaint);
         round_rect_outline(img, 14, by, kW - 28, 16, 3, kInk);
-        fill_rect(img, 19, by + 4, 1, 8, kInk);  // the caret
         y = by + 26;
         for (size_t i = 0; i < body.size(); ++i) draw_text_centred(img, kW / 2, y + int(i) * 11, fit(body[i], kW - 16, ink), ink);
         return;

@@ -7,9 +7,9 @@ void UsernameScreen::enter() {
     enter_as("username");
     show_picture("res/screen/setup_username.png", 1);
     field_ = &root().add<engine::TextField>();
-    field_->x = 10;
-    field_->y = 60;
-    field_->width = 160;
+    field_->x = 19;  // inside the entry box of the picture
+    field_->y = 39;
+    field_->width = 144;
     field_->hint = global.T()["User"]["Name"].s();
     engine().focus_text(field_);
 }

@@ -5,10 +5,10 @@ namespace nubra {
 void NicknameScreen::enter() {
     entry_beep({"player", "starter_select", "import"}, {"starter"});
     show_picture("res/screen/new_nickname.png", 1);
-    prompt_ = &text("", 10, 40);
+    prompt_ = &text("", 19, 60);  // under the entry box
     field_ = &root().add<engine::TextField>();
-    field_->x = 10;
-    field_->y = 60;
+    field_->x = 19;  // inside the entry box of the picture
+    field_->y = 39;
     engine().focus_text(field_);
     show_role();
 }

@@ -143,7 +143,7 @@ TEST_F(AssetTool, WritesTheContactSheetsForReview) {
 
 TEST_F(AssetTool, ListScreensHaveOneFrameForEveryChoiceWithThatChoiceHighlighted) {
     ASSERT_EQ(status_, 0);
-    auto menu = nubra::engine::png_load((*out_ / "res/screen/menu.png").string());
+    auto menu = nubra::engine::png_load((*out_ / "res/screen/title_menu.png").string());
     ASSERT_TRUE(menu);
     ASSERT_EQ(menu->w, 4 * 180);  // new game, load, settings, extras
     // Each frame differs from every other one: the highlight moves.
@@ -164,7 +164,7 @@ TEST(AssetToolInput, MissingTablesAreReportedAndTheRestIsStillDrawn) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("species"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("items"), std::string::npos) << r.err;
-    for (const char* p : {"shell/shell_0.png", "shell/screen_1_bg.png", "shell/icons.png", "screen/font.png", "screen/menu.png",
+    for (const char* p : {"shell/shell_0.png", "shell/screen_1_bg.png", "shell/icons.png", "screen/font.png", "screen/title_menu.png",
                           "snd/sfx/accept.wav", "snd/mus/1.wav"})
         EXPECT_TRUE(fs::exists(work / "res" / p)) << p;
     fs::remove_all(work);

@@ -154,7 +154,8 @@ private:
     std::unordered_map<std::string, std::optional<Image>> textures_;
     Image device_;
     Image frame_;
-    Image last_presented_;
+    bool frame_new_ = false;  // drawn since it was last presented
+    std::optional<uint64_t> last_print_;
     bool quit_ = false;
     bool in_handler_ = false;
 };

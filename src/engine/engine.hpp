@@ -95,6 +95,8 @@ public:
     const Image& render();
     // Renders and hands the frame to the backend when it changed.
     void present();
+    // The next render draws everything again, changed or not.
+    void invalidate() { last_print_.reset(); }
     const Image* texture(const std::string& res_path);  // cached; nullptr when missing
     std::filesystem::path resolve(const std::string& res_path) const;
 

@@ -7,6 +7,17 @@
 #include "scenes/home/home_screen.hpp"
 #include "scenes/home/info_screen.hpp"
 #include "scenes/home/play_screen.hpp"
+#include "scenes/home/replace_starter.hpp"
+#include "scenes/new/import.hpp"
+#include "scenes/new/mode.hpp"
+#include "scenes/new/nickname.hpp"
+#include "scenes/new/player.hpp"
+#include "scenes/new/ready.hpp"
+#include "scenes/new/slot.hpp"
+#include "scenes/new/starter.hpp"
+#include "scenes/new/starter_select_free.hpp"
+#include "scenes/new/version.hpp"
+#include "scenes/new/village.hpp"
 #include "scenes/placeholder.hpp"
 
 namespace nubra {
@@ -23,6 +34,18 @@ void register_scenes(Game& game) {
     game.add<GearScreen>("scene_gear");
     game.add<PlayScreen>("scene_play");
     game.add<GamemenuScreen>("scene_gamemenu");
+    game.add<ReplaceStarterChooser>("scene_replace_starter");
+    // new/
+    game.add<ImportScreen>("scene_import");
+    game.add<ModeScreen>("scene_mode");
+    game.add<NicknameScreen>("scene_nickname");
+    game.add<PlayerChooser>("scene_player");
+    game.add<ReadyScreen>("scene_ready");
+    game.add<SlotScreen>("scene_slot");
+    game.add<StarterScreen>("scene_starter");
+    game.add<StarterChooser>("scene_starter_select_free");
+    game.add<VersionScreen>("scene_version");
+    game.add<VillageScreen>("scene_village");
 }
 
 }  // namespace nubra

@@ -1,0 +1,20 @@
+#include "scenes/home/replace_starter.hpp"
+
+namespace nubra {
+
+void ReplaceStarterChooser::entry() {
+    global.Select = 0;
+    shell.beeper_accept();
+}
+
+void ReplaceStarterChooser::back() { shell.beeper_cancel(); }
+
+void ReplaceStarterChooser::record() {
+    Value starter(Dict{{"Species", entry_id()}, {"Gender", gender_shown()}, {"Alt", colour_shown()}, {"Form", 1},
+                       {"Nickname", "Anon"}});
+    clear_cells();
+    global.Selected[0] = std::move(starter);
+    go("scene_nickname_game");
+}
+
+}  // namespace nubra

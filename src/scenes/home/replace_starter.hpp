@@ -1,0 +1,20 @@
+// The replacement chooser: a new starter once the whole party has died, from the
+// list `starters`. It cannot be left without a choice; the naming screen names
+// and builds the chosen starter.
+#pragma once
+
+#include "scenes/new/species_chooser.hpp"
+
+namespace nubra {
+
+class ReplaceStarterChooser : public SpeciesChooser {
+public:
+    explicit ReplaceStarterChooser(Game& g) : SpeciesChooser(g, {"starters", "replace_starter", false, false}) {}
+
+protected:
+    void entry() override;
+    void back() override;
+    void record() override;
+};
+
+}  // namespace nubra

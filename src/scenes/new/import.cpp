@@ -1,0 +1,80 @@
+#include "scenes/new/import.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include "core/console.hpp"
+#include "scenes/new/species_chooser.hpp"
+
+namespace nubra {
+
+namespace {
+
+std::string read_text(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+void ImportScreen::enter() {
+    // Read anew at every opening: the file may have changed since.
+    const std::filesystem::path file = global.config().user_dir / "memory.tvk";
+    reading_ = read_memory(read_text(file),
+                           {global.table("transfer"), global.table("species"), global.table("personalities")});
+    if (came_from({"nickname"}))
+        shell.beeper_cancel();
+    else
+        shell.beeper_accept();
+    global.Select = 0;
+    show_picture("res/screen/new_import.png", 1);
+    const double xs[2] = {50, 130};
+    for (size_t i = 0; i < 2; ++i) {
+        const RememberedCreature& c = reading_.creatures[i];
+        if (!c.readable) continue;
+        auto& s = root().add<engine::Sprite>("res/species/" + std::to_string(c.species) + "_1.png", 16, 2);
+        s.centered = true;
+        s.x = xs[i];
+        s.y = 60;
+        s.frame = int(16 * c.gender);
+        text(gender_word(c.gender), xs[i] - 24, 84);
+    }
+    global.Screen = "import";
+}
+
+void ImportScreen::input(const engine::InputEvent& ev) {
+    using engine::Action;
+    if (ev.pressed(Action::Accept))
+        accept();
+    else if (ev.pressed(Action::Cancel))
+        go("scene_starter");
+}
+
+void ImportScreen::accept() {
+    if (!reading_.passed()) {
+        for (const std::string& p : reading_.problems) console().err("Import refused: " + p);
+        shell.beeper_alarm();
+        return;
+    }
+    for (int64_t slot = 1; slot <= 2; ++slot) {
+        const RememberedCreature& c = reading_.creatures[size_t(slot - 1)];
+        Ref party = global.N()["Party"][Key(slot)];
+        party["Core"]["Species"].set(c.species);
+        party["Core"]["Gender"].set(c.gender);
+        party["Core"]["Level"].set(c.level);
+        party["Core"]["EXP"].set(c.exp);
+        party["Core"]["Form"].set(1);
+        party["Personality"][1].set(c.personality);
+        party["Personality"][2].set(c.personality);
+        party["Flavor"]["Birthday"].set(c.birthday);
+        party["Flavor"]["Birthmonth"].set(c.birthmonth);
+        party["Decay"]["Mood"].set(c.mood);
+        party["Decay"]["Bond"].set(c.bond);
+    }
+    global.T()["User"]["isLegacyPlayer"].set(true);
+    go("scene_nickname");
+}
+
+}  // namespace nubra

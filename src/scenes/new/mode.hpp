@@ -1,0 +1,15 @@
+// The play-mode step: every new game is played in the "Free" mode, so it passes
+// straight on to the edition.
+#pragma once
+
+#include "game/screen.hpp"
+
+namespace nubra {
+
+class ModeScreen : public Screen {
+public:
+    using Screen::Screen;
+    void enter() override;
+};
+
+}  // namespace nubra

@@ -1,0 +1,28 @@
+#include "scenes/new/player.hpp"
+
+namespace nubra {
+
+void PlayerChooser::entry() {
+    if (came_from({"version"})) {
+        global.Select = 0;
+        shell.beeper_accept();
+    } else if (came_from({"nickname"})) {
+        shell.beeper_cancel();  // back from the name: the cursor stays on the species chosen before
+    } else {
+        global.Select = 0;
+    }
+}
+
+void PlayerChooser::back() { go("scene_version"); }
+
+void PlayerChooser::record() {
+    Ref player = global.N()["Player"];
+    player["Species"].set(entry_id());
+    player["Gender"].set(gender_shown());
+    player["Alt"].set(colour_shown());
+    clear_cells();
+    shell.change_sheet();
+    go("scene_nickname");
+}
+
+}  // namespace nubra

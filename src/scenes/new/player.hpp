@@ -1,0 +1,18 @@
+// The keeper chooser: the player's own creature, from the list `players`.
+#pragma once
+
+#include "scenes/new/species_chooser.hpp"
+
+namespace nubra {
+
+class PlayerChooser : public SpeciesChooser {
+public:
+    explicit PlayerChooser(Game& g) : SpeciesChooser(g, {"players", "player"}) {}
+
+protected:
+    void entry() override;
+    void back() override;
+    void record() override;
+};
+
+}  // namespace nubra

@@ -1,0 +1,32 @@
+#include "scenes/new/starter_select_free.hpp"
+
+namespace nubra {
+
+void StarterChooser::entry() {
+    global.Select = 0;
+    if (came_from({"nickname"}))
+        shell.beeper_cancel();
+    else
+        shell.beeper_accept();
+}
+
+void StarterChooser::back() { go("scene_starter"); }
+
+void StarterChooser::record() {
+    const int64_t species = entry_id(), gender = gender_shown(), alt = colour_shown();
+    // A starter game holds the starter alone: whatever an import that the player
+    // backed out of left in slots 1 and 2 goes.
+    Ref party = global.N()["Party"];
+    party[1].set(Global::blank_creature());
+    party[2].set(Global::blank_creature());
+    Ref core = party[1]["Core"];
+    core["Species"].set(species);
+    core["Gender"].set(gender);
+    core["Alt"].set(alt);
+    core["Form"].set(1);
+    clear_cells();
+    shell.change_sheet();
+    go("scene_nickname");
+}
+
+}  // namespace nubra

@@ -1,0 +1,19 @@
+// The starter chooser: the first party creature of a new game, from the list
+// `starters`.
+#pragma once
+
+#include "scenes/new/species_chooser.hpp"
+
+namespace nubra {
+
+class StarterChooser : public SpeciesChooser {
+public:
+    explicit StarterChooser(Game& g) : SpeciesChooser(g, {"starters", "starter_select"}) {}
+
+protected:
+    void entry() override;
+    void back() override;
+    void record() override;
+};
+
+}  // namespace nubra

@@ -1,0 +1,171 @@
+// A small world for the new-game tests: fixture tables of our own (so that exact
+// numbers are known), a temporary data folder, a headless game with every screen
+// registered, and stand-ins for the screens other parts of the game provide.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/console.hpp"
+#include "core/random.hpp"
+#include "engine/headless.hpp"
+#include "game/game.hpp"
+#include "game/screen.hpp"
+#include "newgame/fixture_tables.hpp"
+#include "records/temp_dir.hpp"
+#include "records/value_print.hpp"
+
+namespace nubra::test::newgame {
+
+inline void write_tables(const TempDir& res) {
+    res.write("res/data/species.csv", species_csv());
+    res.write("res/data/personalities.csv", personalities_csv());
+    res.write("res/data/players.csv", players_csv());
+    res.write("res/data/starters.csv", "ID,Species,Type 1,Type 2\n2,Sp2,Fire,-\n3,Sp3,Water,Fire\n10,Sp10,Fire,-\n");
+    res.write("res/data/colonies.csv", colonies_csv());
+    res.write("res/data/diets.csv",
+              "Meaty,Veggie,Fishy,Flighty,Dairy,Eggy,Grain,Candy,Pastry\n"
+              "FALSE,FALSE,FALSE,FALSE,FALSE,FALSE,FALSE,FALSE,FALSE\n"
+              "TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE\n");
+    res.write("res/data/data.csv",
+              "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n12,3.5,1,2,3,9\n12,3.5,1,2,3,10\n");
+    res.write("res/data/transfer.csv", kTransferCsv);
+    res.write("res/data/Red_villages.csv", "ID,Name1\n4,Ashford\n7,Brine\n");
+    res.write("res/data/Blue_villages.csv", "ID,Name1\n2,Cobble\n9,Dune\n5,Elm\n");
+    res.write("res/data/types.csv", "Fire,Water\n0,1\n");
+    res.write("res/data/shell.csv", "SheetID\n4\n");
+}
+
+// A screen of another part of the game, standing in until that part is built.
+class StandIn : public Screen {
+public:
+    using Screen::Screen;
+    void enter() override {}
+};
+
+// The slot warning as the slot screen relies on it.
+class SavePresentStandIn : public Screen {
+public:
+    using Screen::Screen;
+    void enter() override {
+        shell.beeper_cancel();
+        global.Select = 0;
+    }
+    void input(const engine::InputEvent& ev) override {
+        if (ev.pressed(engine::Action::Accept)) go("scene_mode");
+        if (ev.pressed(engine::Action::Cancel)) go("scene_slot");
+    }
+};
+
+class World {
+public:
+    World() {
+        console().set_echo(false);
+        console().clear();
+        rng().clear_script();
+        rng().seed(20260101);
+        write_tables(res);
+        GameOptions o;
+        o.res_root = res.path();
+        o.user_dir = user.path();
+        game = std::make_unique<Game>(backend, o);
+        register_scenes(*game);
+        stand_in<SavePresentStandIn>("scene_save_present");
+        stand_in<StandIn>("scene_menu");
+        stand_in<StandIn>("scene_home");
+        stand_in<StandIn>("scene_nickname_game");
+        global().launch_game();
+        console().clear();
+    }
+    ~World() { rng().clear_script(); }
+
+    template <class T>
+    void stand_in(const std::string& stem) {
+        if (!game->engine.has_scene(stem)) game->add<T>(stem);
+    }
+
+    Global& global() { return game->global; }
+    Ref N() { return game->global.N(); }
+    std::string scene() const { return game->engine.current_stem(); }
+
+    // Opens a screen as if the screen named `previous` had been shown before.
+    void open(const std::string& stem, const std::string& previous) {
+        global().Screen = previous;
+        game->engine.change_scene(stem);
+    }
+
+    void press(engine::Action a) {
+        game->engine.handle(engine::InputEvent::press(a));
+        game->engine.handle(engine::InputEvent::release(a));
+    }
+    void type(const std::string& text) {
+        engine::InputEvent ev;
+        ev.type = engine::InputEvent::Type::Text;
+        ev.text = text;
+        game->engine.handle(ev);
+    }
+    void wait(double seconds) { game->engine.advance(seconds); }
+
+    // The beeps started since the last call, by sound file name.
+    std::vector<std::string> beeps() {
+        std::vector<std::string> out;
+        for (; seen_ < backend.sounds.size(); ++seen_) {
+            const auto& s = backend.sounds[seen_];
+            if (s.player != engine::Player::Beeper || s.what.rfind("play ", 0) != 0) continue;
+            std::string path = s.what.substr(5);
+            out.push_back(path.substr(path.find_last_of('/') + 1));
+        }
+        return out;
+    }
+    // The one beep since the last call ("" none; "many" when more than one).
+    std::string beep() {
+        auto b = beeps();
+        if (b.empty()) return "";
+        return b.size() == 1 ? b[0] : "many";
+    }
+
+    // Nodes of the screen shown now.
+    template <class T>
+    std::vector<const T*> nodes() const {
+        std::vector<const T*> out;
+        collect(game->engine.current()->root(), out);
+        return out;
+    }
+    // The visible sprite whose picture names `picture` ("" when none; nullptr).
+    const engine::Sprite* sprite(const std::string& picture) const {
+        for (const auto* s : nodes<engine::Sprite>())
+            if (s->visible && s->texture == picture) return s;
+        return nullptr;
+    }
+    bool label_shown(const std::string& text) const {
+        for (const auto* l : nodes<engine::Label>())
+            if (l->visible && l->text == text) return true;
+        return false;
+    }
+    int saves() const {
+        int n = 0;
+        for (const auto& line : console().out_lines()) n += line == "Saving dreams...";
+        return n;
+    }
+
+    TempDir res;
+    TempDir user;
+    engine::HeadlessBackend backend;
+    std::unique_ptr<Game> game;
+
+private:
+    template <class T>
+    static void collect(const engine::Node& n, std::vector<const T*>& out) {
+        for (const auto& c : n.children()) {
+            if (const T* t = dynamic_cast<const T*>(c.get())) out.push_back(t);
+            collect(*c, out);
+        }
+    }
+    size_t seen_ = 0;
+};
+
+}  // namespace nubra::test::newgame

@@ -22,7 +22,7 @@ struct Rates {
 };
 
 // Stands in for a screen another part of the game builds.
-class StandIn : public Screen {
+class HomeStandIn : public Screen {
 public:
     using Screen::Screen;
 };
@@ -60,7 +60,7 @@ public:
                                  "scene_gear_care", "scene_gear_carton", "scene_gear_item", "scene_game_train",
                                  "scene_play_quest", "scene_play_battle", "scene_play_travel", "scene_menu_data",
                                  "scene_menu_setup", "scene_omake_dex", "scene_menu_quit", "scene_stand_in"})
-            game->add<StandIn>(stem);
+            game->add<HomeStandIn>(stem);
         game->engine.start("scene_stand_in");
     }
     ~HomeGame() { rng().clear_script(); }

@@ -14,6 +14,8 @@
 namespace nubra {
 namespace {
 
+const std::string kPass = GlobalConfig{}.passphrase;
+
 // A late game: 20 creatures with every field set, a full inventory, quests taken.
 Value full_save() {
     Value n = Global::default_nubra();
@@ -43,7 +45,7 @@ void BM_SaveEncodeSeal(benchmark::State& state) {
     const Value record = full_save();
     size_t bytes = 0;
     for (auto _ : state) {
-        std::string sealed = vault_seal(encode_record_line(record), "Kestu");
+        std::string sealed = vault_seal(encode_record_line(record), kPass);
         bytes = sealed.size();
         benchmark::DoNotOptimize(sealed.data());
     }
@@ -53,14 +55,14 @@ BENCHMARK(BM_SaveEncodeSeal)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadOpenDecode(benchmark::State& state) {
     const Value record = full_save();
-    const std::string sealed = vault_seal(encode_record_line(record), "Kestu");
-    VaultRead check = vault_open_bytes(sealed, "Kestu");
+    const std::string sealed = vault_seal(encode_record_line(record), kPass);
+    VaultRead check = vault_open_bytes(sealed, kPass);
     if (!check.ok() || decode_record_line(*check.content) != record) {
         state.SkipWithError("round trip broke");
         return;
     }
     for (auto _ : state) {
-        VaultRead r = vault_open_bytes(sealed, "Kestu");
+        VaultRead r = vault_open_bytes(sealed, kPass);
         auto v = decode_record_line(*r.content);
         benchmark::DoNotOptimize(v);
     }

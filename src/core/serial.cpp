@@ -608,6 +608,19 @@ bool read_json_string(std::string_view s, std::string& out, std::string& error) 
 
 }  // namespace
 
+std::string json_string_encode(std::string_view text) {
+    std::string out;
+    write_json_string(out, text);
+    return out;
+}
+
+std::optional<std::string> json_string_decode(std::string_view json, std::string* error) {
+    std::string out, why;
+    if (read_json_string(json, out, why)) return out;
+    if (error) *error = std::move(why);
+    return std::nullopt;
+}
+
 std::string encode_record_line(const Value& record) {
     std::string text = serialize(record);
     std::string line;

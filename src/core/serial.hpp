@@ -26,6 +26,10 @@ void serialize_into(std::string& out, const Value& v);
 // when `error` is given, a message with the offset where reading stopped.
 std::optional<Value> deserialize(std::string_view text, std::string* error = nullptr);
 
+// One JSON string value (standard JSON, white space around it allowed) and back.
+std::string json_string_encode(std::string_view text);
+std::optional<std::string> json_string_decode(std::string_view json, std::string* error = nullptr);
+
 // A record file's content: the text form wrapped in one JSON string, plus "\n".
 std::string encode_record_line(const Value& record);
 // The reverse; leading and trailing white space (the line end) is allowed.

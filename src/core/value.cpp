@@ -35,6 +35,8 @@ Value& Dict::operator[](const Key& k) {
 
 void Dict::set(const Key& k, Value v) { (*this)[k] = std::move(v); }
 
+void Dict::reserve(size_t n) { items_.reserve(n); }
+
 Value& Dict::append_new(Key k) {
     items_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(k)), std::forward_as_tuple());
     return items_.back().second;

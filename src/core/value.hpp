@@ -53,14 +53,15 @@ public:
     // Adds a key the caller knows to be new, without searching (bulk readers that
     // check for repeated keys themselves).
     Value& append_new(Key k);
-    void reserve(size_t n) { items_.reserve(n); }
+    void reserve(size_t n);
     bool erase(const Key& k);
-    size_t size() const { return items_.size(); }
-    bool empty() const { return items_.empty(); }
-    auto begin() { return items_.begin(); }
-    auto end() { return items_.end(); }
-    auto begin() const { return items_.begin(); }
-    auto end() const { return items_.end(); }
+    // Defined below Value: the entries need it complete.
+    size_t size() const;
+    bool empty() const;
+    std::vector<Entry>::iterator begin();
+    std::vector<Entry>::iterator end();
+    std::vector<Entry>::const_iterator begin() const;
+    std::vector<Entry>::const_iterator end() const;
     friend bool operator==(const Dict& a, const Dict& b);
 
 private:
@@ -134,6 +135,13 @@ public:
 private:
     std::variant<std::monostate, bool, int64_t, double, std::string, List, Dict> v_;
 };
+
+inline size_t Dict::size() const { return items_.size(); }
+inline bool Dict::empty() const { return items_.empty(); }
+inline std::vector<Dict::Entry>::iterator Dict::begin() { return items_.begin(); }
+inline std::vector<Dict::Entry>::iterator Dict::end() { return items_.end(); }
+inline std::vector<Dict::Entry>::const_iterator Dict::begin() const { return items_.begin(); }
+inline std::vector<Dict::Entry>::const_iterator Dict::end() const { return items_.end(); }
 
 // A path into a record, used for messages and for the scripted runner.
 using Path = std::vector<Key>;

@@ -123,6 +123,8 @@ std::optional<std::string> read_file(const std::filesystem::path& file, std::str
 VaultRead vault_read(const std::filesystem::path& file, std::string_view passphrase) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return failure(VaultError::Missing, "no such file");
+    if (auto size = std::filesystem::file_size(file, ec); !ec && size > kVaultMaxBytes)
+        return failure(VaultError::Unreadable, "too large (" + std::to_string(size) + " bytes)");
     std::string why;
     auto bytes = read_file(file, &why);
     if (!bytes) return failure(VaultError::Unreadable, "cannot be read: " + why);

@@ -8,6 +8,7 @@
 // millisecond.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,7 +19,7 @@ namespace nubra {
 enum class VaultError {
     None,
     Missing,    // no such file
-    Unreadable, // exists but could not be read (a folder, no permission)
+    Unreadable, // exists but could not be read (a folder, no permission, far too large)
     Truncated,  // shorter than a header and a tag
     NotSealed,  // wrong magic
     Version,    // a format this build does not know
@@ -37,6 +38,8 @@ std::string vault_seal(std::string_view content, std::string_view passphrase);
 // Opens the bytes of a sealed file held in memory.
 VaultRead vault_open_bytes(std::string_view bytes, std::string_view passphrase);
 
+// Record files are small; anything far larger is refused unread.
+inline constexpr uintmax_t kVaultMaxBytes = 64u * 1024 * 1024;
 VaultRead vault_read(const std::filesystem::path& file, std::string_view passphrase);
 // Seals and writes atomically (see write_file_atomic).
 bool vault_write(const std::filesystem::path& file, std::string_view content, std::string_view passphrase,

@@ -96,12 +96,11 @@ protected:
         console().set_echo(true);
         rng().clear_script();
     }
-    GlobalConfig config(std::string pass = "Kestu") const {
+    GlobalConfig config() const {
         GlobalConfig c;
         c.user_dir = user.path();
         c.data_dir = data.path();
         c.platform = "Linux";
-        c.passphrase = std::move(pass);
         return c;
     }
     std::vector<std::string> out() const { return console().out_lines(); }
@@ -116,6 +115,7 @@ protected:
         return text ? decode_record_line(*text) : std::nullopt;
     }
     test::TempDir user, data;
+    const std::string pass = GlobalConfig{}.passphrase;
 };
 
 TEST_F(Records, TransientMembersAtStart) {
@@ -186,11 +186,11 @@ TEST_F(Records, UnreadableMemoryIsSetAsideNotDestroyed) {
         {"tampered", [](const std::string& good) { std::string b = good; b[b.size() / 2] ^= 0x40; return b; }},
         {"truncated", [](const std::string& good) { return good.substr(0, 30); }},
         {"plain text", [](const std::string&) { return std::string("hello"); }},
-        {"not a JSON string", [](const std::string&) { return vault_seal("{\"a\": 1}\n", "Kestu"); }},
-        {"bad record text", [](const std::string&) { return vault_seal("\"{1: }\"\n", "Kestu"); }},
-        {"not a dictionary", [](const std::string&) { return vault_seal(encode_record_line(Value(List{1})), "Kestu"); }},
+        {"not a JSON string", [&](const std::string&) { return vault_seal("{\"a\": 1}\n", pass); }},
+        {"bad record text", [&](const std::string&) { return vault_seal("\"{1: }\"\n", pass); }},
+        {"not a dictionary", [&](const std::string&) { return vault_seal(encode_record_line(Value(List{1})), pass); }},
     };
-    const std::string good = vault_seal(encode_record_line(Global::default_tavik()), "Kestu");
+    const std::string good = vault_seal(encode_record_line(Global::default_tavik()), pass);
     int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -241,6 +241,25 @@ TEST_F(Records, SlotRoundTripKeepsNumberedKeys) {
     EXPECT_TRUE(h.Nubra["Core"]["Revision"].is_real());
 }
 
+TEST_F(Records, OtherRecordFilesUseTheSameContainer) {
+    Global g(config());
+    Value creature = Global::blank_creature();
+    creature["Core"]["Nickname"] = "Mo";
+    ASSERT_TRUE(g.write_record_file(user / "Mo.CHR", creature));
+    EXPECT_EQ(g.read_record_file(user / "Mo.CHR"), creature);
+    EXPECT_TRUE(console().lines().empty());
+
+    EXPECT_FALSE(g.read_record_file(user / "Nobody.CHR", /*quiet_missing=*/true));
+    EXPECT_TRUE(console().lines().empty());
+    EXPECT_FALSE(g.read_record_file(user / "Nobody.CHR"));
+    EXPECT_EQ(err().size(), 1u);
+
+    fs::create_directory(user / "Taken.CHR");
+    console().clear();
+    EXPECT_FALSE(g.write_record_file(user / "Taken.CHR", creature));
+    EXPECT_TRUE(has_prefix(err(), "Record file " + (user / "Taken.CHR").string() + ": not written: "));
+}
+
 TEST_F(Records, MissingOrDamagedSlotKeepsTheGameInMemory) {
     Global g(config());
     g.Nubra["Core"]["Rank"] = 4;
@@ -251,7 +270,7 @@ TEST_F(Records, MissingOrDamagedSlotKeepsTheGameInMemory) {
     EXPECT_EQ(out(), (std::vector<std::string>{"Recalling dreams..."}));
     EXPECT_EQ(g.Nubra, before);
 
-    for (const std::string& bytes : {std::string("garbage"), vault_seal("\"[1, 2]\"\n", "Kestu"),
+    for (const std::string& bytes : {std::string("garbage"), vault_seal("\"[1, 2]\"\n", pass),
                                      vault_seal(encode_record_line(before), "Other")}) {
         user.write("SAVE1.NBR", bytes);
         console().clear();

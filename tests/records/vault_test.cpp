@@ -12,24 +12,24 @@ constexpr size_t kTag = 16;
 
 TEST(Vault, SealsAndOpens) {
     const std::string content = "\"{1: 2}\"\n";
-    std::string a = vault_seal(content, "Kestu");
-    std::string b = vault_seal(content, "Kestu");
+    std::string a = vault_seal(content, "pass");
+    std::string b = vault_seal(content, "pass");
     EXPECT_NE(a, b);  // new salt and nonce every time
     EXPECT_EQ(a.size(), kHeader + content.size() + kTag);
     EXPECT_EQ(a.find(content), std::string::npos);
     for (const auto& sealed : {a, b}) {
-        VaultRead r = vault_open_bytes(sealed, "Kestu");
+        VaultRead r = vault_open_bytes(sealed, "pass");
         ASSERT_TRUE(r.ok()) << r.message;
         EXPECT_EQ(*r.content, content);
     }
-    VaultRead empty = vault_open_bytes(vault_seal("", "Kestu"), "Kestu");
+    VaultRead empty = vault_open_bytes(vault_seal("", "pass"), "pass");
     ASSERT_TRUE(empty.ok());
     EXPECT_EQ(*empty.content, "");
 }
 
 TEST(Vault, RefusesWrongPassPhraseTamperingAndTruncation) {
-    const std::string sealed = vault_seal("the record", "Kestu");
-    EXPECT_EQ(vault_open_bytes(sealed, "kestu").error, VaultError::Damaged);
+    const std::string sealed = vault_seal("the record", "pass");
+    EXPECT_EQ(vault_open_bytes(sealed, "Pass").error, VaultError::Damaged);
     EXPECT_EQ(vault_open_bytes(sealed, "").error, VaultError::Damaged);
 
     struct Flip {
@@ -43,27 +43,32 @@ TEST(Vault, RefusesWrongPassPhraseTamperingAndTruncation) {
     for (const auto& f : flips) {
         std::string bad = sealed;
         bad[f.at] = static_cast<char>(bad[f.at] ^ 0x01);
-        VaultRead r = vault_open_bytes(bad, "Kestu");
+        VaultRead r = vault_open_bytes(bad, "pass");
         EXPECT_FALSE(r.ok()) << f.at;
         EXPECT_EQ(r.error, f.expect) << f.at;
         EXPECT_FALSE(r.message.empty());
     }
     for (size_t len : {size_t{0}, size_t{3}, size_t{5}, kHeader, kHeader + kTag - 1})
-        EXPECT_EQ(vault_open_bytes(sealed.substr(0, len), "Kestu").error, VaultError::Truncated) << len;
-    EXPECT_EQ(vault_open_bytes(sealed.substr(0, sealed.size() - 1), "Kestu").error, VaultError::Damaged);
-    EXPECT_EQ(vault_open_bytes(sealed + "x", "Kestu").error, VaultError::Damaged);
+        EXPECT_EQ(vault_open_bytes(sealed.substr(0, len), "pass").error, VaultError::Truncated) << len;
+    EXPECT_EQ(vault_open_bytes(sealed.substr(0, sealed.size() - 1), "pass").error, VaultError::Damaged);
+    EXPECT_EQ(vault_open_bytes(sealed + "x", "pass").error, VaultError::Damaged);
 }
 
 TEST(Vault, ReadsAndWritesFiles) {
     test::TempDir dir;
-    EXPECT_EQ(vault_read(dir / "none", "Kestu").error, VaultError::Missing);
+    EXPECT_EQ(vault_read(dir / "none", "pass").error, VaultError::Missing);
     std::filesystem::create_directory(dir / "folder");
-    EXPECT_EQ(vault_read(dir / "folder", "Kestu").error, VaultError::Unreadable);
+    EXPECT_EQ(vault_read(dir / "folder", "pass").error, VaultError::Unreadable);
+    dir.write("huge", "");
+    std::filesystem::resize_file(dir / "huge", kVaultMaxBytes + 1);  // sparse: costs no disk
+    VaultRead huge = vault_read(dir / "huge", "pass");
+    EXPECT_EQ(huge.error, VaultError::Unreadable);
+    EXPECT_NE(huge.message.find("too large"), std::string::npos);
 
     std::string error;
-    ASSERT_TRUE(vault_write(dir / "f", "one", "Kestu", &error)) << error;
-    ASSERT_TRUE(vault_write(dir / "f", "two", "Kestu", &error)) << error;
-    VaultRead r = vault_read(dir / "f", "Kestu");
+    ASSERT_TRUE(vault_write(dir / "f", "one", "pass", &error)) << error;
+    ASSERT_TRUE(vault_write(dir / "f", "two", "pass", &error)) << error;
+    VaultRead r = vault_read(dir / "f", "pass");
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(*r.content, "two");
     EXPECT_FALSE(std::filesystem::exists(dir / "f.tmp"));

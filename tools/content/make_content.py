@@ -64,17 +64,17 @@ def build_attacks():
 
     plain = [
         # tier 0
-        [("Nose Bump", "Blunt", "Blunt", 30, 95, "Short"), ("Nip", "Edge", "Edge", 28, 100, "Short"),
-         ("Pebble Flick", "Blast", "Blast", 26, 95, "Long"), ("Poke", "Stab", "Stab", 30, 95, "Short")],
+        [("Nose Bump", "Blunt", "Blunt", 60, 95, "Short"), ("Nip", "Edge", "Edge", 58, 100, "Short"),
+         ("Pebble Flick", "Blast", "Blast", 56, 95, "Long"), ("Poke", "Stab", "Stab", 62, 95, "Short")],
         # tier 1
-        [("Tail Thwack", "Blunt", "Blunt", 45, 90, "Short"), ("Raking Swipe", "Edge", "Edge", 44, 90, "Short"),
-         ("Rock Lob", "Blast", "Blast", 42, 85, "Long"), ("Quill Jab", "Stab", "Stab", 46, 90, "Short")],
+        [("Tail Thwack", "Blunt", "Blunt", 90, 90, "Short"), ("Raking Swipe", "Edge", "Edge", 88, 90, "Short"),
+         ("Rock Lob", "Blast", "Blast", 86, 85, "Long"), ("Quill Jab", "Stab", "Stab", 92, 90, "Short")],
         # tier 2
-        [("Body Slam", "Blunt", "Blunt", 62, 85, "Short"), ("Rending Claws", "Edge", "Edge", 60, 85, "Short"),
-         ("Boulder Toss", "Blast", "Blast", 58, 80, "Long"), ("Lance Charge", "Stab", "Stab", 64, 85, "Short")],
+        [("Belly Flop", "Blunt", "Blunt", 120, 85, "Short"), ("Rending Claws", "Edge", "Edge", 118, 85, "Short"),
+         ("Boulder Toss", "Blast", "Blast", 116, 80, "Long"), ("Lance Charge", "Stab", "Stab", 122, 85, "Short")],
         # tier 3
-        [("Quake Stomp", "Blunt", "Blunt", 80, 80, "Short"), ("Guillotine Bite", "Edge", "Edge", 78, 80, "Short"),
-         ("Meteor Hurl", "Blast", "Blast", 76, 75, "Long"), ("Skewer Rush", "Stab", "Stab", 82, 80, "Short")],
+        [("Quake Stomp", "Blunt", "Blunt", 150, 80, "Short"), ("Jaw Snap", "Edge", "Edge", 148, 80, "Short"),
+         ("Meteor Hurl", "Blast", "Blast", 146, 75, "Long"), ("Skewer Rush", "Stab", "Stab", 152, 80, "Short")],
     ]
     sprite_of = {t: i for i, t in enumerate(PHYSICAL + ELEMENTAL)}
     for tier, moves in enumerate(plain):
@@ -86,17 +86,17 @@ def build_attacks():
                  ("Inferno Crash", "Short", "Blunt"), ("Warm Glow", "Long", "Assist")],
         "Water": [("Bubble Pop", "Long", "Water"), ("Splash Slap", "Short", "Blunt"), ("Tide Surge", "Long", "Water"),
                   ("Riptide Drill", "Short", "Stab"), ("Cool Drizzle", "Long", "Assist")],
-        "Ice": [("Frost Breath", "Long", "Ice"), ("Icicle Jab", "Short", "Stab"), ("Hail Volley", "Long", "Ice"),
+        "Ice": [("Rime Breath", "Long", "Ice"), ("Icicle Jab", "Short", "Stab"), ("Hail Volley", "Long", "Ice"),
                 ("Glacier Fall", "Long", "Blast"), ("Chill Hush", "Long", "Assist")],
         "Earth": [("Mud Fling", "Long", "Earth"), ("Clay Knuckle", "Short", "Blunt"), ("Dust Devil", "Long", "Earth"),
                   ("Fault Splitter", "Short", "Edge"), ("Rooted Stance", "Short", "Assist")],
         "Metal": [("Tin Rattle", "Long", "Metal"), ("Rivet Spike", "Short", "Stab"), ("Iron Bash", "Short", "Metal"),
                   ("Forge Hammer", "Short", "Blunt"), ("Polish Up", "Short", "Assist")],
         "Air": [("Puff Push", "Long", "Air"), ("Feather Cut", "Short", "Edge"), ("Gale Slice", "Long", "Air"),
-                ("Cyclone Dive", "Short", "Blunt"), ("Tail Wind", "Long", "Assist")],
+                ("Cyclone Dive", "Short", "Blunt"), ("Following Breeze", "Long", "Assist")],
         "Spark": [("Static Tap", "Short", "Spark"), ("Zap Dart", "Long", "Stab"), ("Arc Lash", "Long", "Spark"),
                   ("Storm Burst", "Long", "Blast"), ("Jolt Cheer", "Long", "Assist")],
-        "Flora": [("Seed Spray", "Long", "Flora"), ("Thorn Whip", "Short", "Stab"), ("Vine Snare", "Long", "Flora"),
+        "Flora": [("Seed Spray", "Long", "Flora"), ("Bramble Lash", "Short", "Stab"), ("Creeper Snare", "Long", "Flora"),
                   ("Timber Crash", "Short", "Blunt"), ("Sunny Bloom", "Long", "Assist")],
         "Shade": [("Gloom Puff", "Long", "Shade"), ("Night Fang", "Short", "Edge"), ("Dusk Veil", "Long", "Shade"),
                   ("Void Rend", "Short", "Edge"), ("Hush Lull", "Long", "Assist")],
@@ -104,7 +104,7 @@ def build_attacks():
                   ("Solar Lance", "Long", "Stab"), ("Dawn Chime", "Long", "Assist")],
     }
     # (tier, power, accuracy) of the five moves of an element, in list order.
-    shape = [(0, 32, 95), (1, 46, 90), (2, 60, 85), (3, 78, 80), (1, 30, 100)]
+    shape = [(0, 60, 95), (1, 90, 90), (2, 120, 85), (3, 150, 80), (1, 56, 100)]
     for el in ELEMENTAL:
         for (name, rg, kind), (tier, pw, acc) in zip(elemental[el], shape):
             if kind == el:            # the element's own attack
@@ -294,7 +294,7 @@ FAUNA = [
      ("Fly", "-"), "night", 1, (None, None, None)),
     (("Fawnlet", "Windstag", "Skyantler"), ("Air", "Flora"), (2, 4), "Herbi", "Leafy", "Chaser", 3,
      ("Scale", "-"), "day", 4, (62, None, None)),
-    (("Sizzlet", "Scorchgecko", "Emberdrake"), ("Fire", "Earth"), (5, 7), "Carni", "Hunter", "Chaser", 3,
+    (("Sizzlet", "Scorchgecko", "Sunscalder"), ("Fire", "Earth"), (5, 7), "Carni", "Hunter", "Chaser", 3,
      ("Scale", "Dig"), "day", 2, (None, None, None)),
     (("Snipclaw", "Brinecrab", "Reefcolossus"), ("Water", "Metal"), (3, 5), "Carni", "Angler", "Trooper", 3,
      ("Swim", "Dig"), "any", 3, (42, None, None)),
@@ -371,7 +371,7 @@ BEASTKIN = [
     ("Houndel", ("Earth", "None"), (1, 2), "Omni", "Scavenger", "Chaser", 3, ("Dig", "Swim"), (88, 92)),
     ("Ursek", ("Earth", "Flora"), (2, 4), "Omni", "Anything", "Trooper", 4, ("Scale", "Swim"), (81, 93)),
     ("Lapinet", ("Flora", "None"), (1, 2), "Herbi", "Nibbler", "Chaser", 2, ("Dig", "-"), (92, 87)),
-    ("Corvin", ("Air", "Shade"), (4, 2), "Omni", "Flutter", "Hawker", 4, ("Fly", "-"), (91, 95)),
+    ("Corvisk", ("Air", "Shade"), (4, 2), "Omni", "Flutter", "Hawker", 4, ("Fly", "-"), (91, 95)),
     ("Cervaun", ("Flora", "Light"), (2, 1), "Herbi", "Grazer", "Hawker", 3, ("Scale", "-"), (87, 81)),
     ("Mustel", ("Spark", "None"), (3, 7), "Carni", "Hunter", "Blighter", 3, ("Dig", "Swim"), (18, 37)),
     ("Taurok", ("Earth", "Fire"), (5, 4), "Herbi", "Grazer", "Trooper", 5, ("-", "-"), (31, 43)),
@@ -383,12 +383,12 @@ BEASTKIN = [
     ("Mursel", ("Earth", "Light"), (1, 7), "Omni", "Forager", "Chaser", 2, ("Dig", "-"), (42, 37)),
     ("Strigel", ("Air", "Ice"), (6, 2), "Carni", "Hunter", "Hawker", 5, ("Fly", "-"), (19, 73)),
     ("Testun", ("Water", "Earth"), (3, 4), "Herbi", "Leafy", "Trooper", 5, ("Swim", "-"), (28, 31)),
-    ("Ranid", ("Water", "Flora"), (3, 1), "Omni", "Flutter", "Blighter", 3, ("Swim", "-"), (34, 58)),
-    ("Felhorn", ("Ice", "Shade"), (6, 4), "Carni", "Hunter", "Chaser", 6, ("Slide", "Scale"), (20, 75)),
+    ("Ranid", ("Water", "Flora"), (3, 1), "Omni", "Flutter", "Blighter", 3, ("Swim", "-"), (34, 51)),
+    ("Felhorn", ("Ice", "Shade"), (6, 4), "Carni", "Hunter", "Chaser", 6, ("Slide", "Scale"), (97, 82)),
     ("Capril", ("Earth", "Air"), (4, 6), "Herbi", "Grazer", "Trooper", 4, ("Scale", "-"), (37, 18)),
-    ("Bufon", ("Water", "Shade"), (3, 7), "Carni", "Flutter", "Blighter", 5, ("Swim", "Dig"), (34, 51)),
+    ("Bufon", ("Water", "Shade"), (3, 7), "Carni", "Flutter", "Blighter", 5, ("Swim", "Dig"), (99, 90)),
     ("Pangor", ("Metal", "Earth"), (5, 7), "Carni", "Flutter", "Trooper", 6, ("Dig", "-"), (31, 28)),
-    ("Meleth", ("Earth", "Shade"), (7, 2), "Omni", "Scavenger", "Blighter", 5, ("Dig", "-"), (43, 19)),
+    ("Mellbadge", ("Earth", "Shade"), (7, 2), "Omni", "Scavenger", "Blighter", 5, ("Dig", "-"), (98, 88)),
 ]
 BEASTKIN_DRAFTS = {}
 for name, types, biomes, feed, diet, cls, rank, actions, abil in BEASTKIN:
@@ -469,7 +469,7 @@ colossus = line("Foundry colossus", {1: construct("Colossine", 1, 10, ("Metal", 
 # --- Riftborn: wraiths that drifted out of the rift, and what they become ----
 RIFT_PAIRS = [
     ("Wisplet", "Hollowhex", ("Shade", "None"), (8, 7), 6),
-    ("Gloomling", "Voidmaw", ("Shade", "Earth"), (8, 3), 6),
+    ("Gloamling", "Voidmaw", ("Shade", "Earth"), (8, 3), 6),
     ("Flickershade", "Riftreaver", ("Shade", "Spark"), (8, 5), 7),
     ("Murkmote", "Ashenhusk", ("Shade", "Fire"), (8, 6), 7),
     ("Sorrowisp", "Grieveheart", ("Shade", "Water"), (8, 3), 7),
@@ -479,7 +479,7 @@ for young, final, types, biomes, rank in RIFT_PAIRS:
     y = draft(young, "Riftborn", "Wraiths", "Blighter", types, biomes, "Carni", DIET_ID["Scavenger"], rank,
               stage=1, actions=("Sleepwalk", "Wormhole"), tod="night", size=2, rifted=True, update="Rift")
     f = draft(final, "Riftborn", "Mutants", "Blighter", types, biomes, "Carni", DIET_ID["Scavenger"],
-              min(10, rank + 2), stage=2, actions=("Wormhole", "Teleport"), tod="night", size=6, rifted=True,
+              min(10, rank + 2), stage=2, actions=("Wormhole", "Teleport"), tod="any", size=6, rifted=True,
               update="Rift")
     ly = line(young + " drift", {1: y})
     lf = line(final + " drift", {1: f})
@@ -490,7 +490,7 @@ for name, types, biomes, rank in [("Twistfang", ("Shade", "Edge"), (8, 5), 7),
                                   ("Glitchhound", ("Spark", "Shade"), (8, 6), 9)]:
     types = tuple(t if t in SPECIES_TYPES else "None" for t in types)
     d = draft(name, "Riftborn", "Mutants", "Blighter", types, biomes, "Carni", DIET_ID["Hunter"], rank,
-              stage=2, actions=("Wormhole", "-"), tod="night", size=5, rifted=True, update="Rift")
+              stage=2, actions=("Wormhole", "-"), tod="any", size=5, rifted=True, update="Rift")
     line(name + " drift", {1: d})
 
 # --- Otherworld: travellers from beyond the sky, met as invaders ------------
@@ -504,7 +504,7 @@ OTHERWORLD = [
     ("Moonstalker", ("Shade", "Ice"), (5, 8), 5, 60, "NTSC"),
     ("Orbiter", ("Metal", "Air"), (2, 4), 5, 82, "NTSC"),
     ("Quasarix", ("Spark", "Light"), (3, 7), 6, 83, "NTSC"),
-    ("Starwalker", ("Light", "None"), (1, 6), 3, None, "Red"),
+    ("Starstrider", ("Light", "None"), (1, 6), 3, None, "Red"),
     ("Voidwanderer", ("Shade", "None"), (7, 8), 6, None, "Red"),
     ("Glintseeker", ("Light", "Metal"), (2, 5), 4, None, "Blue"),
     ("Auroraling", ("Ice", "Light"), (6, 3), 4, None, "Blue"),
@@ -530,16 +530,16 @@ BOSSES = [
     ("Deeproot", "Primeval", "Animals", ("Flora", "Earth"), (2, 3), 8, "Trooper"),
     ("Glaciarch", "Primeval", "Animals", ("Ice", "None"), (6, 4), 9, "Trooper"),
     ("Duneleviathan", "Primeval", "Animals", ("Earth", "Water"), (5, 3), 10, "Trooper"),
-    ("Pyrelord", "Primal", "Mythicals", ("Fire", "None"), (5, 7), 2, "Chaser"),
-    ("Tidecaller", "Primal", "Mythicals", ("Water", "None"), (3, 1), 3, "Hawker"),
+    ("Kilnfather", "Primal", "Mythicals", ("Fire", "None"), (5, 7), 2, "Chaser"),
+    ("Surfcrown", "Primal", "Mythicals", ("Water", "None"), (3, 1), 3, "Hawker"),
     ("Galeborn", "Primal", "Mythicals", ("Air", "None"), (4, 1), 4, "Hawker"),
-    ("Stoneheart", "Primal", "Mythicals", ("Earth", "None"), (7, 4), 5, "Trooper"),
+    ("Bouldersoul", "Primal", "Mythicals", ("Earth", "None"), (7, 4), 5, "Trooper"),
     ("Frostmother", "Primal", "Mythicals", ("Ice", "None"), (6, 3), 6, "Hawker"),
     ("Voltaic", "Primal", "Mythicals", ("Spark", "None"), (2, 5), 7, "Chaser"),
-    ("Bloomqueen", "Primal", "Mythicals", ("Flora", "None"), (1, 2), 1, "Hawker"),
-    ("Shadeking", "Primal", "Mythicals", ("Shade", "None"), (7, 8), 8, "Blighter"),
-    ("Dawnbringer", "Primal", "Mythicals", ("Light", "None"), (1, 6), 9, "Hawker"),
-    ("Ironsoul", "Primal", "Mythicals", ("Metal", "None"), (5, 6), 10, "Trooper"),
+    ("Petalmatron", "Primal", "Mythicals", ("Flora", "None"), (1, 2), 1, "Hawker"),
+    ("Gloamcrown", "Primal", "Mythicals", ("Shade", "None"), (7, 8), 8, "Blighter"),
+    ("Morningherald", "Primal", "Mythicals", ("Light", "None"), (1, 6), 9, "Hawker"),
+    ("Forgesoul", "Primal", "Mythicals", ("Metal", "None"), (5, 6), 10, "Trooper"),
     ("Fossilfin", "Extinct", "Animals", ("Water", "Earth"), (3, 6), 4, "Chaser"),
     ("Amberwing", "Extinct", "Animals", ("Air", "Earth"), (4, 5), 5, "Hawker"),
     ("Shalebeast", "Extinct", "Animals", ("Earth", "None"), (7, 4), 6, "Trooper"),
@@ -556,6 +556,8 @@ for name, fam, race, types, biomes, rank, cls in BOSSES:
               rifted=fam == "Creator", update="OG")
     line(name + " lineage", {1: d})
     BOSS_DRAFTS.append(d)
+
+BOSS_DRAFTS.append(colossus["members"][1])
 
 # ---------------------------------------------------------------------------
 # Species ids: fixed ones first, the rest fill the gaps in the order declared.
@@ -681,7 +683,8 @@ for name, eff, value, rank in DRINKS:
 FUELS = [("Oil Flask", 50, 25, 1), ("Coal Lump", 70, 40, 2), ("Spark Cell", 90, 60, 4),
          ("Glow Battery", 120, 100, 6), ("Star Coil", 150, 160, 8)]
 for name, eff, value, rank in FUELS:
-    item(name, "Food", "Fuel", effect=eff, m1="Fuel", m2="Fuel" if rank >= 4 else "-", size=1, value=value,
+    # Both groups are fuel: anything else in the tank upsets a machine.
+    item(name, "Food", "Fuel", effect=eff, m1="Fuel", m2="Fuel", size=1, value=value,
          rank=rank, tags=("fuel", "shop"))
 
 # Treats with a purpose.
@@ -714,7 +717,7 @@ DISHES = [
     ("Frost Sorbet", ("Candy", "-"), 70, 1, 50, 4), ("Ember Curry", ("Meaty", "Veggie"), 130, 3, 95, 5),
     ("Seaweed Rolls", ("Fishy", "Veggie"), 100, 2, 65, 4), ("Mushroom Risotto", ("Veggie", "Grain"), 120, 3, 85, 5),
     ("Mixed Grill", ("Meaty", "-"), 150, 4, 140, 7), ("Sunrise Breakfast", ("Eggy", "-"), 110, 3, 70, 3),
-    ("Gear Grease Soup", ("Fuel", "-"), 110, 2, 80, 3), ("Cinder Stew", ("Meaty", "-"), 160, 4, 170, 9),
+    ("Gear Grease Soup", ("Fuel", "Fuel"), 110, 2, 80, 3), ("Cinder Stew", ("Meaty", "-"), 160, 4, 170, 9),
 ]
 for name, (m1, m2), eff, size, value, rank in DISHES:
     item(name, "Food", "Dish", effect=eff, m1=m1, m2=m2, size=size, value=value, rank=rank, tags=("dish",))
@@ -942,7 +945,8 @@ for info in AREA_INFO:
 def species_for(biome, rank, tod, want=6, include_rift=False):
     pool = []
     for d in DRAFTS:
-        if d.kw.get("boss"):
+        # Bosses wait at the end of the walk; what cannot be recruited is not met on the way.
+        if d.kw.get("boss") or not d.kw.get("obtainable", True):
             continue
         if biome not in d.biomes:
             continue
@@ -1017,7 +1021,7 @@ def build_areas():
         boss_day = boss_night = "-"
         g_day = g_night = "-"
         f_day = f_night = 1
-        lvl_day, lvl_night = 10 * rank - 2, 10 * rank
+        lvl_day, lvl_night = max(1, 10 * rank - 4), 10 * rank - 2
         if is_boss:
             pool = bosses_for(biome, rank)
             if kind == "rift":
@@ -1030,8 +1034,8 @@ def build_areas():
             boss_night = "-" if (aid % 3 == 0 and kind == "lair") else bn.id
             g_day = "-" if rank % 2 else rank % 2
             g_night = (aid % 2) if boss_night != "-" else "-"
-            f_day = 3 if rank >= 4 else 1
-            f_night = 3
+            f_day = 1
+            f_night = 3 if rank >= 6 else 1
         if kind == "rift" and rank == 10:
             creators = [d.id for d in BOSS_DRAFTS if d.family == "Creator"]
             boss_day, boss_night = creators[0], creators[1]
@@ -1203,18 +1207,19 @@ def species_row(d):
     stage = d.kw["stage"]
     rank = d.rank
     boss = d.kw.get("boss", False)
-    base = 26 + 6 * rank + (6 if boss else 0)
+    base = 26 + 6 * rank + (3 if boss else 0)
     wa, wd, ws = ROLE_WEIGHTS[d.cls]
     jitter = lambda: rng.randint(-4, 4)
     atk = max(10, int(round(base * wa)) + jitter())
     dfn = max(10, int(round(base * wd)) + jitter())
     spd = max(10, int(round(base * ws)) + jitter())
-    hp = 4 + rank // 2 + (2 if d.cls in ("Trooper", "Puppet") else 0) + (3 if boss else 0) + rng.randint(0, 1)
-    power = 2 + int(round(1.6 * rank)) + (4 if boss else 0) + (2 if d.kw.get("sapient") else 0)
+    hp = 3 + rank // 2 + (2 if d.cls in ("Trooper", "Puppet") else 0) + (1 if boss else 0) + rng.randint(0, 1)
+    power = 3 + 2 * rank + (6 if boss else 0) + (2 if d.kw.get("sapient") else 0)
     if "abilities" in d.kw and d.family in ("Beastkin", "Loxaloid") and d.kw["abilities"][0] >= 81:
-        power += 4  # keepers carry the weight of a village
+        power = 18  # keepers carry the weight of a village
     size = min(11, d.kw["size"])
-    savagery = max(0, rank // 3 + (2 if d.feed == "Carni" else 0) + (2 if boss else 0) - (1 if d.race == "Lessers" else 0))
+    # Savagery is what lets damage keep up with hit points as levels climb.
+    savagery = 12 + 2 * rank + (3 if d.feed == "Carni" else 0) + (3 if boss else 0)
     dimorph = 0
     if d.family == "Fauna" and stage >= 2:
         dimorph = [0, 0, 1, -1, 0, 2, -2, 0][d.id % 8]
@@ -1224,8 +1229,8 @@ def species_row(d):
     attacks = pick_attacks(d.types, rank, stage)
     b1, b2 = d.biomes
     wk_a, wk_b, rs_a, rs_b = weakness(d)
-    compliance = {"Fauna": [3, 3, 2][stage - 1], "Beastkin": 4, "Loxaloid": 4, "Riftborn": 1, "Otherworld": 3,
-                  "Primeval": 2, "Primal": 2, "Extinct": 2, "Creator": 1}[d.family]
+    compliance = {"Fauna": [3, 3, 2][stage - 1], "Beastkin": 4, "Loxaloid": 4, "Riftborn": 2, "Otherworld": 3,
+                  "Primeval": 2, "Primal": 2, "Extinct": 2, "Creator": 2}[d.family]
     if d.race == "Robots":
         compliance = 5
     comradery = {"Fauna": 2, "Beastkin": 4, "Loxaloid": 5, "Riftborn": 1, "Otherworld": 2}.get(d.family, 1)
@@ -1388,7 +1393,7 @@ def build_raids():
             pool += species_for(b, rank, "any", want=5, include_rift=True)
         pool = sorted(set(pool))[:7]
         bosses = [d.id for d in sorted(BOSS_DRAFTS, key=lambda d: (abs(d.rank - rank - 1), d.id))
-                  if d.family != "Creator"][:2]
+                  if d.family != "Creator"][:3]
         if rank == 10:
             bosses = [d.id for d in BOSS_DRAFTS if d.family == "Creator"]
         rows.append({
@@ -1484,16 +1489,16 @@ DATA_CONSTANTS = {
 def build_data(colonies):
     adopt = sorted({62, 190, 191, 192, 193} | {FAUNA_DRAFTS[g][0].id for g in range(len(FAUNA_DRAFTS))
                                                if FAUNA_DRAFTS[g][0].rank <= 3}
-                   | {dolls["members"][v].id for v in (1, 2)})
+                   | {d.id for d in dolls["members"].values()})
     depot = [SIGIL_STONE, UMBRAL_PRISM, BIRTHDAY_CAKE, ROYAL_FEAST, PICNIC, ITEM_BY_NAME["Signal Beacon"],
              ITEM_BY_NAME["Stormberry Cordial"], ITEM_BY_NAME["Dew Elixir"], ITEM_BY_NAME["Glow Battery"],
              ITEM_BY_NAME["Smoked Haunch"], ITEM_BY_NAME["Layer Cake"], ITEM_BY_NAME["Deepsea Fillet"]]
     # The wanderers that come only under special conditions (night, a tired team...)
     # are not in these lists; the lists hold the everyday ones.
     by = {d.name: d.id for d in OTHERWORLD_DRAFTS}
-    red = [by["Starwalker"], by["Voidwanderer"], by["Meteorbrute"]]
+    red = [by["Starstrider"], by["Voidwanderer"], by["Meteorbrute"]]
     blue = [by["Glintseeker"], by["Auroraling"], by["Eclipsar"]]
-    ntsc = [by["Meteorbrute"], by["Starwalker"], by["Glintseeker"]]
+    ntsc = [by["Meteorbrute"], by["Starstrider"], by["Glintseeker"]]
     pal = [by["Eclipsar"], by["Auroraling"], by["Voidwanderer"]]
     row0 = dict(DATA_CONSTANTS)
     row0.update({"Adoptables": adopt, "DepotItems": depot, "VersionAreas": EDITION_AREAS["Red"],
@@ -1576,7 +1581,8 @@ def main():
     tables["starters"] = (["ID", "Species", "Type 1", "Type 2"],
                           [{"ID": d.id, "Species": d.name, "Type 1": d.types[0], "Type 2": d.types[1]}
                            for d in starters])
-    keepers = [BEASTKIN_DRAFTS[n] for n in ("Tabbin", "Houndel", "Ursek", "Lapinet", "Corvin", "Cervaun")]
+    keepers = [BEASTKIN_DRAFTS[n] for n in ("Tabbin", "Houndel", "Ursek", "Lapinet", "Corvisk", "Cervaun", "Felhorn",
+                                                       "Mellbadge", "Bufon")]
     keepers += [LOX_FOLK["members"][2], LOX_FOLK["members"][4]]
     tables["players"] = (["ID", "Species", "Type 1", "Type 2"],
                          [{"ID": d.id, "Species": d.name, "Type 1": d.types[0], "Type 2": d.types[1]}

@@ -1,0 +1,239 @@
+// Every picture and sound the game can load, worked out from the data tables and
+// the file-name patterns of the screens, must be in the build's res tree, and
+// each picture must have the layout its users count on.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/tables.hpp"
+#include "engine/png.hpp"
+
+namespace fs = std::filesystem;
+using nubra::Table;
+using nubra::Tables;
+using nubra::Value;
+
+namespace {
+
+fs::path res_root() {
+    const char* env = std::getenv("NUBRA_RES");
+    return env ? fs::path(env) : fs::path();
+}
+
+std::string num(int64_t v) { return std::to_string(v); }
+
+// Whole-number ids of a cell that holds one id or a comma-separated list.
+std::vector<int64_t> ids(const Value& v) {
+    if (v.is_number()) return {v.i()};
+    std::vector<int64_t> out;
+    std::stringstream ss(v.s());
+    std::string part;
+    while (std::getline(ss, part, ','))
+        if (!part.empty() && part.find_first_not_of("0123456789 ") == std::string::npos) out.push_back(std::stoll(part));
+    return out;
+}
+
+// Expected size of one frame and the frame count, or 0 when only existence counts.
+struct Layout {
+    int w = 0, h = 0;
+};
+
+struct Expected {
+    std::map<std::string, Layout> files;  // res path -> layout
+    void add(const std::string& p, Layout l = {}) { files.emplace(p, l); }
+};
+
+Expected expected_assets(const Tables& t, const fs::path& manifest) {
+    Expected e;
+    const Table& species = t.get("species");
+    const Table& forms = t.get("forms");
+    // Creature sheets: every species in every form, and the forms the tables name.
+    std::set<std::pair<int64_t, int64_t>> sheets;
+    for (size_t s = 0; s < species.size(); ++s)
+        for (size_t f = 0; f < std::max<size_t>(forms.size(), 2); ++f)
+            if (f < forms.size() || f == 1) sheets.insert({int64_t(s), int64_t(f)});
+    auto form1 = [&](const Value& v) {
+        for (int64_t id : ids(v))
+            if (id >= 0) sheets.insert({id, 1});
+    };
+    for (const char* list : {"dex", "starters", "players"}) {
+        const Table& l = t.get(list);
+        for (size_t r = 0; r < l.size(); ++r) form1(l.cell(int64_t(r), "ID"));
+    }
+    const Table& data = t.get("data");
+    for (size_t r = 0; r < data.size(); ++r)
+        for (const char* c : {"Adoptables", "Invaders", "RegionalInvaders"}) form1(data.cell(int64_t(r), c));
+    const Table& areas = t.get("areas");
+    for (size_t r = 0; r < areas.size(); ++r) {
+        form1(areas.cell(int64_t(r), "SpeciesDay"));
+        form1(areas.cell(int64_t(r), "SpeciesNight"));
+        for (const char* when : {"Day", "Night"}) {
+            const Value& boss = areas.cell(int64_t(r), std::string("Boss") + when);
+            const Value& form = areas.cell(int64_t(r), std::string("Boss") + when + "Form");
+            if (boss.is_number() && form.is_number()) sheets.insert({boss.i(), form.i()});
+        }
+    }
+    const Table& raids = t.get("raids");
+    for (size_t r = 0; r < raids.size(); ++r) {
+        form1(raids.cell(int64_t(r), "Pool"));
+        form1(raids.cell(int64_t(r), "Bosses"));
+    }
+    const Table& tourneys = t.get("tourneys");
+    for (size_t r = 0; r < tourneys.size(); ++r)
+        for (int n = 1; tourneys.has_column(num(n)); ++n) {
+            const Value& sp = tourneys.cell(int64_t(r), num(n));
+            const Value& fm = tourneys.cell(int64_t(r), "Form" + num(n));
+            if (sp.is_number()) sheets.insert({sp.i(), fm.is_number() ? fm.i() : 1});
+        }
+    // The starting adoption tray and the battlers' defaults.
+    for (int64_t s : {62, 190, 191, 192, 193, 1, 8})
+        if (size_t(s) < species.size()) sheets.insert({s, 1});
+    for (auto [s, f] : sheets) {
+        e.add("res/species/" + num(s) + "_" + num(f) + ".png", {512, 64});
+        e.add("res/species/colour/clr_" + num(f) + "_" + num(s) + ".png", {256, 64});
+    }
+
+    // Items: one strip of three frames each.
+    const Table& items = t.get("items");
+    for (size_t i = 0; i < items.size(); ++i) e.add("res/object/item/item_" + num(int64_t(i)) + ".png", {48, 16});
+    for (size_t s = 0; s < species.size(); ++s) {
+        const Value& core = species.cell(int64_t(s), "CoreID");
+        if (core.is_number()) e.add("res/object/item/item_" + num(core.i()) + ".png", {48, 16});
+    }
+
+    // The device: a frame for every skin, the sheets they name, the blank pair.
+    const Table& shell = t.get("shell");
+    std::set<int64_t> skins, sheet_ids{1};
+    for (size_t r = 0; r < shell.size(); ++r) {
+        skins.insert(int64_t(r));
+        const Value& id = shell.cell(int64_t(r), "SheetID");
+        if (id.is_number()) sheet_ids.insert(id.i());
+    }
+    for (const char* list : {"Red_shell", "Blue_shell"}) {
+        const Table& l = t.get(list);
+        for (size_t r = 0; r < l.size(); ++r)
+            for (int64_t id : ids(l.cell(int64_t(r), "ID"))) skins.insert(id);
+    }
+    skins.insert(0);  // the default record's skin
+    for (int64_t s : skins) e.add("res/shell/shell_" + num(s) + ".png", {220, 240});
+    for (int64_t id : sheet_ids) {
+        e.add("res/shell/screen_" + num(id) + "_bg.png", {180, 128});
+        e.add("res/shell/screen_" + num(id) + "_fg.png", {180, 128});
+    }
+    e.add("res/shell/icons.png", {180 * 6, 14});
+
+    // Screens.
+    e.add("res/screen/font.png", {128, 48});
+    e.add("res/screen/_intro_1.png", {180, 128});
+    e.add("res/screen/_intro_2.png", {180, 128});
+    for (const char* p : {"world_homelands_day", "world_homelands_night", "world_biomes_Day", "world_biomes_Night",
+                          "room_upgrade", "select_item", "select_pouch", "type_icons", "gender", "list_arrows"})
+        e.add(std::string("res/screen/") + p + ".png");
+    e.add("res/object/eggs.png");
+    std::ifstream mf(manifest);
+    std::stringstream ms;
+    ms << mf.rdbuf();
+    auto screens = nubra::parse_table("screens", ms.str());
+    if (screens)
+        for (size_t r = 0; r < screens->size(); ++r) e.add("res/screen/" + screens->cell(int64_t(r), "picture").s() + ".png");
+
+    // Sounds: the beeper table and at least one music track.
+    for (const char* s : {"accept", "cancel", "select", "intro", "load", "save", "alert", "alarm", "blast1", "win", "lose",
+                          "level", "find", "evolve", "liftoff", "gleam", "battle", "death", "hit", "hitstrong", "hitweak",
+                          "hitless", "fire", "pickup", "devolve"})
+        e.add(std::string("res/snd/sfx/") + s + ".wav");
+    e.add("res/snd/mus/1.wav");
+    return e;
+}
+
+}  // namespace
+
+TEST(GameAssets, EveryPictureAndSoundTheGameLoadsIsInTheResTree) {
+    fs::path root = res_root();
+    if (root.empty() || !fs::exists(root / "res/data")) GTEST_SKIP() << "NUBRA_RES does not name a built res tree";
+    Tables tables(root / "res/data");
+    Expected e = expected_assets(tables, NUBRA_SCREEN_MANIFEST);
+    ASSERT_GT(e.files.size(), 60u);
+    std::vector<std::string> missing;
+    for (const auto& [path, layout] : e.files)
+        if (!fs::exists(root / path)) missing.push_back(path);
+    EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first: " << missing.front();
+}
+
+TEST(GameAssets, PicturesHaveTheLayoutTheirScreensCountOn) {
+    fs::path root = res_root();
+    if (root.empty() || !fs::exists(root / "res/data")) GTEST_SKIP() << "NUBRA_RES does not name a built res tree";
+    Tables tables(root / "res/data");
+    Expected e = expected_assets(tables, NUBRA_SCREEN_MANIFEST);
+    int checked = 0;
+    for (const auto& [path, layout] : e.files) {
+        if (path.size() < 4 || path.substr(path.size() - 4) != ".png" || !fs::exists(root / path)) continue;
+        std::string err;
+        auto img = nubra::engine::png_load((root / path).string(), &err);
+        ASSERT_TRUE(img) << path << ": " << err;
+        if (layout.w > 0) {
+            EXPECT_EQ(img->w, layout.w) << path;
+            EXPECT_EQ(img->h, layout.h) << path;
+        }
+        // Screen pictures are frames of the screen's size laid side by side.
+        if (path.rfind("res/screen/", 0) == 0 && path.find("type_icons") == std::string::npos &&
+            path.find("gender") == std::string::npos && path.find("font") == std::string::npos) {
+            EXPECT_EQ(img->h, 128) << path;
+            EXPECT_EQ(img->w % 180, 0) << path;
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, int(std::count_if(e.files.begin(), e.files.end(), [](auto& f) { return f.first.ends_with(".png"); })));
+}
+
+TEST(GameAssets, FrameIsClearInsideTheScreenAndSolidAroundIt) {
+    fs::path root = res_root();
+    if (root.empty() || !fs::exists(root / "res/shell/shell_0.png")) GTEST_SKIP() << "no built res tree";
+    for (const auto& entry : fs::directory_iterator(root / "res/shell")) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("shell_", 0) != 0) continue;
+        auto img = nubra::engine::png_load(entry.path().string());
+        ASSERT_TRUE(img) << name;
+        for (int y = 44; y < 44 + 128; ++y)
+            for (int x = 20; x < 20 + 180; ++x) ASSERT_EQ(img->at(x, y).a, 0) << name << " at " << x << "," << y;
+        // The bezel right around the window, the icon strip and the button area are opaque.
+        for (auto [x, y] : {std::pair{19, 100}, {200, 100}, {110, 173}, {110, 30}, {54, 212}, {182, 203}, {152, 219}})
+            EXPECT_EQ(img->at(x, y).a, 255) << name << " at " << x << "," << y;
+    }
+}
+
+TEST(GameAssets, SoundsArePlainShortPcmAndTheEffectsAllDiffer) {
+    fs::path root = res_root();
+    if (root.empty() || !fs::exists(root / "res/snd/sfx")) GTEST_SKIP() << "no built res tree";
+    std::set<std::string> bodies;
+    int effects = 0;
+    for (const auto& entry : fs::directory_iterator(root / "res/snd/sfx")) {
+        std::ifstream f(entry.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        ASSERT_GE(bytes.size(), 44u) << entry.path();
+        auto u16 = [&](size_t at) { return unsigned(uint8_t(bytes[at])) | unsigned(uint8_t(bytes[at + 1])) << 8; };
+        auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
+        EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+        EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+        EXPECT_EQ(u16(20), 1u);      // PCM
+        EXPECT_EQ(u16(22), 1u);      // mono
+        EXPECT_EQ(u32(24), 22050u);  // rate
+        EXPECT_EQ(u16(34), 16u);     // bits
+        EXPECT_EQ(bytes.substr(36, 4), "data");
+        EXPECT_EQ(u32(40), bytes.size() - 44);
+        double secs = double(bytes.size() - 44) / (22050 * 2);
+        EXPECT_GT(secs, 0.02) << entry.path();
+        EXPECT_LT(secs, 1.5) << entry.path() << ": an effect is a short beep";
+        bodies.insert(bytes.substr(44));
+        ++effects;
+    }
+    EXPECT_EQ(effects, 25);
+    EXPECT_EQ(bodies.size(), size_t(effects)) << "two effects sound the same";
+}

@@ -1,0 +1,68 @@
+// Fuzzes every layer a record file passes through on its way in: the sealed
+// container, the JSON string and the value text. Bytes from disk must never crash
+// the game, and whatever is accepted must write back to the same thing.
+#include <cstdint>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "core/serial.hpp"
+#include "core/vault.hpp"
+#include "game/global.hpp"
+
+namespace {
+
+void check(bool ok) {
+    if (!ok) std::abort();
+}
+
+// Accepted text writes back to a text that reads as the same value.
+void value_round_trip(const nubra::Value& v) {
+    std::string text = nubra::serialize(v);
+    auto again = nubra::deserialize(text);
+    check(again.has_value());
+    check(nubra::serialize(*again) == text);  // text, not values: nan is not equal to itself
+    auto line = nubra::decode_record_line(nubra::encode_record_line(v));
+    check(line.has_value() && nubra::serialize(*line) == text);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::string pass = nubra::GlobalConfig{}.passphrase;
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+    // The whole path, as the game reads a file.
+    nubra::VaultRead file = nubra::vault_open_bytes(bytes, pass);
+    if (file.ok()) {
+        if (auto v = nubra::decode_record_line(*file.content)) value_round_trip(*v);
+    } else {
+        check(!file.message.empty());
+    }
+
+    // Forged seals almost never verify, so the inner layers get the bytes directly.
+    std::string error;
+    auto json = nubra::json_string_decode(bytes, &error);
+    check(json.has_value() || !error.empty());
+    size_t first = bytes.find_first_not_of(" \t\r\n");
+    // The reference parser: strings only (no nesting), and no NUL bytes, after which it
+    // stops reading and accepts whatever follows.
+    if (first != std::string_view::npos && bytes[first] == '"' && bytes.find('\0') == std::string_view::npos) {
+        auto ref = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+        bool ref_ok = !ref.is_discarded() && ref.is_string();
+        check(ref_ok == json.has_value());
+        if (ref_ok) check(ref.get_ref<const std::string&>() == *json);
+    }
+    if (json) check(nubra::json_string_decode(nubra::json_string_encode(*json)) == json);
+
+    if (auto v = nubra::deserialize(bytes, &error)) value_round_trip(*v);
+    else check(!error.empty());
+
+    // Anything sealed opens again whole.
+    if (size < 4096) {
+        nubra::VaultRead back = nubra::vault_open_bytes(nubra::vault_seal(bytes, pass), pass);
+        check(back.ok() && *back.content == bytes);
+    }
+    return 0;
+}

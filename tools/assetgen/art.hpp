@@ -1,0 +1,50 @@
+// The pictures and sounds of the game, each a function of the catalogue.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "catalogue.hpp"
+#include "paint.hpp"
+
+namespace nubra::assetgen {
+
+// Device frame, screen sheets and the mode icons.
+Image device_frame(int skin, const std::string& name);
+Image screen_back(int sheet);
+Image screen_front(int sheet);
+Image mode_icons();
+
+// Screens: the intro pictures, list screens and notices from the manifest,
+// arrival pictures and maps.
+Image intro_picture(int n);
+Image screen_picture(const ScreenRow& row);
+Image homelands(const std::vector<std::string>& villages, bool night);
+int biome_frame_width();
+Image biomes(const std::map<int, std::string>& biomes, bool night);
+Image room_upgrade();
+Image select_background(bool pouch);
+Image list_arrows(bool animated);
+Image gender_icons();
+Image ok_marks();
+
+// Things: items, type icons, eggs, attack pictures.
+Image item_picture(const ItemInfo& item);
+Image type_icons(const std::vector<std::pair<std::string, int>>& types);
+int type_icon_width();
+Image egg_picture(int egg_types);
+Image attack_picture(const std::vector<std::pair<int, std::string>>& sprites);
+
+// Sounds: 16-bit mono PCM at 22050 Hz.
+struct Sound {
+    std::string file;
+    std::vector<int16_t> samples;
+};
+std::vector<std::string> effect_files();
+std::vector<int16_t> effect(const std::string& file);
+int music_track_count();
+std::vector<int16_t> music_track(int n);
+std::vector<uint8_t> wav_bytes(const std::vector<int16_t>& samples);
+
+}  // namespace nubra::assetgen

@@ -1,0 +1,304 @@
+// nubra_assetgen: draws every picture and synthesises every sound the game loads,
+// from the data tables and the screen manifest, into a res/ tree.
+//
+//   nubra_assetgen --out <dir> --data <dir> [--screens <file>] [--contact-sheets <dir>] [--jobs N]
+//
+// The same tables and manifest always give the same bytes; a file whose bytes
+// did not change is not rewritten.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "art.hpp"
+#include "catalogue.hpp"
+#include "core/console.hpp"
+#include "core/tables.hpp"
+#include "creature.hpp"
+#include "engine/png.hpp"
+#include "font.hpp"
+
+#ifndef NUBRA_ASSETGEN_DIR
+#define NUBRA_ASSETGEN_DIR "tools/assetgen"
+#endif
+
+namespace fs = std::filesystem;
+using namespace nubra::assetgen;
+
+namespace {
+
+struct Job {
+    std::string path;  // relative to the output folder
+    std::function<std::vector<uint8_t>()> make;
+};
+
+std::vector<uint8_t> png(const Image& img) { return nubra::engine::png_encode(img); }
+
+// Writes unless the file already holds these bytes.
+enum class Written { Same, Written, Failed };
+Written write_if_changed(const fs::path& file, const std::vector<uint8_t>& bytes) {
+    std::error_code ec;
+    if (fs::exists(file, ec) && fs::file_size(file, ec) == bytes.size()) {
+        std::ifstream in(file, std::ios::binary);
+        std::vector<uint8_t> old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (old == bytes) return Written::Same;
+    }
+    fs::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) return Written::Failed;
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return out ? Written::Written : Written::Failed;
+}
+
+std::vector<Job> all_jobs(const Catalogue& cat) {
+    std::vector<Job> jobs;
+    auto add = [&](std::string path, std::function<Image()> f) { jobs.push_back({std::move(path), [f] { return png(f()); }}); };
+
+    // Device.
+    for (int skin : cat.skins) {
+        std::string name = cat.skin_names.count(skin) ? cat.skin_names.at(skin) : "";
+        add("shell/shell_" + std::to_string(skin) + ".png", [skin, name] { return device_frame(skin, name); });
+    }
+    for (int id : cat.sheet_ids) {
+        add("shell/screen_" + std::to_string(id) + "_bg.png", [id] { return screen_back(id); });
+        add("shell/screen_" + std::to_string(id) + "_fg.png", [id] { return screen_front(id); });
+    }
+    add("shell/icons.png", [] { return mode_icons(); });
+
+    // Screens.
+    add("screen/font.png", [] { return font_sheet(); });
+    add("screen/_intro_1.png", [] { return intro_picture(1); });
+    add("screen/_intro_2.png", [] { return intro_picture(2); });
+    for (const auto& row : cat.screens) add("screen/" + row.picture + ".png", [row] { return screen_picture(row); });
+    add("screen/world_homelands_day.png", [&cat] { return homelands(cat.villages, false); });
+    add("screen/world_homelands_night.png", [&cat] { return homelands(cat.villages, true); });
+    add("screen/world_biomes_Day.png", [&cat] { return biomes(cat.biomes, false); });
+    add("screen/world_biomes_Night.png", [&cat] { return biomes(cat.biomes, true); });
+    add("screen/room_upgrade.png", [] { return room_upgrade(); });
+    add("screen/select_item.png", [] { return select_background(false); });
+    add("screen/select_pouch.png", [] { return select_background(true); });
+    add("screen/list_arrows.png", [] { return list_arrows(false); });
+    add("screen/list_arrows_anim.png", [] { return list_arrows(true); });
+    add("screen/gender.png", [] { return gender_icons(); });
+    add("screen/ok_ng.png", [] { return ok_marks(); });
+    add("screen/type_icons.png", [&cat] { return type_icons(cat.types); });
+    add("screen/attacks.png", [&cat] { return attack_picture(cat.attack_sprites); });
+
+    // Creatures, things.
+    for (const auto& [sp, form] : cat.sheets) {
+        const SpeciesInfo* info = &cat.species[size_t(sp)];
+        add("species/" + std::to_string(sp) + "_" + std::to_string(form) + ".png",
+            [info, form] { return species_sheet(make_genome(*info), form); });
+        add("species/colour/clr_" + std::to_string(form) + "_" + std::to_string(sp) + ".png",
+            [info, form] { return colour_picture(make_genome(*info), form); });
+    }
+    for (const auto& item : cat.items) {
+        const ItemInfo* it = &item;
+        add("object/item/item_" + std::to_string(item.id) + ".png", [it] { return item_picture(*it); });
+    }
+    add("object/eggs.png", [&cat] { return egg_picture(cat.egg_types); });
+
+    // Sounds.
+    for (const auto& f : effect_files()) jobs.push_back({"snd/sfx/" + f, [f] { return wav_bytes(effect(f)); }});
+    for (int n = 1; n <= music_track_count(); ++n)
+        jobs.push_back({"snd/mus/" + std::to_string(n) + ".wav", [n] { return wav_bytes(music_track(n)); }});
+    return jobs;
+}
+
+void run(std::vector<Job>& jobs, const fs::path& out, int threads, int& written, int& same, std::vector<std::string>& failed) {
+    std::atomic<size_t> next{0};
+    std::atomic<int> w{0}, s{0};
+    std::mutex m;
+    auto worker = [&] {
+        for (size_t i; (i = next++) < jobs.size();) {
+            Written r = write_if_changed(out / jobs[i].path, jobs[i].make());
+            if (r == Written::Written) ++w;
+            else if (r == Written::Same) ++s;
+            else {
+                std::lock_guard<std::mutex> lock(m);
+                failed.push_back(jobs[i].path);
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) pool.emplace_back(worker);
+    worker();
+    for (auto& t : pool) t.join();
+    written = w;
+    same = s;
+    std::sort(failed.begin(), failed.end());
+}
+
+// ---------------------------------------------------------------- contact sheets
+
+Rgba checker(int x, int y) { return ((x / 4 + y / 4) % 2) ? nubra::assetgen::hex(0xE4E0D4) : nubra::assetgen::hex(0xF2EFE6); }
+
+Image species_contact(const Catalogue& cat) {
+    const int block_w = 16 * 32 + 12, block_h = 64 + 14, per_row = 2;
+    int n = int(cat.species.size());
+    int rows = std::max(1, (n + per_row - 1) / per_row);
+    Image img(per_row * block_w + 8, rows * block_h + 8);
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x) img.at(x, y) = checker(x, y);
+    TextStyle ink;
+    ink.colour = hex(0x282030);
+    for (int i = 0; i < n; ++i) {
+        const SpeciesInfo& sp = cat.species[size_t(i)];
+        int form = cat.sheets.count({sp.id, 1}) ? 1 : cat.forms.front();
+        int x = 4 + (i % per_row) * block_w, y = 4 + (i / per_row) * block_h;
+        Genome g = make_genome(sp);
+        std::string label = std::to_string(sp.id) + " " + sp.name + " (" + plan_name(g.plan) + ", " + sp.type1 +
+                            (sp.type2.empty() || sp.type2 == "-" ? "" : "/" + sp.type2) + ", " + sp.family + ")";
+        draw_text(img, x, y + 2, label, ink);
+        blend_into(img, species_sheet(g, form), x, y + 12);
+    }
+    return img;
+}
+
+Image screens_contact(const Catalogue& cat) {
+    struct Entry {
+        std::string label;
+        Image pic;
+        int frame_w;
+    };
+    std::vector<Entry> entries;
+    entries.push_back({"_intro_1", intro_picture(1), 180});
+    entries.push_back({"_intro_2", intro_picture(2), 180});
+    for (const auto& row : cat.screens) entries.push_back({row.picture, screen_picture(row), 180});
+    entries.push_back({"select_item", select_background(false), 180});
+    entries.push_back({"select_pouch", select_background(true), 180});
+    entries.push_back({"room_upgrade", room_upgrade(), 180});
+    entries.push_back({"world_homelands_day", homelands(cat.villages, false), 180});
+    entries.push_back({"world_homelands_night", homelands(cat.villages, true), 180});
+    entries.push_back({"world_biomes_Day", biomes(cat.biomes, false), biome_frame_width()});
+    entries.push_back({"world_biomes_Night", biomes(cat.biomes, true), biome_frame_width()});
+    const int cols = 6, cell_w = 184, cell_h = 128 + 14;
+    int total_rows = 0;
+    for (const auto& e : entries) {
+        int frames = std::max(1, e.pic.w / 180);
+        total_rows += (frames + cols - 1) / cols;
+    }
+    Image img(cols * cell_w + 8, total_rows * cell_h + 8, hex(0x3C3848));
+    Image bg = screen_back(2), fg = screen_front(2), plain = screen_back(1);
+    TextStyle label;
+    label.colour = hex(0xF0ECE0);
+    int row = 0;
+    for (const auto& e : entries) {
+        bool full_colour = e.label.rfind("world_", 0) == 0 || e.label == "room_upgrade";
+        int frames = std::max(1, e.pic.w / 180);
+        for (int f = 0; f < frames; ++f) {
+            int x = 4 + (f % cols) * cell_w, y = 4 + (row + f / cols) * cell_h;
+            draw_text(img, x, y + 2, e.label + " " + std::to_string(f), label);
+            Image frame = full_colour ? plain : bg;
+            blend_into(frame, crop(e.pic, f * 180 + (e.frame_w - 180) / 2 * 0, 0, 180, 128), 0, 0);
+            if (!full_colour) blend_into(frame, fg, 0, 0);
+            copy_into(img, frame, x, y + 12);
+        }
+        row += (frames + cols - 1) / cols;
+    }
+    return img;
+}
+
+// Every skin as the player sees it: sheets, a screen, the frame and its icons.
+Image devices_contact(const Catalogue& cat) {
+    int n = int(cat.skins.size());
+    const int per_row = 6;
+    Image img(per_row * 224 + 4, ((n + per_row - 1) / per_row) * 256 + 4, hex(0x3C3848));
+    ScreenRow sample = cat.screens.empty() ? ScreenRow{"menu", "NUBRA", {"New game", "Load", "Settings", "Extras"}, "list"}
+                                           : cat.screens.front();
+    for (const auto& row : cat.screens)
+        if (row.picture == "menu") sample = row;
+    Image screen = screen_picture(sample);
+    Image icons = mode_icons();
+    TextStyle label;
+    label.colour = hex(0xF0ECE0);
+    for (int i = 0; i < n; ++i) {
+        int skin = cat.skins[size_t(i)];
+        int sheet = cat.skin_sheet.count(skin) ? cat.skin_sheet.at(skin) : 1;
+        std::string name = cat.skin_names.count(skin) ? cat.skin_names.at(skin) : "";
+        Image dev(220, 240);
+        blend_into(dev, screen_back(sheet), 20, 44);
+        blend_into(dev, crop(screen, (i % std::max(1, screen.w / 180)) * 180, 0, 180, 128), 20, 44);
+        blend_into(dev, screen_front(sheet), 20, 44);
+        blend_into(dev, device_frame(skin, name), 0, 0);
+        blend_into(dev, crop(icons, (i % 6) * 180, 0, 180, 14), 20, 28);
+        int x = 4 + (i % per_row) * 224, y = 4 + (i / per_row) * 256;
+        draw_text(img, x, y + 2, std::to_string(skin) + " " + name + " (sheet " + std::to_string(sheet) + ")", label);
+        copy_into(img, dev, x, y + 14);
+    }
+    return img;
+}
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: nubra_assetgen --out <res dir> --data <data dir> [--screens <manifest>] "
+                 "[--contact-sheets <dir>] [--jobs N]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string out, data, contact;
+    std::string screens = std::string(NUBRA_ASSETGEN_DIR) + "/screens.csv";
+    int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& dst) {
+            if (i + 1 >= argc) return false;
+            dst = argv[++i];
+            return true;
+        };
+        std::string n;
+        if (a == "--out" && value(out)) continue;
+        if (a == "--data" && value(data)) continue;
+        if (a == "--screens" && value(screens)) continue;
+        if (a == "--contact-sheets" && value(contact)) continue;
+        if (a == "--jobs" && value(n)) {
+            threads = std::clamp(std::atoi(n.c_str()), 1, 16);
+            continue;
+        }
+        return usage();
+    }
+    if (data.empty() || (out.empty() && contact.empty())) return usage();
+
+    auto& con = nubra::console();
+    auto t0 = std::chrono::steady_clock::now();
+    nubra::Tables tables{fs::path(data)};
+    Catalogue cat = read_catalogue(tables);
+    cat.screens = read_screens(screens, cat.messages);
+    for (const auto& m : cat.messages) con.err("assetgen: " + m);
+
+    int written = 0, same = 0;
+    std::vector<std::string> failed;
+    size_t job_count = 0;
+    if (!out.empty()) {
+        std::vector<Job> jobs = all_jobs(cat);
+        job_count = jobs.size();
+        run(jobs, fs::path(out), threads, written, same, failed);
+        for (const auto& f : failed) con.err("assetgen: cannot write " + (fs::path(out) / f).string());
+    }
+    if (!contact.empty()) {
+        std::error_code ec;
+        fs::create_directories(contact, ec);
+        if (write_if_changed(fs::path(contact) / "species_contact.png", png(species_contact(cat))) == Written::Failed ||
+            write_if_changed(fs::path(contact) / "screens_contact.png", png(screens_contact(cat))) == Written::Failed ||
+            write_if_changed(fs::path(contact) / "devices_contact.png", png(devices_contact(cat))) == Written::Failed) {
+            con.err("assetgen: cannot write the contact sheets into " + contact);
+            failed.push_back("contact");
+        }
+    }
+    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    char line[200];
+    std::snprintf(line, sizeof line, "assetgen: %zu files (%d written, %d unchanged) in %.1f s", job_count, written, same, secs);
+    con.out(line);
+    return failed.empty() ? 0 : 1;
+}

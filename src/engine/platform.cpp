@@ -33,8 +33,13 @@ fs::path default_user_dir() {
 
 fs::path find_res_root(const std::string& argv0) {
     std::vector<fs::path> candidates;
-    if (const char* e = std::getenv("NUBRA_RES"); e && *e) candidates.emplace_back(e);
     std::error_code ec;
+    // A folder named by $NUBRA_RES is taken as it is when it holds the data, drawn
+    // pictures or not: whoever set it chose that tree.
+    if (const char* e = std::getenv("NUBRA_RES"); e && *e) {
+        if (fs::exists(fs::path(e) / "res" / "data", ec)) return fs::path(e);
+        candidates.emplace_back(e);
+    }
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) exe = fs::absolute(argv0, ec);
     if (!exe.empty()) {

@@ -1,6 +1,14 @@
 #include "game/game.hpp"
 #include "scenes/boot/camera_screen.hpp"
 #include "scenes/boot/intro_screen.hpp"
+#include "scenes/care/active_death.hpp"
+#include "scenes/care/active_duty.hpp"
+#include "scenes/care/active_refuse.hpp"
+#include "scenes/care/care_cure.hpp"
+#include "scenes/care/feed.hpp"
+#include "scenes/care/gear_care.hpp"
+#include "scenes/care/homemenu_duty.hpp"
+#include "scenes/care/nickname_game.hpp"
 #include "scenes/home/gamemenu_screen.hpp"
 #include "scenes/home/gear_screen.hpp"
 #include "scenes/home/home_player_screen.hpp"
@@ -27,6 +35,15 @@ void register_scenes(Game& game) {
     // boot
     game.add<IntroScreen>("scene_intro");
     game.add<CameraScreen>("scene_camera");
+    // care
+    game.add<DeathScreen>("scene_active_death");
+    game.add<DutyScreen>("scene_active_duty");
+    game.add<RefuseScreen>("scene_active_refuse");
+    game.add<CureScreen>("scene_care_cure");
+    game.add<FeedScreen>("scene_feed");
+    game.add<GearCareScreen>("scene_gear_care");
+    game.add<DutyMenuScreen>("scene_homemenu_duty");
+    game.add<NamingScreen>("scene_nickname_game");
     // home
     game.add<HomeScreen>("scene_home");
     game.add<HomePlayerScreen>("scene_home_player");

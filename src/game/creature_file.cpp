@@ -175,6 +175,11 @@ std::optional<fs::path> creature_file_path(const Global& g, std::string_view nic
     const fs::path& dir = g.config().user_dir;
     fs::path path = dir / utf8_path(std::string(nickname) + kExtension);
     std::error_code ec;
+    // A link is never followed, wherever it leads.
+    if (fs::is_symlink(fs::symlink_status(path, ec))) {
+        console().err("Creature file " + path.string() + " is a link; it is not used");
+        return std::nullopt;
+    }
     fs::path home = fs::weakly_canonical(dir, ec);
     fs::path resolved = ec ? fs::path() : fs::weakly_canonical(path, ec);
     if (ec || resolved != home / path.filename()) {

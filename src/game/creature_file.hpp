@@ -22,8 +22,8 @@ class Global;
 bool plain_file_name(std::string_view name);
 
 // The creature file for a nickname, or nullopt (with a line on the error stream)
-// when the nickname is not a plain file name or the file would resolve to a
-// place other than the user data directory itself (for instance through a link).
+// when the nickname is not a plain file name, the file is a link, or it would
+// resolve to a place other than the user data directory itself.
 std::optional<std::filesystem::path> creature_file_path(const Global& g, std::string_view nickname);
 
 // A creature record from outside (a creature file), checked and completed: every

@@ -14,7 +14,7 @@ void DeathScreen::enter() {
     farewell_ = &root().add<engine::Sprite>("res/screen/death.png", 1, 1);
     farewell_->name = "Screens";
     farewell_->visible = false;
-    farewell_->animations["default"] = {{0}, 1.0, false};
+    farewell_->animations["default"] = {{0}, 1.0, true};
     shell.beeper_death();
     sequence()
         .wait(3)

@@ -27,11 +27,12 @@ const char* prompt_for(const std::string& caller) {
 void NamingScreen::enter() {
     shell.beeper_accept();
     show_picture("res/screen/nickname_game.png", 1);
-    text(prompt_for(global.Screen), 10, 40).name = "Prompt";
+    text(prompt_for(global.Screen), 8, 56).name = "Prompt";
     field_ = &root().add<engine::TextField>();
     field_->name = "Nickname";
-    field_->x = 10;
-    field_->y = 60;
+    field_->x = 20;
+    field_->y = 39;
+    field_->width = 140;
     engine().focus_text(field_);
 
     int64_t species = -1;
@@ -50,14 +51,14 @@ void NamingScreen::enter() {
     }
     auto& g = root().add<engine::Sprite>("res/screen/gender.png", 2, 1);
     g.name = "Gender";
-    g.x = 150;
-    g.y = 20;
+    g.x = 98;
+    g.y = 100;
     g.frame = int(gender_);
     // The colour shows on the newcomer's own portrait.
     auto& a = root().add<engine::Sprite>("res/species/colour/clr_1_" + std::to_string(species) + ".png", 4, 1);
     a.name = "Alt";
-    a.x = 130;
-    a.y = 80;
+    a.x = 110;
+    a.y = 64;
     a.frame = int(alt_ + 2 * gender_);
 }
 

@@ -107,7 +107,8 @@ public:
 
 class CareGame {
 public:
-    CareGame() {
+    // With `real_home` the home screen and the gear menu are the game's own.
+    explicit CareGame(bool real_home = false) {
         console().set_echo(false);
         console().clear();
         rng().clear_script();
@@ -137,7 +138,8 @@ public:
              {"scene_home", "scene_gear", "scene_gear_item", "scene_home_eatery", "scene_info_profile",
               "scene_info_profile_player", "scene_gear_carton", "scene_venture", "scene_venture_recruit",
               "scene_store_adopt", "scene_special_tc", "scene_active_call", "scene_replace_starter", "scene_stand_in"})
-            game->add<CareStandIn>(stem);
+            if (!real_home || (std::string(stem) != "scene_home" && std::string(stem) != "scene_gear"))
+                game->add<CareStandIn>(stem);
         game->engine.start("scene_stand_in");
         global().T()["User"]["Token"].set(Value(1234567890));
     }

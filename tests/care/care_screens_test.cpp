@@ -438,3 +438,44 @@ TEST(DeathScreen, TheLastCreatureLeadsToANewStarter) {
 
 }  // namespace
 }  // namespace nubra
+
+namespace nubra {
+namespace {
+
+// The everyday road through the game's own home screen and gear menu: a ration,
+// back to the care menu, and home again, each screen greeting the one before.
+TEST(CareRoad, ARationFromHomeAndBack) {
+    CareGame g(/*real_home=*/true);
+    Ref cr = g.put_creature();
+    cr["Core"]["isObedient"].set(Value(true));
+    g.enter("scene_gear", "home");
+    g.press(Action::Accept);
+    ASSERT_EQ(g.stem(), "scene_gear_care");
+    EXPECT_EQ(g.beeps(), (Beeps{"accept.wav", "accept.wav"}));
+    g.press(Action::Accept);
+    ASSERT_EQ(g.stem(), "scene_feed");
+    g.clear_beeps();
+    g.advance(4.01);
+    ASSERT_EQ(g.stem(), "scene_gear_care");
+    EXPECT_EQ(g.beeps(), Beeps{"accept.wav"});
+    EXPECT_EQ(g.N()["Core"]["Currency"]["Food"].i(), 960);
+    g.clear_beeps();
+    g.press(Action::Cancel);
+    ASSERT_EQ(g.stem(), "scene_gear");
+    EXPECT_EQ(g.beeps(), Beeps{"cancel.wav"});
+    g.clear_beeps();
+    g.press(Action::Cancel);
+    ASSERT_EQ(g.stem(), "scene_home");
+    EXPECT_EQ(g.beeps().front(), "cancel.wav");
+    // Accept on the creature opens discipline; a praise for the care done unasked.
+    g.press(Action::Accept);
+    ASSERT_EQ(g.stem(), "scene_homemenu_duty");
+    g.press(Action::Accept);
+    g.advance(3.01);
+    EXPECT_EQ(g.stem(), "scene_home");
+    EXPECT_EQ(g.global().Screen, "home");
+    EXPECT_DOUBLE_EQ(g.need(1, "Mood"), 100 + 10 + 3);  // the race's bonus, then 3 x A
+}
+
+}  // namespace
+}  // namespace nubra

@@ -1,6 +1,14 @@
 #include "game/game.hpp"
 #include "scenes/boot/camera_screen.hpp"
 #include "scenes/boot/intro_screen.hpp"
+#include "scenes/care/active_death.hpp"
+#include "scenes/care/active_duty.hpp"
+#include "scenes/care/active_refuse.hpp"
+#include "scenes/care/care_cure.hpp"
+#include "scenes/care/feed.hpp"
+#include "scenes/care/gear_care.hpp"
+#include "scenes/care/homemenu_duty.hpp"
+#include "scenes/care/nickname_game.hpp"
 #include "scenes/front/bday.hpp"
 #include "scenes/front/bgm.hpp"
 #include "scenes/front/check.hpp"
@@ -57,6 +65,22 @@ void register_scenes(Game& game) {
     game.add<IntroScreen>("scene_intro");
     game.add<CameraScreen>("scene_camera");
     // home/
+    // care
+    game.add<DeathScreen>("scene_active_death");
+    game.add<DutyScreen>("scene_active_duty");
+    game.add<RefuseScreen>("scene_active_refuse");
+    game.add<CureScreen>("scene_care_cure");
+    game.add<FeedScreen>("scene_feed");
+    game.add<GearCareScreen>("scene_gear_care");
+    game.add<DutyMenuScreen>("scene_homemenu_duty");
+    game.add<NamingScreen>("scene_nickname_game");
+    // home
+    game.add<HomeScreen>("scene_home");
+    game.add<HomePlayerScreen>("scene_home_player");
+    game.add<InfoScreen>("scene_info");
+    game.add<GearScreen>("scene_gear");
+    game.add<PlayScreen>("scene_play");
+    game.add<GamemenuScreen>("scene_gamemenu");
     game.add<ReplaceStarterChooser>("scene_replace_starter");
     // new/
     game.add<ImportScreen>("scene_import");

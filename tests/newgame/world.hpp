@@ -42,7 +42,7 @@ inline void write_tables(const TempDir& res) {
 }
 
 // A screen of another part of the game, standing in until that part is built.
-class StandIn : public Screen {
+class NewGameStandIn : public Screen {
 public:
     using Screen::Screen;
     void enter() override {}
@@ -83,9 +83,10 @@ public:
         game = std::make_unique<Game>(backend, o);
         register_scenes(*game);
         stand_in<SavePresentStandIn>("scene_save_present");
-        stand_in<StandIn>("scene_menu");
-        stand_in<StandIn>("scene_home");
-        stand_in<StandIn>("scene_nickname_game");
+        stand_in<NewGameStandIn>("scene_menu");
+        // Screens of other parts stand in even once built, so these tests see only the road.
+        game->add<NewGameStandIn>("scene_home");
+        game->add<NewGameStandIn>("scene_nickname_game");
         global().launch_game();
         console().clear();
     }

@@ -1,0 +1,61 @@
+#include "scenes/care/active_duty.hpp"
+
+namespace nubra {
+
+using care::Discipline;
+
+void DutyScreen::enter() {
+    slot_ = find_active("Discipline");
+    const bool praise = came_from({"duty_praise"});
+    if (slot_ < 0 || !(praise || came_from({"duty_scold"}))) {
+        global.Screen = "gear";
+        go("scene_home");
+        return;
+    }
+    show_creature();
+    add_marker();
+    case_ = care::discipline_case(praise, me());
+
+    auto seq = sequence();
+    auto frame_for = [&](int64_t n, double wait) { seq.then([this, n] { pose(n); }).wait(wait); };
+    auto facing = [&](bool mirrored, double wait) { seq.then([this, mirrored] { mirror(mirrored); }).wait(wait); };
+    switch (case_) {
+        case Discipline::PraiseUnwarranted:
+            shell.beeper_lose();
+            for (int64_t n : {6, 4, 6, 4}) frame_for(n, .5);
+            break;
+        case Discipline::PraiseWarranted:
+            shell.beeper_win();
+            show_marker("Disciplinable");
+            for (int64_t n : {2, 5, 2, 5}) frame_for(n, .5);
+            frame_for(2, 1);
+            break;
+        case Discipline::ScoldUnwarranted:
+            shell.beeper_lose();
+            pose(4);
+            seq.wait(.5);
+            facing(false, .5);
+            facing(true, .5);
+            facing(false, .5);
+            facing(true, 1);
+            break;
+        case Discipline::ScoldWarranted:
+            shell.beeper_find();
+            show_marker("Disciplinable");
+            pose(6);
+            facing(false, .5);
+            facing(true, .5);
+            facing(false, .5);
+            facing(true, 1);
+            break;
+    }
+    seq.then([this] { finish(); }).start();
+}
+
+void DutyScreen::finish() {
+    care::discipline(case_, me(), care::temper(global, me()));
+    global.Screen = "gear";
+    go("scene_home");
+}
+
+}  // namespace nubra

@@ -1,0 +1,31 @@
+#include "scenes/care/active_refuse.hpp"
+
+#include "game/care.hpp"
+
+namespace nubra {
+
+void RefuseScreen::enter() {
+    shell.beeper_cancel();
+    slot_ = find_active("Refusal");
+    if (slot_ < 0) {
+        global.Screen = "gear";
+        go("scene_home");
+        return;
+    }
+    show_creature();
+    pose(4);
+    auto seq = sequence();
+    seq.wait(.5);
+    for (int turn = 0; turn < 2; ++turn) {
+        seq.then([this] { mirror(false); }).wait(.5);
+        seq.then([this] { mirror(true); }).wait(.5);
+    }
+    seq.then([this] {
+           care::mark_refused(me());
+           global.Screen = "gear";
+           go("scene_home");
+       })
+        .start();
+}
+
+}  // namespace nubra

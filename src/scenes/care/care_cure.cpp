@@ -1,0 +1,81 @@
+#include "scenes/care/care_cure.hpp"
+
+#include "core/console.hpp"
+#include "core/random.hpp"
+#include "game/care.hpp"
+
+namespace nubra {
+
+void CureScreen::enter() {
+    opener_ = global.Screen;
+    slot_ = find_active("Remedy");
+    if (slot_ < 0) {
+        leave();
+        return;
+    }
+    show_creature();
+    pose(14);
+    remedy_ = &root().add<engine::Sprite>("res/object/item/item_" + std::to_string(care::kRemedyItem) + ".png", 3, 1);
+    remedy_->name = "Remedy";
+    remedy_->centered = true;
+    remedy_->x = kCreatureX - 36;
+    remedy_->y = kCreatureY;
+    add_marker();
+
+    const int64_t status = me()["Core"]["Status"].i();
+    injury_ = status == 3 || status == 4;
+    show_marker(injury_ ? "Injured" : "Ill");
+    size_ = global.table("species").cell(me()["Core"]["Species"].i(), "Size").i();
+    heals_ = care::cure_succeeds(size_, rng());
+
+    shell.beeper_find();
+    auto seq = sequence();
+    for (int step = 0; step < 3; ++step) seq.then([this] { remedy_->x += 3; }).wait(.5);
+    seq.then([this] {
+        remedy_->visible = false;
+        pose(4);
+    });
+    seq.wait(1).then([this] { result(); }).wait(2).then([this] { ending(); });
+    seq_ = seq.start();
+}
+
+void CureScreen::input(const engine::InputEvent& ev) {
+    if (ev.pressed(engine::Action::Accept) || ev.pressed(engine::Action::Cancel)) ending();
+}
+
+void CureScreen::result() {
+    if (heals_) {
+        shell.beeper_win();
+        marker_->visible = false;
+        pose(2);
+        me()["Core"]["Status"].set(Value(0));
+        me()["Core"]["isActionable"].set(Value(true));
+    } else {
+        shell.beeper_lose();
+        pose(7);
+    }
+}
+
+// Runs once, at the end of the wait or at the first press.
+void CureScreen::ending() {
+    if (ending_ || slot_ < 0) return;
+    ending_ = true;
+    cancel_sequence(seq_);
+    if (injury_ && size_ > 0) global.skip_time(5 * size_);
+    leave();
+}
+
+void CureScreen::leave() {
+    if (opener_ == "gear_care") {
+        global.Screen = "gear";
+        go("scene_gear_care");
+    } else if (opener_ == "stock_menu") {
+        go("scene_gear_item");
+    } else {
+        console().err("Remedy given from \"" + opener_ + "\", which it cannot return to; going home");
+        global.Screen = "gear";
+        go("scene_home");
+    }
+}
+
+}  // namespace nubra

@@ -1,0 +1,48 @@
+#include "scenes/care/care_scene.hpp"
+
+#include "core/console.hpp"
+#include "game/home_life.hpp"
+
+namespace nubra {
+
+int64_t CareScene::find_active(const char* screen) {
+    int64_t slot = home::active_slot(global);
+    if (slot < 0) console().err(std::string(screen) + ": no creature is active");
+    return slot;
+}
+
+Ref CareScene::me() { return home::creature(global, slot_); }
+
+engine::Sprite& CareScene::show_creature() {
+    Ref core = me()["Core"];
+    gender_ = core["Gender"].i();
+    creature_ = &root().add<engine::Sprite>(
+        "res/species/" + std::to_string(core["Species"].i()) + "_" + std::to_string(core["Form"].i()) + ".png", 16, 2);
+    creature_->name = "Creature";
+    creature_->centered = true;
+    creature_->x = kCreatureX;
+    creature_->y = kCreatureY;
+    pose(0);
+    return *creature_;
+}
+
+void CareScene::pose(int64_t n) { creature_->frame = int(n + 16 * gender_); }
+
+engine::Sprite& CareScene::add_marker() {
+    static const char* const names[] = {"Ill", "Injured", "Depressed", "Happy", "Asleep", "Dying", "Disciplinable"};
+    marker_ = &root().add<engine::Sprite>("res/screen/home/status.png", 14, 1);
+    marker_->name = "Status";
+    marker_->centered = true;
+    marker_->visible = false;
+    marker_->x = kCreatureX + 18;
+    marker_->y = kCreatureY - 18;
+    for (int i = 0; i < 7; ++i) marker_->animations[names[i]] = {{2 * i, 2 * i + 1}, 2.0, true};
+    return *marker_;
+}
+
+void CareScene::show_marker(const std::string& animation) {
+    marker_->visible = true;
+    marker_->play(animation);
+}
+
+}  // namespace nubra

@@ -1,0 +1,88 @@
+#include "scenes/care/gear_care.hpp"
+
+#include "game/care.hpp"
+#include "game/home_life.hpp"
+
+namespace nubra {
+
+namespace {
+
+constexpr const char* kSupplies[] = {"Food", "Drug", "Gauze"};
+
+// Takes `n` from a supply, keeping a whole count whole.
+void spend(Ref supply, int64_t n) {
+    if (supply.get().is_int())
+        supply.add(-n);
+    else
+        supply.addr(-double(n));
+}
+
+}  // namespace
+
+void GearCareScreen::enter() {
+    if (came_from({"gear"})) shell.beeper_accept();
+    enter_as("gear_care");
+    show_list("res/screen/gear_care.png", 3);
+    own_ = &text("", 12, 110);
+    own_->name = "Own";
+    show_supply();
+}
+
+void GearCareScreen::show_supply() {
+    if (global.Select < 0 || global.Select > 2) return;
+    own_->text = "Own: " + care::number_text(global.N()["Core"]["Currency"][kSupplies[global.Select]].r());
+}
+
+void GearCareScreen::input(const engine::InputEvent& ev) {
+    if (list_buttons(ev)) {
+        show_supply();
+        return;
+    }
+    if (ev.pressed(engine::Action::Accept))
+        accept();
+    else if (ev.pressed(engine::Action::Cancel))
+        go("scene_gear");
+}
+
+void GearCareScreen::accept() {
+    const int64_t slot = home::active_slot(global);
+    if (slot < 0) return shell.beeper_cancel();
+    Ref c = home::creature(global, slot);
+    Ref core = c["Core"];
+    Ref currency = global.N()["Core"]["Currency"];
+    if (!core["isAvailable"].b()) return shell.beeper_cancel();
+
+    const int64_t status = core["Status"].i();
+    const char* supply = nullptr;
+    int64_t cost = 1;
+    const char* target = "scene_care_cure";
+    switch (global.Select) {
+        case 0:
+            if (!core["isActionable"].b()) return shell.beeper_cancel();
+            supply = "Food";
+            cost = care::kRationCost;
+            target = "scene_feed";
+            break;
+        case 1:
+            if (status != 1 && status != 2) return shell.beeper_cancel();
+            supply = "Drug";
+            break;
+        case 2:
+            if (status != 3 && status != 4) return shell.beeper_cancel();
+            supply = "Gauze";
+            break;
+        default: return;
+    }
+    // The supply is checked before the roll, so a press without it never marks the creature.
+    if (currency[supply].r() < double(cost)) return shell.beeper_cancel();
+    if (!care::obedience_roll(global, c)) {
+        global.Screen = "duty_reject";
+        go("scene_active_refuse");
+        return;
+    }
+    if (global.Select == 0) global.Selected[1] = Value(care::kRationItem);
+    spend(currency[supply], cost);
+    go(target);
+}
+
+}  // namespace nubra

@@ -1,0 +1,220 @@
+#include "scenes/care/nickname_game.hpp"
+
+#include "core/console.hpp"
+#include "core/random.hpp"
+#include "game/creature_file.hpp"
+#include "game/creature_gen.hpp"
+#include "game/party.hpp"
+
+namespace nubra {
+
+namespace {
+constexpr int64_t kCartonSlots = 10;
+constexpr int64_t kTrayOffers = 5;
+
+const char* prompt_for(const std::string& caller) {
+    if (caller == "active_menu") return "New name?";
+    if (caller == "player_menu") return "Your new name?";
+    if (caller == "carton_menu") return "Hatchling's name?";
+    if (caller == "recruit_invader") return "Recruit's name?";
+    if (caller == "replace_starter") return "Partner's name?";
+    if (caller == "adopt_menu") return "Adoptee's name?";
+    if (caller == "special_tc") return "Whom to call back?";
+    return "";
+}
+}  // namespace
+
+void NamingScreen::enter() {
+    shell.beeper_accept();
+    show_picture("res/screen/nickname_game.png", 1);
+    text(prompt_for(global.Screen), 8, 56).name = "Prompt";
+    field_ = &root().add<engine::TextField>();
+    field_->name = "Nickname";
+    field_->x = 20;
+    field_->y = 39;
+    field_->width = 140;
+    engine().focus_text(field_);
+
+    int64_t species = -1;
+    if (came_from({"carton_menu"})) {
+        gender_ = rng().range(0, 1);
+        alt_ = rng().range(0, 1);
+        species = global.N()["Carton"][Key(global.Selected[0].i())]["ID"].i();
+    } else if (came_from({"adopt_menu"})) {
+        const int64_t at = global.Selected[0].i();
+        Ref tray = global.N()["Tray"]["Adopt"];
+        gender_ = tray["Gender"].get().at(size_t(std::max<int64_t>(at, 0))).i();
+        alt_ = rng().range(0, 1);
+        species = tray["Species"].get().at(size_t(std::max<int64_t>(at, 0))).i();
+    } else {
+        return;
+    }
+    auto& g = root().add<engine::Sprite>("res/screen/gender.png", 2, 1);
+    g.name = "Gender";
+    g.x = 98;
+    g.y = 100;
+    g.frame = int(gender_);
+    // The colour shows on the newcomer's own portrait.
+    auto& a = root().add<engine::Sprite>("res/species/colour/clr_1_" + std::to_string(species) + ".png", 4, 1);
+    a.name = "Alt";
+    a.x = 110;
+    a.y = 64;
+    a.frame = int(alt_ + 2 * gender_);
+}
+
+void NamingScreen::input(const engine::InputEvent& ev) {
+    using engine::Action;
+    if (ev.pressed(Action::Accept) || ev.pressed(Action::KeyboardAccept))
+        accept();
+    else if (ev.pressed(Action::Cancel) || ev.pressed(Action::KeyboardCancel))
+        cancel();
+}
+
+int64_t NamingScreen::find_slot() {
+    int64_t slot = free_slot(global);
+    if (slot < 0) shell.beeper_cancel();
+    return slot;
+}
+
+void NamingScreen::refuse_handover(const std::string& what) {
+    console().err("Naming from \"" + global.Screen + "\": " + what);
+    shell.beeper_cancel();
+}
+
+bool NamingScreen::known_species(const Value& species) const {
+    return species.is_int() && species.i() >= 0 && global.table("species").has_row(species.i());
+}
+
+void NamingScreen::place(int64_t slot, const Value& species, const Value& gender, const Value& alt, const Value& form) {
+    Ref c = global.N()["Party"][Key(slot)];
+    c.set(BlankParty());
+    Ref core = c["Core"];
+    core["Species"].set(species);
+    core["Gender"].set(gender);
+    core["Alt"].set(alt);
+    core["Form"].set(form);
+}
+
+// The newcomer is named and, unless it is a recruit, becomes the active creature.
+void NamingScreen::welcome(int64_t slot, const char* screen, const char* stem) {
+    global.N()["Party"][Key(slot)]["Core"]["Nickname"].set(Value(field_->text));
+    global.Screen = screen;
+    go(stem);
+}
+
+void NamingScreen::accept() {
+    const std::string name = field_->text;  // exactly as typed
+    Ref party = global.N()["Party"];
+    Ref active = global.N()["Core"]["Active"];
+
+    if (came_from({"active_menu"})) {
+        const int64_t slot = global.Selected[0].i();
+        if (slot < 1 || slot > kPartySlots || party[Key(slot)]["Core"]["Species"].i() == -1)
+            return refuse_handover("party slot " + std::to_string(slot) + " holds no creature");
+        party[Key(slot)]["Core"]["Nickname"].set(Value(name));
+        go("scene_info_profile");
+    } else if (came_from({"player_menu"})) {
+        global.N()["Player"]["Nickname"].set(Value(name));
+        // Back on the keeper's profile as if opened from the keeper's menu, so that its
+        // cancel leads somewhere.
+        global.Screen = "info_player";
+        go("scene_info_profile_player");
+    } else if (came_from({"carton_menu"})) {
+        const int64_t egg = global.Selected[0].i();
+        const Value& species = global.N()["Carton"][Key(egg)]["ID"].get();
+        if (egg < 1 || egg > kCartonSlots || !known_species(species))
+            return refuse_handover("egg slot " + std::to_string(egg) + " holds no egg");
+        const int64_t slot = find_slot();
+        if (slot < 0) return;
+        place(slot, species, Value(gender_), Value(alt_), Value(1));
+        generate_hatchling(global, slot);
+        active.set(Value(slot));
+        welcome(slot, "gear", "scene_home");
+    } else if (came_from({"recruit_invader"})) {
+        const Value& enc = global.TempData["Encounter"];
+        if (!known_species(enc["Species"])) return refuse_handover("the encounter is no creature");
+        const int64_t slot = find_slot();
+        if (slot < 0) return;
+        place(slot, enc["Species"], enc["Gender"], enc["Alt"], enc["Form"]);
+        generate_invader(global, slot);
+        welcome(slot, "venture_encounter", "scene_venture");
+    } else if (came_from({"replace_starter"})) {
+        const Value starter = global.Selected[0];
+        if (!known_species(starter["Species"])) return refuse_handover("no starter was chosen");
+        const int64_t slot = find_slot();
+        if (slot < 0) return;
+        place(slot, starter["Species"], starter["Gender"], starter["Alt"], starter["Form"]);
+        generate_starter_replacement(global, slot);
+        active.set(Value(slot));
+        welcome(slot, "info", "scene_home");
+    } else if (came_from({"adopt_menu"})) {
+        const int64_t at = global.Selected[0].i();
+        Ref tray = global.N()["Tray"]["Adopt"];
+        const Value& species = tray["Species"].get().at(size_t(std::max<int64_t>(at, 0)));
+        if (at < 0 || at >= kTrayOffers || !known_species(species))
+            return refuse_handover("tray offer " + std::to_string(at) + " is no creature");
+        const int64_t slot = find_slot();
+        if (slot < 0) return;
+        place(slot, species, tray["Gender"].get().at(size_t(at)), Value(alt_), tray["Form"].get().at(size_t(at)));
+        generate_adopt(global, slot);
+        const Value price = global.Selected[1];
+        Ref money = global.N()["Core"]["Currency"]["Money"];
+        if (money.get().is_int() && price.is_int())
+            money.set(Value(money.i() - price.i()));
+        else
+            money.set(Value(money.r() - price.r()));
+        global.clear_selected();
+        active.set(Value(slot));
+        welcome(slot, "info", "scene_home");
+    } else if (came_from({"special_tc"})) {
+        call_back(name);
+    }
+}
+
+void NamingScreen::call_back(const std::string& name) {
+    std::optional<CreatureFile> file = read_creature_file(global, name);
+    if (!file) {
+        console().err("No saved data!");
+        shell.beeper_cancel();
+        return;
+    }
+    Ref party = global.N()["Party"];
+    Ref active = global.N()["Core"]["Active"];
+    const int64_t token = file->record["Core"]["Token"].i();
+    for (int64_t s = 1; s <= kPartySlots; ++s) {
+        Ref core = party[Key(s)]["Core"];
+        if (core["Species"].i() == -1 || core["Token"].i() != token) continue;
+        // Its twin is still in the party: both are lost.
+        if (!delete_creature_file(file->path)) return shell.beeper_cancel();
+        active.set(Value(s));
+        go("scene_active_death");
+        return;
+    }
+    const int64_t slot = find_slot();
+    if (slot < 0) return;
+    // The file read is the one removed, whatever nickname the creature inside carries.
+    if (!delete_creature_file(file->path)) return shell.beeper_cancel();
+    party[Key(slot)].set(std::move(file->record));
+    active.set(Value(slot));
+    go("scene_active_call");
+}
+
+void NamingScreen::cancel() {
+    if (came_from({"active_menu"})) {
+        go("scene_info_profile");
+    } else if (came_from({"player_menu"})) {
+        global.Screen = "info_player";
+        go("scene_info_profile_player");
+    } else if (came_from({"carton_menu"})) {
+        go("scene_gear_carton");
+    } else if (came_from({"recruit_invader"})) {
+        go("scene_venture_recruit");
+    } else if (came_from({"adopt_menu"})) {
+        go("scene_store_adopt");
+    } else if (came_from({"special_tc"})) {
+        global.Screen = "tc_nickname";
+        go("scene_special_tc");
+    }
+}
+
+}  // namespace nubra

@@ -34,7 +34,10 @@ const Table* table_or_note(const Tables& t, const char* name, const char* what, 
 Catalogue read_catalogue(const Tables& tables) {
     Catalogue cat;
     if (const Table* f = table_or_note(tables, "forms", "forms beyond form 1", cat)) {
-        for (size_t r = 0; r < f->size(); ++r) cat.forms.push_back(int(r));
+        for (size_t r = 0; r < f->size(); ++r) {
+            cat.forms.push_back(int(r));
+            cat.form_names[int(r)] = text_of(f->cell(int64_t(r), "Form"));
+        }
     }
     if (cat.forms.empty()) cat.forms.push_back(1);
 
@@ -135,6 +138,7 @@ Catalogue read_catalogue(const Tables& tables) {
             int id = int_of(sh->cell(int64_t(r), "SheetID"), 1);
             cat.skin_sheet[int(r)] = id;
             cat.sheet_ids.insert(id);
+            if (sh->has_column("Name")) cat.skin_names[int(r)] = text_of(sh->cell(int64_t(r), "Name"));
         }
     }
     if (cat.skins.empty()) {
@@ -142,12 +146,16 @@ Catalogue read_catalogue(const Tables& tables) {
         cat.skin_sheet[0] = 2;
         cat.sheet_ids.insert(2);
     }
+    // The editions' lists name the skins a player can choose; each gets a frame.
     for (const char* list : {"Red_shell", "Blue_shell"}) {
         if (!tables.exists(list)) continue;
         const Table& t = tables.get(list);
         for (size_t r = 0; r < t.size(); ++r) {
             const Value& id = t.cell(int64_t(r), "ID");
-            if (id.is_number() && !cat.skin_names.count(int(id.i()))) cat.skin_names[int(id.i())] = text_of(t.cell(int64_t(r), "Shell"));
+            if (!id.is_number() || id.i() < 0 || id.i() > 9999) continue;
+            int skin = int(id.i());
+            if (!cat.skin_names.count(skin)) cat.skin_names[skin] = text_of(t.cell(int64_t(r), "Shell"));
+            if (std::find(cat.skins.begin(), cat.skins.end(), skin) == cat.skins.end()) cat.skins.push_back(skin);
         }
     }
 

@@ -31,6 +31,7 @@ struct ScreenRow {
 struct Catalogue {
     std::vector<SpeciesInfo> species;              // by species id
     std::vector<int> forms;                        // form numbers
+    std::map<int, std::string> form_names;         // form number -> its name in the forms table
     std::set<std::pair<int, int>> sheets;          // species, form: every sheet to draw
     std::vector<ItemInfo> items;                   // by item id
     std::vector<int> skins;                        // skin numbers (rows of the skin table)

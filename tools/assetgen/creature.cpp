@@ -173,7 +173,7 @@ PoseSpec pose_spec(int pose) {
 
 // ---------------------------------------------------------------- the rig
 
-enum class DecalKind { Eye, Mouth, Lash, Blush, Tear, Sweat, Sparkle, Exclaim, Anger, Stars, Motion, Blast, Light, Scar, Fang, Mark };
+enum class DecalKind { Eye, Mouth, Lash, Brow, Blush, Tear, Sweat, Sparkle, Exclaim, Anger, Stars, Motion, Blast, Light, Scar, Fang, Mark };
 
 struct Decal {
     DecalKind kind;
@@ -379,6 +379,10 @@ void draw_effect(Image& img, const Decal& d, int s) {
     const Rgba blue = hex(0x68B8F0), yellow = hex(0xF8D838), red = hex(0xE83838), white = hex(0xFFFFFF);
     switch (d.kind) {
         case DecalKind::Lash: p(0, 0, d.colour); break;
+        case DecalKind::Brow:
+            p(0, 0, d.colour), p(1, 0, d.colour);
+            if (!d.far) p(2, 0, d.colour);
+            break;
         case DecalKind::Blush: p(0, 0, with_alpha(hex(0xF07890), 200)), p(1, 0, with_alpha(hex(0xF07890), 200)); break;
         case DecalKind::Tear: p(0, 0, blue), p(0, 1, blue), p(0, 2, with_alpha(blue, 160)); break;
         case DecalKind::Sweat: p(1, 0, blue), p(0, 1, blue), p(1, 1, white), p(0, 2, blue), p(1, 2, blue); break;
@@ -456,8 +460,11 @@ Image render(const Rig& rig, int scale, const Look& look, EyeStyle eyes, MouthSt
                 continue;
             }
             if (!(part.flags & kFlat)) {
+                // The lower part of a big piece in a darker tone, with a dithered seam:
+                // few tones, as pixel art has them.
                 double t = double(y - top[size_t(o)]) / std::max(1, bottom[size_t(o)] - top[size_t(o)]);
-                c = shade(c, 0.2 * t * t);
+                bool low = t > 0.72 || (t > 0.6 && ((x + y) & 1));
+                if (low && bottom[size_t(o)] - top[size_t(o)] >= 6 * scale) c = shade(c, 0.12);
             }
             if (part.flags & kShade) {
                 auto edge = [&](int dx, int dy) { return !same_group(own(x + dx, y + dy), o); };
@@ -551,7 +558,11 @@ struct Build {
         if (ps.extras & kStars) rig.decal(DecalKind::Stars, {h.x - r * 0.6, h.y - r - 2.5});
         if (ps.extras & kSparkle) rig.decal(DecalKind::Sparkle, {h.x - r - 3.5, h.y - r - 1.0});
         if (ps.extras & kBlast) rig.decal(DecalKind::Blast, {mouth_at.x - 3.8, mouth_at.y + 0.5}, 0, false, glow, 2.6);
-        if (form >= 2 && !is_robot) rig.decal(DecalKind::Scar, {near_eye.x - 0.5, near_eye.y - 1.5}, 0, false, shade(main, 0.6));
+        if (form == 3 && !is_robot) rig.decal(DecalKind::Scar, {near_eye.x - 0.5, near_eye.y - 1.5}, 0, false, shade(main, 0.6));
+        if (form == 2 && !is_robot && ps.eyes != EyeStyle::Angry && ps.eyes != EyeStyle::Sad) {
+            rig.decal(DecalKind::Brow, {near_eye.x - 0.5, near_eye.y - 1.6}, 0, false, hex(0xF0F0EC));
+            rig.decal(DecalKind::Brow, {far_eye.x - 0.8, far_eye.y - 1.6}, 1, true, hex(0xF0F0EC));
+        }
         if (g.info.family == "Primal" && ps.mouth != MouthStyle::None) rig.decal(DecalKind::Fang, {mouth_at.x + 1, mouth_at.y + 1});
         if (g.info.family == "Otherworld") rig.decal(DecalKind::Mark, {h.x - 0.45 * r, h.y - 0.85 * r}, 0, false, glow);
     }
@@ -1368,6 +1379,37 @@ Genome make_genome(const SpeciesInfo& s) {
     else if (fam == "Beastkin") g.plan = Plan::Biped;
     else g.plan = static_cast<Plan>(line.range(0, int(Plan::Wraith)));
     if (fam == "Primeval" && g.plan == Plan::Blob) g.plan = Plan::Mutant;
+    // A name that says what the creature is wins, among the shapes its race allows.
+    std::string nm = lower(s.name);
+    auto named = [&](std::initializer_list<const char*> words) {
+        for (const char* w : words)
+            if (nm.find(w) != std::string::npos) return true;
+        return false;
+    };
+    bool flyer = named({"bird", "hawk", "owl", "wing", "feather", "finch", "crow", "raven", "jay", "lark", "eagle", "sparrow",
+                        "wren", "gull", "heron", "kite", "falcon", "phoenix", "roc", "plume", "beak", "talon", "swoop"});
+    bool fish = named({"fish", "fin", "eel", "shark", "carp", "koi", "ray", "gill", "minnow", "trout", "pike", "angler", "guppy"});
+    bool beast = named({"fox", "vulp", "fennec", "pup", "cat", "hound", "wolf", "bear", "boar", "deer", "hop", "bunny", "mouse",
+                        "otter", "lion", "paw", "hare", "stag", "mole", "badger", "lynx", "ram", "goat", "yak", "tiger", "kit"});
+    bool snake = named({"wyrm", "serpent", "naga", "coil", "snake", "viper", "eel", "lung", "hydra"});
+    bool bug = named({"bug", "beetle", "moth", "mite", "ant", "bee", "fly", "wasp", "grub", "worm", "scarab", "tick", "weevil"});
+    bool goo = named({"slime", "blob", "goo", "drip", "jelly", "ooze", "drop", "bubble", "puff", "nub"});
+    if (race == "Animals") {
+        if (flyer) g.plan = Plan::Bird;
+        else if (fish) g.plan = Plan::Swimmer;
+        else if (beast) g.plan = Plan::Quadruped;
+    } else if (race == "Mythicals") {
+        if (snake) g.plan = Plan::Serpent;
+        else if (flyer) g.plan = Plan::Bird;
+        else if (named({"drake", "dragon", "wyvern"})) g.plan = Plan::Dragon;
+        else if (beast) g.plan = Plan::Quadruped;
+    } else if (race == "Lessers") {
+        if (bug) g.plan = Plan::Insect;
+        else if (fish) g.plan = Plan::Swimmer;
+        else if (goo) g.plan = Plan::Blob;
+    } else if (race == "Mutants") {
+        if (goo) g.plan = Plan::Blob;
+    }
 
     g.body_w = line.real(0.88, 1.12) * own.real(0.95, 1.05);
     g.body_h = line.real(0.88, 1.12) * own.real(0.95, 1.05);
@@ -1452,8 +1494,22 @@ Posed pose_creature(const Genome& base, int pose, int gender, int form, bool alt
         k *= 0.78;
         g.head *= 1.12;
         g.stage = 1;
-    } else if (form >= 2) {
-        k *= std::min(1.16, 1.0 + 0.06 * (form - 1));
+    } else if (form == 2) {
+        // Elder: a little larger, faded colours, white brows, a slight stoop.
+        k *= 1.05;
+        g.main = hue_shift(g.main, 0, 0.62, 1.06);
+        g.accent = hue_shift(g.accent, 0, 0.7, 1.04);
+        g.belly = light(g.main, 0.55);
+        if (ps.lie == 0) ps.lean += 0.05;
+    } else if (form == 3) {
+        // Feral: larger, deeper colours, a scar, spines and red eyes.
+        k *= 1.08;
+        g.main = hue_shift(g.main, 0, 1.15, 0.8);
+        g.accent = hue_shift(g.accent, 0, 1.1, 0.85);
+        g.belly = light(g.main, 0.4);
+        if (g.back == 0) g.back = 1;
+    } else if (form >= 4) {
+        k *= 1.1;
     }
     Build b(g, ps, gender, form);
     b.has_horns = !((dim >= 2 && gender == 1) || (dim <= -2 && gender == 0));
@@ -1508,9 +1564,10 @@ Posed pose_creature(const Genome& base, int pose, int gender, int form, bool alt
         look.white = hex(0xFFFFFF);
     }
     if (g.plan == Plan::Wraith || g.info.family == "Riftborn") look.white = g.glow;
-    if (form >= 3 || g.info.family == "Creator") {
+    if (form == 3 && g.plan != Plan::Robot) look.eye = hex(0x8C1020);
+    if (form >= 4 || g.info.family == "Creator") {
         look.glow_outline = true;
-        look.outline_glow = form >= 3 ? shade(g.glow, 0.25) : hex(0x8A6010);
+        look.outline_glow = form >= 4 ? shade(g.glow, 0.25) : hex(0x8A6010);
     }
     return Posed{std::move(b.rig), look, ps, g.eyes};
 }
@@ -1534,13 +1591,29 @@ Affine fitting(const Genome& g, int gender, int form) {
 
 }  // namespace
 
-Image draw_creature(const Genome& g, int pose, int gender, int form, int scale, bool alt_colours) {
+FormLook form_look(int form, const std::string& name) {
+    std::string n = lower(name);
+    auto has = [&](std::initializer_list<const char*> ws) {
+        for (const char* w : ws)
+            if (n.find(w) != std::string::npos) return true;
+        return false;
+    };
+    if (has({"young", "baby", "juven", "hatch", "child", "kid"})) return FormLook::Young;
+    if (has({"elder", "old", "ancient", "sage", "aged"})) return FormLook::Elder;
+    if (has({"feral", "wild", "savage", "rabid", "fierce"})) return FormLook::Feral;
+    if (has({"normal", "adult", "common", "plain", "grown"})) return FormLook::Normal;
+    return static_cast<FormLook>(std::clamp(form, 0, 4));
+}
+
+Image draw_creature(const Genome& g, int pose, int gender, FormLook look, int scale, bool alt_colours) {
+    int form = int(look);
     Posed p = pose_creature(g, pose, gender, form, alt_colours, fitting(g, gender, form));
     return render(p.rig, scale, p.look, p.ps.eyes, p.ps.mouth, p.eye_kind);
 }
 
 
-Image species_sheet(const Genome& g, int form) {
+Image species_sheet(const Genome& g, FormLook look) {
+    int form = int(look);
     Image sheet(32 * kPoseCount, 64);
     for (int gender = 0; gender < 2; ++gender) {
         Affine fit = fitting(g, gender, form);
@@ -1552,7 +1625,8 @@ Image species_sheet(const Genome& g, int form) {
     return sheet;
 }
 
-Image colour_picture(const Genome& g, int form) {
+Image colour_picture(const Genome& g, FormLook look) {
+    int form = int(look);
     Image pic(64 * 4, 64);
     for (int gender = 0; gender < 2; ++gender) {
         Affine fit = fitting(g, gender, form);

@@ -238,7 +238,7 @@ Image intro_picture(int n) {
     g.plan = Plan::Quadruped;
     g.ears = 1;
     g.tail = 6;
-    Image pet = as_ink(upscale(draw_creature(g, 2, 0, 1, 1), 2));
+    Image pet = as_ink(upscale(draw_creature(g, 2, 0, FormLook::Normal, 1), 2));
     blend_into(img, pet, kW / 2 - 32, 2);
     fill_round_rect(img, 22, 62, kW - 44, 30, 6, kInk);
     big.colour = kInk;

@@ -62,6 +62,11 @@ Catalogue read_catalogue(const Tables& tables) {
                 mx = std::max(mx, sp.size);
             }
             cat.egg_types = std::max(cat.egg_types, int_of(row["EggType"]) + 1);
+            std::string fx = text_of(row["EffectType"]);
+            bool plain = !fx.empty() && fx.size() < 40 && fx.find_first_not_of(
+                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") == std::string::npos;
+            if (plain) cat.effects.insert(fx);
+            else if (!fx.empty() && fx != "-") cat.messages.push_back("species " + std::to_string(r) + ": effect name \"" + fx + "\" is no plain name");
             cat.species.push_back(sp);
         }
         for (auto& sp : cat.species) {
@@ -179,6 +184,9 @@ Catalogue read_catalogue(const Tables& tables) {
                 cat.biomes[int(b.i())] = text_of(a->cell(int64_t(r), "Biome"));
         }
     }
+    // Evolution always plays these two.
+    cat.effects.insert("Poof");
+    cat.effects.insert("Dispel");
     // The venture scratch record starts on biome 1.
     for (int b = 0; b <= 1; ++b)
         if (!cat.biomes.count(b)) cat.biomes[b] = "";

@@ -42,6 +42,7 @@ struct Catalogue {
     std::vector<std::string> villages;             // by village id
     std::map<int, std::string> biomes;             // biome id -> name
     int egg_types = 1;
+    std::set<std::string> effects;                 // effect animations the species name
     std::vector<std::pair<int, std::string>> attack_sprites;  // attack picture frames
     std::vector<ScreenRow> screens;
     std::vector<std::string> messages;             // what was missing

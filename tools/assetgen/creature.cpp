@@ -767,8 +767,20 @@ struct Build {
         rig.pop();
     }
 
-    void back_on(Pt from, Pt to, int n, double h) {
+    void back_on(Pt from, Pt to, int n, double h, bool over_body = false) {
         // Spikes, plates or crystals along the line of the back.
+        if (g.back == 4) {
+            if (!over_body) return;
+            // A dome of shell over the back, young ones included.
+            double cx = (from.x + to.x) / 2 + 0.5, cy = (from.y + to.y) / 2 + h * 0.3;
+            double rx = std::max(3.0, (to.x - from.x) * 0.62 + 1.5), ry = h * 1.25 + 1.5;
+            int dome = part(accent, 40);
+            rig.ellipse(cx, cy, rx, ry);
+            part(shade(accent, 0.3), 40, kFlat, dome);
+            for (int i = -1; i <= 1; ++i) rig.capsule({cx + i * rx * 0.45, cy - ry}, 0.45, {cx + i * rx * 0.5, cy + ry}, 0.45);
+            rig.capsule({cx - rx, cy + ry * 0.1}, 0.45, {cx + rx, cy + ry * 0.1}, 0.45);
+            return;
+        }
         if (g.back == 0 || form == 0 || g.stage <= 1) return;
         Rgba c = g.back == 3 ? glow : g.back == 2 ? accent : horn;
         part(c, 40, g.back == 3 ? (kShade | kOutline) : kSolid);
@@ -844,6 +856,7 @@ struct Build {
         rig.ellipse(cx, cy, rx, ry);
         rig.capsule({cx - rx * 0.55, cy - ry * 0.1}, ry * 0.6, {h.x + r * 0.25, h.y + r * 0.35}, r * 0.52);
         body_pattern(cx, cy, rx, ry);
+        if (g.back == 4) back_on({cx - rx * 0.5, cy - ry * 0.7}, {cx + rx * 0.75, cy - ry * 0.6}, 3, 2.6, true);
         leg(fx, -2.0 * s, false);
         leg(bx, 2.0 * s, false);
         if (dragon) wings_on({cx - rx * 0.05, cy - ry * 0.75}, 9.5 * std::sqrt(g.size), false);
@@ -948,6 +961,7 @@ struct Build {
         } else {
             body_pattern(cx, cy, rx, ry);
         }
+        if (g.back == 4) back_on({cx + rx * 0.1, cy - ry * 0.6}, {cx + rx * 1.1, cy + ry * 0.3}, 3, 3.0, true);
         leg(cx + 1.5, -2.2 * s, false);
         arm(sh_near, false);
         rig.pop();
@@ -1013,7 +1027,7 @@ struct Build {
         }
         if (g.back != 0) {
             int keep = g.back;
-            back_on({cx - rx * 0.1, cy - ry * 0.95}, {cx + rx * 0.75, cy - ry * 0.55}, 3, 2.2);
+            back_on({cx - rx * 0.1, cy - ry * 0.95}, {cx + rx * 0.75, cy - ry * 0.55}, 3, 2.2, true);
             (void)keep;
         }
         back = {cx + rx * 0.3, cy - ry * 0.9};
@@ -1126,7 +1140,7 @@ struct Build {
             double t0 = i / 8.0;
             rig.ellipse(spine[i].x, spine[i].y + r0 * (1 - 0.65 * t0) * 0.7, 1.6, r0 * 0.45 * (1 - 0.5 * t0));
         }
-        back_on({spine[2].x, spine[2].y - r0 * 0.8}, {spine[6].x, spine[6].y - r0 * 0.45}, 4, 1.8);
+        back_on({spine[2].x, spine[2].y - r0 * 0.8}, {spine[6].x, spine[6].y - r0 * 0.45}, 4, 1.8, true);
         if (g.info.race == "Mythicals") wings_on({spine[1].x + 1, spine[1].y - 1}, 7.0, false);
         double r = 4.5 * g.head * (g.stage <= 1 ? 1.2 : 1.0);
         Pt h{spine[0].x - 1.5, spine[0].y - r * 0.9 + ps.head_dy};
@@ -1163,7 +1177,7 @@ struct Build {
                 rig.poly({{x - 0.9, cy - ry * 0.85}, {x + 0.9, cy - ry * 0.8}, {x + 0.4, cy - ry - 2.2}});
             }
         }
-        back_on({cx, cy - ry}, {cx + rx * 0.7, cy - ry * 0.6}, 3, 2.0);
+        back_on({cx, cy - ry}, {cx + rx * 0.7, cy - ry * 0.6}, 3, 2.0, true);
         // Arm.
         part(main, 63);
         Pt sh{cx - rx * 0.65, cy + ry * 0.1};
@@ -1380,36 +1394,56 @@ Genome make_genome(const SpeciesInfo& s) {
     else g.plan = static_cast<Plan>(line.range(0, int(Plan::Wraith)));
     if (fam == "Primeval" && g.plan == Plan::Blob) g.plan = Plan::Mutant;
     // A name that says what the creature is wins, among the shapes its race allows.
-    std::string nm = lower(s.name);
-    auto named = [&](std::initializer_list<const char*> words) {
-        for (const char* w : words)
-            if (nm.find(w) != std::string::npos) return true;
-        return false;
+    // The longest word found counts ("shadowlynx" is a lynx, not an owl).
+    enum Hint { kNone, kFlyer, kFish, kBeast, kSnake, kBug, kGoo, kDragon };
+    static const std::pair<const char*, Hint> kHints[] = {
+        {"bird", kFlyer}, {"hawk", kFlyer}, {"owl", kFlyer}, {"wing", kFlyer}, {"feather", kFlyer}, {"finch", kFlyer},
+        {"crow", kFlyer}, {"raven", kFlyer}, {"jay", kFlyer}, {"lark", kFlyer}, {"eagle", kFlyer}, {"sparrow", kFlyer},
+        {"wren", kFlyer}, {"gull", kFlyer}, {"heron", kFlyer}, {"falcon", kFlyer}, {"phoenix", kFlyer}, {"plume", kFlyer},
+        {"beak", kFlyer}, {"talon", kFlyer}, {"swoop", kFlyer}, {"robin", kFlyer}, {"dove", kFlyer}, {"griffin", kFlyer},
+        {"fish", kFish}, {"eel", kFish}, {"shark", kFish}, {"carp", kFish}, {"koi", kFish}, {"gill", kFish},
+        {"minnow", kFish}, {"trout", kFish}, {"pike", kFish}, {"angler", kFish}, {"guppy", kFish}, {"salmon", kFish},
+        {"fox", kBeast}, {"vulp", kBeast}, {"fennec", kBeast}, {"pup", kBeast}, {"cat", kBeast}, {"hound", kBeast},
+        {"wolf", kBeast}, {"bear", kBeast}, {"boar", kBeast}, {"deer", kBeast}, {"hop", kBeast}, {"bunny", kBeast},
+        {"mouse", kBeast}, {"otter", kBeast}, {"lion", kBeast}, {"paw", kBeast}, {"hare", kBeast}, {"stag", kBeast},
+        {"mole", kBeast}, {"badger", kBeast}, {"lynx", kBeast}, {"ram", kBeast}, {"goat", kBeast}, {"yak", kBeast},
+        {"tiger", kBeast}, {"panther", kBeast}, {"fleece", kBeast}, {"sheep", kBeast}, {"lamb", kBeast}, {"pony", kBeast},
+        {"mare", kBeast}, {"colt", kBeast}, {"steed", kBeast}, {"unicorn", kBeast}, {"kirin", kBeast}, {"hog", kBeast},
+        {"ferret", kBeast}, {"weasel", kBeast}, {"pig", kBeast}, {"bull", kBeast}, {"moose", kBeast}, {"elk", kBeast},
+        {"wyrm", kSnake}, {"serpent", kSnake}, {"naga", kSnake}, {"coil", kSnake}, {"snake", kSnake}, {"viper", kSnake},
+        {"hydra", kSnake}, {"lung", kSnake}, {"drake", kDragon}, {"dragon", kDragon}, {"wyvern", kDragon},
+        {"bug", kBug}, {"beetle", kBug}, {"moth", kBug}, {"mite", kBug}, {"ant", kBug}, {"bee", kBug}, {"wasp", kBug},
+        {"grub", kBug}, {"worm", kBug}, {"scarab", kBug}, {"tick", kBug}, {"weevil", kBug}, {"fly", kBug}, {"cricket", kBug},
+        {"slime", kGoo}, {"blob", kGoo}, {"goo", kGoo}, {"drip", kGoo}, {"jelly", kGoo}, {"ooze", kGoo}, {"drop", kGoo},
+        {"bubble", kGoo}, {"puff", kGoo}, {"nub", kGoo},
     };
-    bool flyer = named({"bird", "hawk", "owl", "wing", "feather", "finch", "crow", "raven", "jay", "lark", "eagle", "sparrow",
-                        "wren", "gull", "heron", "kite", "falcon", "phoenix", "roc", "plume", "beak", "talon", "swoop"});
-    bool fish = named({"fish", "fin", "eel", "shark", "carp", "koi", "ray", "gill", "minnow", "trout", "pike", "angler", "guppy"});
-    bool beast = named({"fox", "vulp", "fennec", "pup", "cat", "hound", "wolf", "bear", "boar", "deer", "hop", "bunny", "mouse",
-                        "otter", "lion", "paw", "hare", "stag", "mole", "badger", "lynx", "ram", "goat", "yak", "tiger", "kit"});
-    bool snake = named({"wyrm", "serpent", "naga", "coil", "snake", "viper", "eel", "lung", "hydra"});
-    bool bug = named({"bug", "beetle", "moth", "mite", "ant", "bee", "fly", "wasp", "grub", "worm", "scarab", "tick", "weevil"});
-    bool goo = named({"slime", "blob", "goo", "drip", "jelly", "ooze", "drop", "bubble", "puff", "nub"});
-    if (race == "Animals") {
-        if (flyer) g.plan = Plan::Bird;
-        else if (fish) g.plan = Plan::Swimmer;
-        else if (beast) g.plan = Plan::Quadruped;
-    } else if (race == "Mythicals") {
-        if (snake) g.plan = Plan::Serpent;
-        else if (flyer) g.plan = Plan::Bird;
-        else if (named({"drake", "dragon", "wyvern"})) g.plan = Plan::Dragon;
-        else if (beast) g.plan = Plan::Quadruped;
-    } else if (race == "Lessers") {
-        if (bug) g.plan = Plan::Insect;
-        else if (fish) g.plan = Plan::Swimmer;
-        else if (goo) g.plan = Plan::Blob;
-    } else if (race == "Mutants") {
-        if (goo) g.plan = Plan::Blob;
+    std::string nm = lower(s.name);
+    Hint hint = kNone;
+    size_t hint_len = 0;
+    for (const auto& [word, h] : kHints) {
+        size_t len = std::char_traits<char>::length(word);
+        if (len > hint_len && nm.find(word) != std::string::npos) hint = h, hint_len = len;
     }
+    if (race == "Animals") {
+        if (hint == kBug) g.plan = Plan::Insect;
+        else if (hint == kFlyer) g.plan = Plan::Bird;
+        else if (hint == kFish) g.plan = Plan::Swimmer;
+        else if (hint == kBeast) g.plan = Plan::Quadruped;
+    } else if (race == "Mythicals") {
+        if (hint == kSnake) g.plan = Plan::Serpent;
+        else if (hint == kFlyer) g.plan = Plan::Bird;
+        else if (hint == kDragon) g.plan = Plan::Dragon;
+        else if (hint == kBeast) g.plan = Plan::Quadruped;
+    } else if (race == "Lessers") {
+        if (hint == kBug) g.plan = Plan::Insect;
+        else if (hint == kFish) g.plan = Plan::Swimmer;
+        else if (hint == kGoo) g.plan = Plan::Blob;
+    } else if (race == "Mutants") {
+        if (hint == kGoo) g.plan = Plan::Blob;
+    }
+    bool shelled = false;
+    for (const char* w : {"shell", "carapace", "turtle", "tortoise", "snail", "crab", "armor", "armour", "bastion", "shield"})
+        if (nm.find(w) != std::string::npos) shelled = true;
 
     g.body_w = line.real(0.88, 1.12) * own.real(0.95, 1.05);
     g.body_h = line.real(0.88, 1.12) * own.real(0.95, 1.05);
@@ -1427,6 +1461,12 @@ Genome make_genome(const SpeciesInfo& s) {
     if (g.plan == Plan::Dragon) g.horns = std::max(g.horns, 2), g.tail = 4, g.snout = 2;
     if (g.plan == Plan::Reptile) g.snout = 2, g.back = g.back == 0 ? 1 : g.back;
     if (g.plan == Plan::Swimmer) g.tail = 5;
+    // Beasts by name keep ears and a tail.
+    if (hint == kBeast && g.plan == Plan::Quadruped) {
+        if (g.ears == 0 || g.ears == 5 || g.ears == 6) g.ears = 1 + int(own.next() % 4);
+        if (g.tail == 0 || g.tail == 5) g.tail = 1 + int(own.next() % 3);
+        if (g.snout == 0) g.snout = 1;
+    }
     // The stage along the line adds horns and growths; the young are rounder.
     if (g.stage >= 3 && g.horns == 0 && g.back == 0) (own.chance(0.5) ? g.horns : g.back) = own.range(1, 2);
     if (g.stage >= 3 && g.tail == 1) g.tail = 2;
@@ -1440,6 +1480,7 @@ Genome make_genome(const SpeciesInfo& s) {
     if (fam == "Primeval") g.back = 2;
     if (fam == "Extinct" && g.back == 0) g.back = 1;
     if (fam == "Primal" && g.horns == 0) g.horns = 2;
+    if (shelled && g.plan != Plan::Robot && g.plan != Plan::Wraith) g.back = 4;
 
     TypeLook t1 = type_look(s.type1);
     bool has2 = !s.type2.empty() && s.type2 != "-" && s.type2 != s.type1;

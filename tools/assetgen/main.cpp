@@ -89,7 +89,7 @@ std::vector<Job> all_jobs(const Catalogue& cat) {
     add("screen/list_arrows_anim.png", [] { return list_arrows(true); });
     add("screen/gender.png", [] { return gender_icons(); });
     add("screen/ok_ng.png", [] { return ok_marks(); });
-    add("screen/type_icons.png", [&cat] { return type_icons(cat.types); });
+    add("screen/types.png", [&cat] { return type_icons(cat.types); });
     add("screen/attacks.png", [&cat] { return attack_picture(cat.attack_sprites); });
 
     // Creatures, things.
@@ -106,6 +106,7 @@ std::vector<Job> all_jobs(const Catalogue& cat) {
         add("object/item/item_" + std::to_string(item.id) + ".png", [it] { return item_picture(*it); });
     }
     add("object/eggs.png", [&cat] { return egg_picture(cat.egg_types); });
+    for (const auto& name : cat.effects) add("object/effect/" + name + ".png", [name] { return effect_picture(name); });
 
     // Sounds.
     for (const auto& f : effect_files()) jobs.push_back({"snd/sfx/" + f, [f] { return wav_bytes(effect(f)); }});

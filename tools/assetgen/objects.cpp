@@ -709,3 +709,73 @@ Image attack_picture(const std::vector<std::pair<int, std::string>>& sprites) {
 }
 
 }  // namespace nubra::assetgen
+
+namespace nubra::assetgen {
+
+Image effect_picture(const std::string& name) {
+    constexpr int kFrames = 6, kSize = 32;
+    std::string n = lower(name);
+    enum Style { Poof, Sparkle, Dispel, Smoke, Shatter } style = Poof;
+    if (n.find("spark") != std::string::npos || n.find("glitter") != std::string::npos) style = Sparkle;
+    else if (n.find("dispel") != std::string::npos || n.find("fade") != std::string::npos) style = Dispel;
+    else if (n.find("smoke") != std::string::npos || n.find("ash") != std::string::npos) style = Smoke;
+    else if (n.find("shatter") != std::string::npos || n.find("break") != std::string::npos) style = Shatter;
+    else if (n.find("poof") == std::string::npos) style = Style(hash_text(n) % 5);
+    Image img(kSize * kFrames, kSize);
+    Dice d(hash_text(n, 3));
+    for (int f = 0; f < kFrames; ++f) {
+        Image fr(kSize, kSize);
+        double t = (f + 1.0) / kFrames;  // 0..1 over the animation
+        int fade = int(255 * (1.0 - 0.75 * t * t));
+        switch (style) {
+            case Poof:
+                for (int i = 0; i < 7; ++i) {
+                    double a = i * 0.8976, r = 3 + 10 * t;
+                    double cx = 16 + r * std::cos(a), cy = 17 + r * 0.8 * std::sin(a);
+                    double rr = 5.5 - 3.0 * t;
+                    fill_ellipse(fr, cx, cy, rr + 1, rr + 1, hex(0xB8B4C8, fade));
+                    fill_ellipse(fr, cx - 0.8, cy - 0.8, rr, rr, hex(0xF8F8FF, fade));
+                }
+                if (f < 2) fill_ellipse(fr, 16, 17, 7 - 3 * f, 7 - 3 * f, hex(0xFFFFFF, 230));
+                break;
+            case Sparkle:
+                for (int i = 0; i < 8; ++i) {
+                    double a = i * 0.785 + t, r = 4 + 11 * t;
+                    int x = int(16 + r * std::cos(a)), y = int(16 + r * std::sin(a));
+                    Rgba c = i % 2 ? hex(0xF8E060, fade) : hex(0xFFFFFF, fade);
+                    put(fr, x, y, c), put(fr, x - 1, y, c), put(fr, x + 1, y, c), put(fr, x, y - 1, c), put(fr, x, y + 1, c);
+                    if (f < 3) put(fr, x, y - 2, c), put(fr, x, y + 2, c), put(fr, x - 2, y, c), put(fr, x + 2, y, c);
+                }
+                break;
+            case Dispel:
+                ellipse_outline(fr, 16, 16, 4 + 11 * t, 3 + 8 * t, hex(0xB070F8, fade));
+                ellipse_outline(fr, 16, 16, 2 + 7 * t, 2 + 5 * t, hex(0xE0C0FF, fade));
+                for (int i = 0; i < 10; ++i) {
+                    int x = d.range(6, 25), y = int(26 - 20 * t - (i % 3) * 3);
+                    put(fr, x, y, hex(0xD0A0FF, fade)), put(fr, x, y - 1, hex(0xFFFFFF, fade / 2));
+                }
+                break;
+            case Smoke:
+                for (int i = 0; i < 5; ++i) {
+                    double cx = 9 + i * 3.5 + std::sin(t * 6 + i) * 2, cy = 26 - t * 18 - (i % 2) * 3;
+                    double rr = 3 + 4 * t;
+                    fill_ellipse(fr, cx, cy, rr, rr, hex(0x585060, fade));
+                    fill_ellipse(fr, cx - 1, cy - 1, rr * 0.6, rr * 0.6, hex(0x807888, fade));
+                }
+                break;
+            case Shatter:
+                for (int i = 0; i < 9; ++i) {
+                    double a = i * 0.698 + 0.3, r = 2 + 13 * t;
+                    double cx = 16 + r * std::cos(a), cy = 16 + r * std::sin(a) + 6 * t * t;
+                    double s = 2.5 - t;
+                    fill_polygon(fr, {{cx - s, cy}, {cx, cy - s * 1.6}, {cx + s, cy + s * 0.4}}, hex(0xA8E0F8, fade));
+                    put(fr, int(cx), int(cy - s), hex(0xFFFFFF, fade));
+                }
+                break;
+        }
+        copy_into(img, fr, f * kSize, 0);
+    }
+    return img;
+}
+
+}  // namespace nubra::assetgen

@@ -513,6 +513,14 @@ std::vector<Token> lz77(const uint8_t* data, size_t n) {
             if (i - c > kWindow - 1) break;
             if (data[c + best] == data[i + best]) {
                 size_t l = 0;
+                // Eight bytes at a time while both runs have them.
+                while (l + 8 <= maxlen) {
+                    uint64_t a, b;
+                    std::memcpy(&a, data + c + l, 8);
+                    std::memcpy(&b, data + i + l, 8);
+                    if (a != b) break;
+                    l += 8;
+                }
                 while (l < maxlen && data[c + l] == data[i + l]) ++l;
                 if (l > best) {
                     best = l;
@@ -531,7 +539,7 @@ std::vector<Token> lz77(const uint8_t* data, size_t n) {
         size_t dist = 0;
         size_t len = longest(i, dist);
         insert(i);
-        if (len > 0 && len < kNice && i + 1 < n) {
+        if (len > 0 && len < 32 && i + 1 < n) {
             // Lazy step: when a longer match starts one byte on, this byte goes out
             // as a literal and the next round takes that match.
             size_t dist2 = 0;
@@ -543,7 +551,13 @@ std::vector<Token> lz77(const uint8_t* data, size_t n) {
         }
         if (len > 0) {
             tokens.push_back({uint16_t(len), uint16_t(dist)});
-            for (size_t k = 1; k < len; ++k) insert(i + k);
+            // Long matches are runs: hashing every byte of them buys nothing.
+            if (len <= 32) {
+                for (size_t k = 1; k < len; ++k) insert(i + k);
+            } else {
+                for (size_t k = 1; k < 4; ++k) insert(i + k);
+                for (size_t k = len - 3; k < len; ++k) insert(i + k);
+            }
             i += len;
         } else {
             tokens.push_back({0, data[i]});
@@ -894,9 +908,98 @@ std::optional<Image> png_decode(std::span<const uint8_t> bytes, std::string* err
 
 // ---------------------------------------------------------------- encode
 
+namespace {
+
+// The picture's colours in order of first appearance, or nothing when there are
+// more than 256 of them.
+std::optional<std::vector<Rgba>> small_palette(const Image& img) {
+    constexpr size_t kSlots = 1024;  // open addressing, well over 256 entries
+    std::array<uint32_t, kSlots> keys{};
+    std::array<bool, kSlots> used{};
+    std::vector<Rgba> colours;
+    for (const Rgba& p : img.px) {
+        uint32_t k = uint32_t(p.r) | uint32_t(p.g) << 8 | uint32_t(p.b) << 16 | uint32_t(p.a) << 24;
+        size_t h = (k * 2654435761u) >> 22;
+        while (used[h] && keys[h] != k) h = (h + 1) & (kSlots - 1);
+        if (used[h]) continue;
+        if (colours.size() == 256) return std::nullopt;
+        used[h] = true;
+        keys[h] = k;
+        colours.push_back(p);
+    }
+    return colours;
+}
+
+std::vector<uint8_t> png_file(uint32_t w, uint32_t h, uint8_t ctype, const std::vector<Rgba>* palette,
+                              const std::vector<uint8_t>& filtered) {
+    std::vector<uint8_t> z = zlib_deflate(filtered);
+    std::vector<uint8_t> out(kSignature.begin(), kSignature.end());
+    auto chunk = [&](const char* name, const uint8_t* data, size_t len) {
+        put_be32(out, uint32_t(len));
+        size_t at = out.size();
+        out.insert(out.end(), name, name + 4);
+        if (len > 0) out.insert(out.end(), data, data + len);
+        put_be32(out, crc32_update(0, out.data() + at, len + 4));
+    };
+    std::vector<uint8_t> ihdr;
+    put_be32(ihdr, w);
+    put_be32(ihdr, h);
+    ihdr.insert(ihdr.end(), {8, ctype, 0, 0, 0});
+    chunk("IHDR", ihdr.data(), ihdr.size());
+    if (palette) {
+        std::vector<uint8_t> plte, trns;
+        for (const Rgba& c : *palette) plte.insert(plte.end(), {c.r, c.g, c.b});
+        size_t last_clear = 0;
+        for (size_t i = 0; i < palette->size(); ++i)
+            if ((*palette)[i].a != 255) last_clear = i + 1;
+        for (size_t i = 0; i < last_clear; ++i) trns.push_back((*palette)[i].a);
+        chunk("PLTE", plte.data(), plte.size());
+        if (!trns.empty()) chunk("tRNS", trns.data(), trns.size());
+    }
+    constexpr size_t kIdatMax = size_t(1) << 20;
+    for (size_t at = 0; at < z.size(); at += kIdatMax) chunk("IDAT", z.data() + at, std::min(kIdatMax, z.size() - at));
+    chunk("IEND", nullptr, 0);
+    return out;
+}
+
+}  // namespace
+
 std::vector<uint8_t> png_encode(const Image& img) {
     if (img.empty() || img.px.size() != size_t(img.w) * size_t(img.h)) return {};
     const size_t w = size_t(img.w), h = size_t(img.h);
+
+    // Drawn art rarely has more than 256 colours: then an indexed picture, a
+    // quarter of the data, decodes to exactly the same pixels.
+    if (auto palette = small_palette(img)) {
+        std::vector<uint8_t> filtered;
+        filtered.reserve(h * (w + 1));
+        // Index lookup through a sorted copy: deterministic and quick enough.
+        std::vector<std::pair<uint32_t, uint8_t>> sorted;
+        for (size_t i = 0; i < palette->size(); ++i) {
+            const Rgba& c = (*palette)[i];
+            sorted.push_back({uint32_t(c.r) | uint32_t(c.g) << 8 | uint32_t(c.b) << 16 | uint32_t(c.a) << 24, uint8_t(i)});
+        }
+        std::sort(sorted.begin(), sorted.end());
+        uint32_t last_key = 0;
+        uint8_t last_index = 0;
+        bool have_last = false;
+        for (size_t y = 0; y < h; ++y) {
+            filtered.push_back(0);  // palette rows compress best unfiltered
+            for (size_t x = 0; x < w; ++x) {
+                const Rgba& p = img.px[y * w + x];
+                uint32_t k = uint32_t(p.r) | uint32_t(p.g) << 8 | uint32_t(p.b) << 16 | uint32_t(p.a) << 24;
+                if (!have_last || k != last_key) {
+                    auto it = std::lower_bound(sorted.begin(), sorted.end(), std::make_pair(k, uint8_t(0)));
+                    last_key = k;
+                    last_index = it->second;
+                    have_last = true;
+                }
+                filtered.push_back(last_index);
+            }
+        }
+        return png_file(uint32_t(w), uint32_t(h), 3, &*palette, filtered);
+    }
+
     const size_t rowbytes = w * 4;
     // Each row takes the filter whose output has the smallest sum of magnitudes.
     std::vector<uint8_t> filtered;
@@ -953,26 +1056,7 @@ std::vector<uint8_t> png_encode(const Image& img) {
         filtered.insert(filtered.end(), best.begin(), best.end());
         prev.swap(cur);
     }
-    std::vector<uint8_t> z = zlib_deflate(filtered);
-
-    std::vector<uint8_t> out(kSignature.begin(), kSignature.end());
-    auto chunk = [&](const char* name, const uint8_t* data, size_t len) {
-        put_be32(out, uint32_t(len));
-        size_t at = out.size();
-        out.insert(out.end(), name, name + 4);
-        if (len > 0) out.insert(out.end(), data, data + len);
-        put_be32(out, crc32_update(0, out.data() + at, len + 4));
-    };
-    std::vector<uint8_t> ihdr;
-    put_be32(ihdr, uint32_t(w));
-    put_be32(ihdr, uint32_t(h));
-    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
-    chunk("IHDR", ihdr.data(), ihdr.size());
-    constexpr size_t kIdatMax = size_t(1) << 20;
-    for (size_t at = 0; at < z.size(); at += kIdatMax)
-        chunk("IDAT", z.data() + at, std::min(kIdatMax, z.size() - at));
-    chunk("IEND", nullptr, 0);
-    return out;
+    return png_file(uint32_t(w), uint32_t(h), 6, nullptr, filtered);
 }
 
 // ---------------------------------------------------------------- files

@@ -134,9 +134,15 @@ Expected expected_assets(const Tables& t, const fs::path& manifest) {
     e.add("res/screen/_intro_1.png", {180, 128});
     e.add("res/screen/_intro_2.png", {180, 128});
     for (const char* p : {"world_homelands_day", "world_homelands_night", "world_biomes_Day", "world_biomes_Night",
-                          "room_upgrade", "select_item", "select_pouch", "type_icons", "gender", "list_arrows"})
+                          "room_upgrade", "select_item", "select_pouch", "types", "gender", "list_arrows"})
         e.add(std::string("res/screen/") + p + ".png");
     e.add("res/object/eggs.png");
+    std::set<std::string> effects{"Poof", "Dispel"};
+    for (size_t s = 0; s < species.size(); ++s) {
+        const Value& fx = species.cell(int64_t(s), "EffectType");
+        if (fx.is_text() && !fx.s().empty() && fx.s() != "-") effects.insert(fx.s());
+    }
+    for (const auto& fx : effects) e.add("res/object/effect/" + fx + ".png", {6 * 32, 32});
     std::ifstream mf(manifest);
     std::stringstream ms;
     ms << mf.rdbuf();
@@ -183,7 +189,7 @@ TEST(GameAssets, PicturesHaveTheLayoutTheirScreensCountOn) {
             EXPECT_EQ(img->h, layout.h) << path;
         }
         // Screen pictures are frames of the screen's size laid side by side.
-        if (path.rfind("res/screen/", 0) == 0 && path.find("type_icons") == std::string::npos &&
+        if (path.rfind("res/screen/", 0) == 0 && path.find("types.png") == std::string::npos &&
             path.find("gender") == std::string::npos && path.find("font") == std::string::npos) {
             EXPECT_EQ(img->h, 128) << path;
             EXPECT_EQ(img->w % 180, 0) << path;
@@ -236,4 +242,61 @@ TEST(GameAssets, SoundsArePlainShortPcmAndTheEffectsAllDiffer) {
     }
     EXPECT_EQ(effects, 25);
     EXPECT_EQ(bodies.size(), size_t(effects)) << "two effects sound the same";
+}
+
+namespace {
+
+std::vector<int16_t> samples_of(const fs::path& wav) {
+    std::ifstream f(wav, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::vector<int16_t> out;
+    for (size_t i = 44; i + 1 < bytes.size(); i += 2) out.push_back(int16_t(uint8_t(bytes[i]) | uint8_t(bytes[i + 1]) << 8));
+    return out;
+}
+
+// Pitch of a stretch of square wave from its sign changes.
+double pitch(const std::vector<int16_t>& s, size_t from, size_t to) {
+    int changes = 0;
+    for (size_t i = from + 1; i < to; ++i) changes += (s[i - 1] < 0) != (s[i] < 0);
+    return changes / 2.0 / (double(to - from) / 22050);
+}
+
+double energy(const std::vector<int16_t>& s) {
+    double e = 0;
+    for (int16_t v : s) e += double(v) * v;
+    return e;
+}
+
+}  // namespace
+
+TEST(GameAssets, BeepsFitWhatTheyMark) {
+    fs::path sfx = res_root() / "res/snd/sfx";
+    if (res_root().empty() || !fs::exists(sfx)) GTEST_SKIP() << "no built res tree";
+    auto rises = [&](const char* name) {
+        auto s = samples_of(sfx / name);
+        size_t q = s.size() / 4;
+        return pitch(s, s.size() - q, s.size()) / pitch(s, 0, q);
+    };
+    EXPECT_GT(rises("accept.wav"), 1.15) << "accepting goes up";
+    EXPECT_LT(rises("cancel.wav"), 0.85) << "cancelling goes down";
+    EXPECT_LT(rises("death.wav"), 0.85) << "the death tune falls";
+    EXPECT_GT(rises("level.wav"), 1.5) << "a level-up climbs";
+    // Hits by strength: the stronger the hit, the more sound it makes.
+    double less = energy(samples_of(sfx / "hitless.wav")), weak = energy(samples_of(sfx / "hitweak.wav"));
+    double hit = energy(samples_of(sfx / "hit.wav")), strong = energy(samples_of(sfx / "hitstrong.wav"));
+    EXPECT_LT(less, weak);
+    EXPECT_LT(weak, hit);
+    EXPECT_LT(hit, strong);
+    // The death tune and the level-up jingle are tunes, a cursor tick is a tick.
+    EXPECT_GT(samples_of(sfx / "death.wav").size(), 22050u);
+    EXPECT_LT(samples_of(sfx / "select.wav").size(), 22050u / 10);
+}
+
+TEST(GameAssets, MusicTracksAreNumberedFromOneAndLastSeconds) {
+    fs::path mus = res_root() / "res/snd/mus";
+    if (res_root().empty() || !fs::exists(mus)) GTEST_SKIP() << "no built res tree";
+    int n = 0;
+    while (fs::exists(mus / (std::to_string(n + 1) + ".wav"))) ++n;
+    EXPECT_GE(n, 2);
+    for (int i = 1; i <= n; ++i) EXPECT_GT(samples_of(mus / (std::to_string(i) + ".wav")).size(), 22050u * 8) << i;
 }

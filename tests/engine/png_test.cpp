@@ -137,6 +137,21 @@ TEST(Png, RoundTripsUniformAndNoisyPicturesAndCompressesTheUniformOne) {
     EXPECT_EQ(*noisy, noise);
 }
 
+TEST(Png, PicturesOfUpTo256ColoursAndMoreBothRoundTrip) {
+    // 256 colours fit a palette, 257 do not: both sides of the boundary, with
+    // see-through colours among them.
+    for (int colours : {1, 2, 255, 256, 257, 300}) {
+        Image img(40, 30);
+        for (int i = 0; i < img.w * img.h; ++i) {
+            int c = (i * 7) % colours;
+            img.px[size_t(i)] = Rgba{uint8_t(c), uint8_t(c * 3), uint8_t(c >> 1), uint8_t(c % 5 == 0 ? c : 255)};
+        }
+        auto back = png_decode(png_encode(img));
+        ASSERT_TRUE(back) << colours;
+        EXPECT_EQ(*back, img) << colours;
+    }
+}
+
 TEST(Png, EncodingIsDeterministic) {
     Image img = test_picture(90, 70, 9);
     EXPECT_EQ(png_encode(img), png_encode(img));

@@ -35,6 +35,8 @@ Image type_icons(const std::vector<std::pair<std::string, int>>& types);
 int type_icon_width();
 Image egg_picture(int egg_types);
 Image attack_picture(const std::vector<std::pair<int, std::string>>& sprites);
+// The vanishing effect a species' EffectType names: 6 frames of 32 x 32.
+Image effect_picture(const std::string& name);
 
 // Sounds: 16-bit mono PCM at 22050 Hz.
 struct Sound {

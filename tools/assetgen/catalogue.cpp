@@ -34,7 +34,10 @@ const Table* table_or_note(const Tables& t, const char* name, const char* what, 
 Catalogue read_catalogue(const Tables& tables) {
     Catalogue cat;
     if (const Table* f = table_or_note(tables, "forms", "forms beyond form 1", cat)) {
-        for (size_t r = 0; r < f->size(); ++r) cat.forms.push_back(int(r));
+        for (size_t r = 0; r < f->size(); ++r) {
+            cat.forms.push_back(int(r));
+            cat.form_names[int(r)] = text_of(f->cell(int64_t(r), "Form"));
+        }
     }
     if (cat.forms.empty()) cat.forms.push_back(1);
 
@@ -59,6 +62,11 @@ Catalogue read_catalogue(const Tables& tables) {
                 mx = std::max(mx, sp.size);
             }
             cat.egg_types = std::max(cat.egg_types, int_of(row["EggType"]) + 1);
+            std::string fx = text_of(row["EffectType"]);
+            bool plain = !fx.empty() && fx.size() < 40 && fx.find_first_not_of(
+                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") == std::string::npos;
+            if (plain) cat.effects.insert(fx);
+            else if (!fx.empty() && fx != "-") cat.messages.push_back("species " + std::to_string(r) + ": effect name \"" + fx + "\" is no plain name");
             cat.species.push_back(sp);
         }
         for (auto& sp : cat.species) {
@@ -135,6 +143,7 @@ Catalogue read_catalogue(const Tables& tables) {
             int id = int_of(sh->cell(int64_t(r), "SheetID"), 1);
             cat.skin_sheet[int(r)] = id;
             cat.sheet_ids.insert(id);
+            if (sh->has_column("Name")) cat.skin_names[int(r)] = text_of(sh->cell(int64_t(r), "Name"));
         }
     }
     if (cat.skins.empty()) {
@@ -142,12 +151,16 @@ Catalogue read_catalogue(const Tables& tables) {
         cat.skin_sheet[0] = 2;
         cat.sheet_ids.insert(2);
     }
+    // The editions' lists name the skins a player can choose; each gets a frame.
     for (const char* list : {"Red_shell", "Blue_shell"}) {
         if (!tables.exists(list)) continue;
         const Table& t = tables.get(list);
         for (size_t r = 0; r < t.size(); ++r) {
             const Value& id = t.cell(int64_t(r), "ID");
-            if (id.is_number() && !cat.skin_names.count(int(id.i()))) cat.skin_names[int(id.i())] = text_of(t.cell(int64_t(r), "Shell"));
+            if (!id.is_number() || id.i() < 0 || id.i() > 9999) continue;
+            int skin = int(id.i());
+            if (!cat.skin_names.count(skin)) cat.skin_names[skin] = text_of(t.cell(int64_t(r), "Shell"));
+            if (std::find(cat.skins.begin(), cat.skins.end(), skin) == cat.skins.end()) cat.skins.push_back(skin);
         }
     }
 
@@ -171,6 +184,9 @@ Catalogue read_catalogue(const Tables& tables) {
                 cat.biomes[int(b.i())] = text_of(a->cell(int64_t(r), "Biome"));
         }
     }
+    // Evolution always plays these two.
+    cat.effects.insert("Poof");
+    cat.effects.insert("Dispel");
     // The venture scratch record starts on biome 1.
     for (int b = 0; b <= 1; ++b)
         if (!cat.biomes.count(b)) cat.biomes[b] = "";

@@ -31,6 +31,7 @@ struct ScreenRow {
 struct Catalogue {
     std::vector<SpeciesInfo> species;              // by species id
     std::vector<int> forms;                        // form numbers
+    std::map<int, std::string> form_names;         // form number -> its name in the forms table
     std::set<std::pair<int, int>> sheets;          // species, form: every sheet to draw
     std::vector<ItemInfo> items;                   // by item id
     std::vector<int> skins;                        // skin numbers (rows of the skin table)
@@ -41,6 +42,7 @@ struct Catalogue {
     std::vector<std::string> villages;             // by village id
     std::map<int, std::string> biomes;             // biome id -> name
     int egg_types = 1;
+    std::set<std::string> effects;                 // effect animations the species name
     std::vector<std::pair<int, std::string>> attack_sprites;  // attack picture frames
     std::vector<ScreenRow> screens;
     std::vector<std::string> messages;             // what was missing

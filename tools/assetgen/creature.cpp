@@ -173,7 +173,7 @@ PoseSpec pose_spec(int pose) {
 
 // ---------------------------------------------------------------- the rig
 
-enum class DecalKind { Eye, Mouth, Lash, Blush, Tear, Sweat, Sparkle, Exclaim, Anger, Stars, Motion, Blast, Light, Scar, Fang, Mark };
+enum class DecalKind { Eye, Mouth, Lash, Brow, Blush, Tear, Sweat, Sparkle, Exclaim, Anger, Stars, Motion, Blast, Light, Scar, Fang, Mark };
 
 struct Decal {
     DecalKind kind;
@@ -379,6 +379,10 @@ void draw_effect(Image& img, const Decal& d, int s) {
     const Rgba blue = hex(0x68B8F0), yellow = hex(0xF8D838), red = hex(0xE83838), white = hex(0xFFFFFF);
     switch (d.kind) {
         case DecalKind::Lash: p(0, 0, d.colour); break;
+        case DecalKind::Brow:
+            p(0, 0, d.colour), p(1, 0, d.colour);
+            if (!d.far) p(2, 0, d.colour);
+            break;
         case DecalKind::Blush: p(0, 0, with_alpha(hex(0xF07890), 200)), p(1, 0, with_alpha(hex(0xF07890), 200)); break;
         case DecalKind::Tear: p(0, 0, blue), p(0, 1, blue), p(0, 2, with_alpha(blue, 160)); break;
         case DecalKind::Sweat: p(1, 0, blue), p(0, 1, blue), p(1, 1, white), p(0, 2, blue), p(1, 2, blue); break;
@@ -456,8 +460,11 @@ Image render(const Rig& rig, int scale, const Look& look, EyeStyle eyes, MouthSt
                 continue;
             }
             if (!(part.flags & kFlat)) {
+                // The lower part of a big piece in a darker tone, with a dithered seam:
+                // few tones, as pixel art has them.
                 double t = double(y - top[size_t(o)]) / std::max(1, bottom[size_t(o)] - top[size_t(o)]);
-                c = shade(c, 0.2 * t * t);
+                bool low = t > 0.72 || (t > 0.6 && ((x + y) & 1));
+                if (low && bottom[size_t(o)] - top[size_t(o)] >= 6 * scale) c = shade(c, 0.12);
             }
             if (part.flags & kShade) {
                 auto edge = [&](int dx, int dy) { return !same_group(own(x + dx, y + dy), o); };
@@ -551,7 +558,11 @@ struct Build {
         if (ps.extras & kStars) rig.decal(DecalKind::Stars, {h.x - r * 0.6, h.y - r - 2.5});
         if (ps.extras & kSparkle) rig.decal(DecalKind::Sparkle, {h.x - r - 3.5, h.y - r - 1.0});
         if (ps.extras & kBlast) rig.decal(DecalKind::Blast, {mouth_at.x - 3.8, mouth_at.y + 0.5}, 0, false, glow, 2.6);
-        if (form >= 2 && !is_robot) rig.decal(DecalKind::Scar, {near_eye.x - 0.5, near_eye.y - 1.5}, 0, false, shade(main, 0.6));
+        if (form == 3 && !is_robot) rig.decal(DecalKind::Scar, {near_eye.x - 0.5, near_eye.y - 1.5}, 0, false, shade(main, 0.6));
+        if (form == 2 && !is_robot && ps.eyes != EyeStyle::Angry && ps.eyes != EyeStyle::Sad) {
+            rig.decal(DecalKind::Brow, {near_eye.x - 0.5, near_eye.y - 1.6}, 0, false, hex(0xF0F0EC));
+            rig.decal(DecalKind::Brow, {far_eye.x - 0.8, far_eye.y - 1.6}, 1, true, hex(0xF0F0EC));
+        }
         if (g.info.family == "Primal" && ps.mouth != MouthStyle::None) rig.decal(DecalKind::Fang, {mouth_at.x + 1, mouth_at.y + 1});
         if (g.info.family == "Otherworld") rig.decal(DecalKind::Mark, {h.x - 0.45 * r, h.y - 0.85 * r}, 0, false, glow);
     }
@@ -756,8 +767,20 @@ struct Build {
         rig.pop();
     }
 
-    void back_on(Pt from, Pt to, int n, double h) {
+    void back_on(Pt from, Pt to, int n, double h, bool over_body = false) {
         // Spikes, plates or crystals along the line of the back.
+        if (g.back == 4) {
+            if (!over_body) return;
+            // A dome of shell over the back, young ones included.
+            double cx = (from.x + to.x) / 2 + 0.5, cy = (from.y + to.y) / 2 + h * 0.3;
+            double rx = std::max(3.0, (to.x - from.x) * 0.62 + 1.5), ry = h * 1.25 + 1.5;
+            int dome = part(accent, 40);
+            rig.ellipse(cx, cy, rx, ry);
+            part(shade(accent, 0.3), 40, kFlat, dome);
+            for (int i = -1; i <= 1; ++i) rig.capsule({cx + i * rx * 0.45, cy - ry}, 0.45, {cx + i * rx * 0.5, cy + ry}, 0.45);
+            rig.capsule({cx - rx, cy + ry * 0.1}, 0.45, {cx + rx, cy + ry * 0.1}, 0.45);
+            return;
+        }
         if (g.back == 0 || form == 0 || g.stage <= 1) return;
         Rgba c = g.back == 3 ? glow : g.back == 2 ? accent : horn;
         part(c, 40, g.back == 3 ? (kShade | kOutline) : kSolid);
@@ -833,6 +856,7 @@ struct Build {
         rig.ellipse(cx, cy, rx, ry);
         rig.capsule({cx - rx * 0.55, cy - ry * 0.1}, ry * 0.6, {h.x + r * 0.25, h.y + r * 0.35}, r * 0.52);
         body_pattern(cx, cy, rx, ry);
+        if (g.back == 4) back_on({cx - rx * 0.5, cy - ry * 0.7}, {cx + rx * 0.75, cy - ry * 0.6}, 3, 2.6, true);
         leg(fx, -2.0 * s, false);
         leg(bx, 2.0 * s, false);
         if (dragon) wings_on({cx - rx * 0.05, cy - ry * 0.75}, 9.5 * std::sqrt(g.size), false);
@@ -937,6 +961,7 @@ struct Build {
         } else {
             body_pattern(cx, cy, rx, ry);
         }
+        if (g.back == 4) back_on({cx + rx * 0.1, cy - ry * 0.6}, {cx + rx * 1.1, cy + ry * 0.3}, 3, 3.0, true);
         leg(cx + 1.5, -2.2 * s, false);
         arm(sh_near, false);
         rig.pop();
@@ -1002,7 +1027,7 @@ struct Build {
         }
         if (g.back != 0) {
             int keep = g.back;
-            back_on({cx - rx * 0.1, cy - ry * 0.95}, {cx + rx * 0.75, cy - ry * 0.55}, 3, 2.2);
+            back_on({cx - rx * 0.1, cy - ry * 0.95}, {cx + rx * 0.75, cy - ry * 0.55}, 3, 2.2, true);
             (void)keep;
         }
         back = {cx + rx * 0.3, cy - ry * 0.9};
@@ -1115,7 +1140,7 @@ struct Build {
             double t0 = i / 8.0;
             rig.ellipse(spine[i].x, spine[i].y + r0 * (1 - 0.65 * t0) * 0.7, 1.6, r0 * 0.45 * (1 - 0.5 * t0));
         }
-        back_on({spine[2].x, spine[2].y - r0 * 0.8}, {spine[6].x, spine[6].y - r0 * 0.45}, 4, 1.8);
+        back_on({spine[2].x, spine[2].y - r0 * 0.8}, {spine[6].x, spine[6].y - r0 * 0.45}, 4, 1.8, true);
         if (g.info.race == "Mythicals") wings_on({spine[1].x + 1, spine[1].y - 1}, 7.0, false);
         double r = 4.5 * g.head * (g.stage <= 1 ? 1.2 : 1.0);
         Pt h{spine[0].x - 1.5, spine[0].y - r * 0.9 + ps.head_dy};
@@ -1152,7 +1177,7 @@ struct Build {
                 rig.poly({{x - 0.9, cy - ry * 0.85}, {x + 0.9, cy - ry * 0.8}, {x + 0.4, cy - ry - 2.2}});
             }
         }
-        back_on({cx, cy - ry}, {cx + rx * 0.7, cy - ry * 0.6}, 3, 2.0);
+        back_on({cx, cy - ry}, {cx + rx * 0.7, cy - ry * 0.6}, 3, 2.0, true);
         // Arm.
         part(main, 63);
         Pt sh{cx - rx * 0.65, cy + ry * 0.1};
@@ -1368,6 +1393,57 @@ Genome make_genome(const SpeciesInfo& s) {
     else if (fam == "Beastkin") g.plan = Plan::Biped;
     else g.plan = static_cast<Plan>(line.range(0, int(Plan::Wraith)));
     if (fam == "Primeval" && g.plan == Plan::Blob) g.plan = Plan::Mutant;
+    // A name that says what the creature is wins, among the shapes its race allows.
+    // The longest word found counts ("shadowlynx" is a lynx, not an owl).
+    enum Hint { kNone, kFlyer, kFish, kBeast, kSnake, kBug, kGoo, kDragon };
+    static const std::pair<const char*, Hint> kHints[] = {
+        {"bird", kFlyer}, {"hawk", kFlyer}, {"owl", kFlyer}, {"wing", kFlyer}, {"feather", kFlyer}, {"finch", kFlyer},
+        {"crow", kFlyer}, {"raven", kFlyer}, {"jay", kFlyer}, {"lark", kFlyer}, {"eagle", kFlyer}, {"sparrow", kFlyer},
+        {"wren", kFlyer}, {"gull", kFlyer}, {"heron", kFlyer}, {"falcon", kFlyer}, {"phoenix", kFlyer}, {"plume", kFlyer},
+        {"beak", kFlyer}, {"talon", kFlyer}, {"swoop", kFlyer}, {"robin", kFlyer}, {"dove", kFlyer}, {"griffin", kFlyer},
+        {"fish", kFish}, {"eel", kFish}, {"shark", kFish}, {"carp", kFish}, {"koi", kFish}, {"gill", kFish},
+        {"minnow", kFish}, {"trout", kFish}, {"pike", kFish}, {"angler", kFish}, {"guppy", kFish}, {"salmon", kFish},
+        {"fox", kBeast}, {"vulp", kBeast}, {"fennec", kBeast}, {"pup", kBeast}, {"cat", kBeast}, {"hound", kBeast},
+        {"wolf", kBeast}, {"bear", kBeast}, {"boar", kBeast}, {"deer", kBeast}, {"hop", kBeast}, {"bunny", kBeast},
+        {"mouse", kBeast}, {"otter", kBeast}, {"lion", kBeast}, {"paw", kBeast}, {"hare", kBeast}, {"stag", kBeast},
+        {"mole", kBeast}, {"badger", kBeast}, {"lynx", kBeast}, {"ram", kBeast}, {"goat", kBeast}, {"yak", kBeast},
+        {"tiger", kBeast}, {"panther", kBeast}, {"fleece", kBeast}, {"sheep", kBeast}, {"lamb", kBeast}, {"pony", kBeast},
+        {"mare", kBeast}, {"colt", kBeast}, {"steed", kBeast}, {"unicorn", kBeast}, {"kirin", kBeast}, {"hog", kBeast},
+        {"ferret", kBeast}, {"weasel", kBeast}, {"pig", kBeast}, {"bull", kBeast}, {"moose", kBeast}, {"elk", kBeast},
+        {"wyrm", kSnake}, {"serpent", kSnake}, {"naga", kSnake}, {"coil", kSnake}, {"snake", kSnake}, {"viper", kSnake},
+        {"hydra", kSnake}, {"lung", kSnake}, {"drake", kDragon}, {"dragon", kDragon}, {"wyvern", kDragon},
+        {"bug", kBug}, {"beetle", kBug}, {"moth", kBug}, {"mite", kBug}, {"ant", kBug}, {"bee", kBug}, {"wasp", kBug},
+        {"grub", kBug}, {"worm", kBug}, {"scarab", kBug}, {"tick", kBug}, {"weevil", kBug}, {"fly", kBug}, {"cricket", kBug},
+        {"slime", kGoo}, {"blob", kGoo}, {"goo", kGoo}, {"drip", kGoo}, {"jelly", kGoo}, {"ooze", kGoo}, {"drop", kGoo},
+        {"bubble", kGoo}, {"puff", kGoo}, {"nub", kGoo},
+    };
+    std::string nm = lower(s.name);
+    Hint hint = kNone;
+    size_t hint_len = 0;
+    for (const auto& [word, h] : kHints) {
+        size_t len = std::char_traits<char>::length(word);
+        if (len > hint_len && nm.find(word) != std::string::npos) hint = h, hint_len = len;
+    }
+    if (race == "Animals") {
+        if (hint == kBug) g.plan = Plan::Insect;
+        else if (hint == kFlyer) g.plan = Plan::Bird;
+        else if (hint == kFish) g.plan = Plan::Swimmer;
+        else if (hint == kBeast) g.plan = Plan::Quadruped;
+    } else if (race == "Mythicals") {
+        if (hint == kSnake) g.plan = Plan::Serpent;
+        else if (hint == kFlyer) g.plan = Plan::Bird;
+        else if (hint == kDragon) g.plan = Plan::Dragon;
+        else if (hint == kBeast) g.plan = Plan::Quadruped;
+    } else if (race == "Lessers") {
+        if (hint == kBug) g.plan = Plan::Insect;
+        else if (hint == kFish) g.plan = Plan::Swimmer;
+        else if (hint == kGoo) g.plan = Plan::Blob;
+    } else if (race == "Mutants") {
+        if (hint == kGoo) g.plan = Plan::Blob;
+    }
+    bool shelled = false;
+    for (const char* w : {"shell", "carapace", "turtle", "tortoise", "snail", "crab", "armor", "armour", "bastion", "shield"})
+        if (nm.find(w) != std::string::npos) shelled = true;
 
     g.body_w = line.real(0.88, 1.12) * own.real(0.95, 1.05);
     g.body_h = line.real(0.88, 1.12) * own.real(0.95, 1.05);
@@ -1385,6 +1461,12 @@ Genome make_genome(const SpeciesInfo& s) {
     if (g.plan == Plan::Dragon) g.horns = std::max(g.horns, 2), g.tail = 4, g.snout = 2;
     if (g.plan == Plan::Reptile) g.snout = 2, g.back = g.back == 0 ? 1 : g.back;
     if (g.plan == Plan::Swimmer) g.tail = 5;
+    // Beasts by name keep ears and a tail.
+    if (hint == kBeast && g.plan == Plan::Quadruped) {
+        if (g.ears == 0 || g.ears == 5 || g.ears == 6) g.ears = 1 + int(own.next() % 4);
+        if (g.tail == 0 || g.tail == 5) g.tail = 1 + int(own.next() % 3);
+        if (g.snout == 0) g.snout = 1;
+    }
     // The stage along the line adds horns and growths; the young are rounder.
     if (g.stage >= 3 && g.horns == 0 && g.back == 0) (own.chance(0.5) ? g.horns : g.back) = own.range(1, 2);
     if (g.stage >= 3 && g.tail == 1) g.tail = 2;
@@ -1398,6 +1480,7 @@ Genome make_genome(const SpeciesInfo& s) {
     if (fam == "Primeval") g.back = 2;
     if (fam == "Extinct" && g.back == 0) g.back = 1;
     if (fam == "Primal" && g.horns == 0) g.horns = 2;
+    if (shelled && g.plan != Plan::Robot && g.plan != Plan::Wraith) g.back = 4;
 
     TypeLook t1 = type_look(s.type1);
     bool has2 = !s.type2.empty() && s.type2 != "-" && s.type2 != s.type1;
@@ -1452,8 +1535,22 @@ Posed pose_creature(const Genome& base, int pose, int gender, int form, bool alt
         k *= 0.78;
         g.head *= 1.12;
         g.stage = 1;
-    } else if (form >= 2) {
-        k *= std::min(1.16, 1.0 + 0.06 * (form - 1));
+    } else if (form == 2) {
+        // Elder: a little larger, faded colours, white brows, a slight stoop.
+        k *= 1.05;
+        g.main = hue_shift(g.main, 0, 0.62, 1.06);
+        g.accent = hue_shift(g.accent, 0, 0.7, 1.04);
+        g.belly = light(g.main, 0.55);
+        if (ps.lie == 0) ps.lean += 0.05;
+    } else if (form == 3) {
+        // Feral: larger, deeper colours, a scar, spines and red eyes.
+        k *= 1.08;
+        g.main = hue_shift(g.main, 0, 1.15, 0.8);
+        g.accent = hue_shift(g.accent, 0, 1.1, 0.85);
+        g.belly = light(g.main, 0.4);
+        if (g.back == 0) g.back = 1;
+    } else if (form >= 4) {
+        k *= 1.1;
     }
     Build b(g, ps, gender, form);
     b.has_horns = !((dim >= 2 && gender == 1) || (dim <= -2 && gender == 0));
@@ -1508,9 +1605,10 @@ Posed pose_creature(const Genome& base, int pose, int gender, int form, bool alt
         look.white = hex(0xFFFFFF);
     }
     if (g.plan == Plan::Wraith || g.info.family == "Riftborn") look.white = g.glow;
-    if (form >= 3 || g.info.family == "Creator") {
+    if (form == 3 && g.plan != Plan::Robot) look.eye = hex(0x8C1020);
+    if (form >= 4 || g.info.family == "Creator") {
         look.glow_outline = true;
-        look.outline_glow = form >= 3 ? shade(g.glow, 0.25) : hex(0x8A6010);
+        look.outline_glow = form >= 4 ? shade(g.glow, 0.25) : hex(0x8A6010);
     }
     return Posed{std::move(b.rig), look, ps, g.eyes};
 }
@@ -1534,13 +1632,29 @@ Affine fitting(const Genome& g, int gender, int form) {
 
 }  // namespace
 
-Image draw_creature(const Genome& g, int pose, int gender, int form, int scale, bool alt_colours) {
+FormLook form_look(int form, const std::string& name) {
+    std::string n = lower(name);
+    auto has = [&](std::initializer_list<const char*> ws) {
+        for (const char* w : ws)
+            if (n.find(w) != std::string::npos) return true;
+        return false;
+    };
+    if (has({"young", "baby", "juven", "hatch", "child", "kid"})) return FormLook::Young;
+    if (has({"elder", "old", "ancient", "sage", "aged"})) return FormLook::Elder;
+    if (has({"feral", "wild", "savage", "rabid", "fierce"})) return FormLook::Feral;
+    if (has({"normal", "adult", "common", "plain", "grown"})) return FormLook::Normal;
+    return static_cast<FormLook>(std::clamp(form, 0, 4));
+}
+
+Image draw_creature(const Genome& g, int pose, int gender, FormLook look, int scale, bool alt_colours) {
+    int form = int(look);
     Posed p = pose_creature(g, pose, gender, form, alt_colours, fitting(g, gender, form));
     return render(p.rig, scale, p.look, p.ps.eyes, p.ps.mouth, p.eye_kind);
 }
 
 
-Image species_sheet(const Genome& g, int form) {
+Image species_sheet(const Genome& g, FormLook look) {
+    int form = int(look);
     Image sheet(32 * kPoseCount, 64);
     for (int gender = 0; gender < 2; ++gender) {
         Affine fit = fitting(g, gender, form);
@@ -1552,7 +1666,8 @@ Image species_sheet(const Genome& g, int form) {
     return sheet;
 }
 
-Image colour_picture(const Genome& g, int form) {
+Image colour_picture(const Genome& g, FormLook look) {
+    int form = int(look);
     Image pic(64 * 4, 64);
     for (int gender = 0; gender < 2; ++gender) {
         Affine fit = fitting(g, gender, form);

@@ -42,11 +42,16 @@ struct Genome {
 
 Genome make_genome(const SpeciesInfo& s);
 
+// How a form changes a creature's looks, from the form's name in the forms
+// table (young, elder, feral, ...) or else its number.
+enum class FormLook { Young = 0, Normal = 1, Elder = 2, Feral = 3, Aura = 4 };
+FormLook form_look(int form, const std::string& name);
+
 // One pose at `scale` (32 x 32 pixels times scale), facing left.
-Image draw_creature(const Genome& g, int pose, int gender, int form, int scale = 1, bool alt_colours = false);
+Image draw_creature(const Genome& g, int pose, int gender, FormLook form, int scale = 1, bool alt_colours = false);
 // The sheet of one form: 16 poses a row, gender 0 then gender 1 (512 x 64).
-Image species_sheet(const Genome& g, int form);
+Image species_sheet(const Genome& g, FormLook form);
 // The chooser's colour pictures: 64 x 64 frames, colour + 2 x gender (256 x 64).
-Image colour_picture(const Genome& g, int form);
+Image colour_picture(const Genome& g, FormLook form);
 
 }  // namespace nubra::assetgen

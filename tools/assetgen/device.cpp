@@ -43,6 +43,15 @@ enum class Pattern { Gloss, Stripes, Dots, Checker, TwoTone, Speckle, Waves, Sta
 
 Pattern pattern_for(int skin, const std::string& name) {
     std::string n = lower(name);
+    if (n.find("classic") != std::string::npos || n.find("pearl") != std::string::npos) return Pattern::Gloss;
+    if (n.find("gild") != std::string::npos || n.find("gold") != std::string::npos) return Pattern::Stars;
+    if (n.find("frost") != std::string::npos || n.find("snow") != std::string::npos) return Pattern::Speckle;
+    if (n.find("moss") != std::string::npos || n.find("forest") != std::string::npos) return Pattern::Camo;
+    if (n.find("ember") != std::string::npos || n.find("flame") != std::string::npos) return Pattern::TwoTone;
+    if (n.find("sky") != std::string::npos || n.find("cloud") != std::string::npos) return Pattern::Waves;
+    if (n.find("coral") != std::string::npos || n.find("sunflower") != std::string::npos) return Pattern::Dots;
+    if (n.find("lilac") != std::string::npos || n.find("rose") != std::string::npos) return Pattern::Hearts;
+    if (n.find("mint") != std::string::npos || n.find("candy") != std::string::npos) return Pattern::Stripes;
     if (n.find("camo") != std::string::npos) return Pattern::Camo;
     if (n.find("clear") != std::string::npos || n.find("crystal") != std::string::npos) return Pattern::Clear;
     if (n.find("star") != std::string::npos || n.find("midnight") != std::string::npos || n.find("night") != std::string::npos)

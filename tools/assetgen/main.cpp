@@ -89,22 +89,24 @@ std::vector<Job> all_jobs(const Catalogue& cat) {
     add("screen/list_arrows_anim.png", [] { return list_arrows(true); });
     add("screen/gender.png", [] { return gender_icons(); });
     add("screen/ok_ng.png", [] { return ok_marks(); });
-    add("screen/type_icons.png", [&cat] { return type_icons(cat.types); });
+    add("screen/types.png", [&cat] { return type_icons(cat.types); });
     add("screen/attacks.png", [&cat] { return attack_picture(cat.attack_sprites); });
 
     // Creatures, things.
     for (const auto& [sp, form] : cat.sheets) {
         const SpeciesInfo* info = &cat.species[size_t(sp)];
+        FormLook look = form_look(form, cat.form_names.count(form) ? cat.form_names.at(form) : "");
         add("species/" + std::to_string(sp) + "_" + std::to_string(form) + ".png",
-            [info, form] { return species_sheet(make_genome(*info), form); });
+            [info, look] { return species_sheet(make_genome(*info), look); });
         add("species/colour/clr_" + std::to_string(form) + "_" + std::to_string(sp) + ".png",
-            [info, form] { return colour_picture(make_genome(*info), form); });
+            [info, look] { return colour_picture(make_genome(*info), look); });
     }
     for (const auto& item : cat.items) {
         const ItemInfo* it = &item;
         add("object/item/item_" + std::to_string(item.id) + ".png", [it] { return item_picture(*it); });
     }
     add("object/eggs.png", [&cat] { return egg_picture(cat.egg_types); });
+    for (const auto& name : cat.effects) add("object/effect/" + name + ".png", [name] { return effect_picture(name); });
 
     // Sounds.
     for (const auto& f : effect_files()) jobs.push_back({"snd/sfx/" + f, [f] { return wav_bytes(effect(f)); }});
@@ -153,12 +155,13 @@ Image species_contact(const Catalogue& cat) {
     for (int i = 0; i < n; ++i) {
         const SpeciesInfo& sp = cat.species[size_t(i)];
         int form = cat.sheets.count({sp.id, 1}) ? 1 : cat.forms.front();
+        FormLook look = form_look(form, cat.form_names.count(form) ? cat.form_names.at(form) : "");
         int x = 4 + (i % per_row) * block_w, y = 4 + (i / per_row) * block_h;
         Genome g = make_genome(sp);
         std::string label = std::to_string(sp.id) + " " + sp.name + " (" + plan_name(g.plan) + ", " + sp.type1 +
                             (sp.type2.empty() || sp.type2 == "-" ? "" : "/" + sp.type2) + ", " + sp.family + ")";
         draw_text(img, x, y + 2, label, ink);
-        blend_into(img, species_sheet(g, form), x, y + 12);
+        blend_into(img, species_sheet(g, look), x, y + 12);
     }
     return img;
 }
@@ -237,6 +240,30 @@ Image devices_contact(const Catalogue& cat) {
     return img;
 }
 
+// Every item's three frames with its name, and the type badges and eggs.
+Image things_contact(const Catalogue& cat) {
+    const int cell_w = 176, cell_h = 20, cols = 6;
+    int n = int(cat.items.size());
+    int rows = (n + cols - 1) / cols;
+    Image types = type_icons(cat.types), eggs = egg_picture(cat.egg_types);
+    Image img(cols * cell_w + 8, rows * cell_h + 8 + 16 + eggs.h * ((eggs.w + 1023) / 1024) + 8, checker(0, 0));
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x) img.at(x, y) = checker(x, y);
+    TextStyle ink;
+    ink.colour = hex(0x282030);
+    for (int i = 0; i < n; ++i) {
+        const ItemInfo& it = cat.items[size_t(i)];
+        int x = 4 + (i % cols) * cell_w, y = 4 + (i / cols) * cell_h;
+        blend_into(img, item_picture(it), x, y);
+        draw_text(img, x + 50, y + 4, std::to_string(it.id) + " " + it.label.substr(0, 16), ink);
+    }
+    int y = 8 + rows * cell_h;
+    blend_into(img, types, 4, y);
+    y += 16;
+    for (int x = 0; x < eggs.w; x += 1024) blend_into(img, crop(eggs, x, 0, std::min(1024, eggs.w - x), eggs.h), 4, y + (x / 1024) * eggs.h);
+    return img;
+}
+
 int usage() {
     std::fprintf(stderr,
                  "usage: nubra_assetgen --out <res dir> --data <data dir> [--screens <manifest>] "
@@ -249,7 +276,7 @@ int usage() {
 int main(int argc, char** argv) {
     std::string out, data, contact;
     std::string screens = std::string(NUBRA_ASSETGEN_DIR) + "/screens.csv";
-    int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& dst) {
@@ -291,7 +318,8 @@ int main(int argc, char** argv) {
         fs::create_directories(contact, ec);
         if (write_if_changed(fs::path(contact) / "species_contact.png", png(species_contact(cat))) == Written::Failed ||
             write_if_changed(fs::path(contact) / "screens_contact.png", png(screens_contact(cat))) == Written::Failed ||
-            write_if_changed(fs::path(contact) / "devices_contact.png", png(devices_contact(cat))) == Written::Failed) {
+            write_if_changed(fs::path(contact) / "devices_contact.png", png(devices_contact(cat))) == Written::Failed ||
+            write_if_changed(fs::path(contact) / "things_contact.png", png(things_contact(cat))) == Written::Failed) {
             con.err("assetgen: cannot write the contact sheets into " + contact);
             failed.push_back("contact");
         }

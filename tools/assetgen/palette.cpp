@@ -37,7 +37,7 @@ constexpr std::array<TypeWord, 62> kTypeWords{{
     {"steel", 0x8C9CB0, Emblem::Gear},     {"iron", 0x8890A0, Emblem::Gear},     {"machine", 0x8898A8, Emblem::Gear},
     {"tech", 0x70A8B8, Emblem::Gear},      {"wind", 0xA8D8C8, Emblem::Wind},     {"air", 0xB8DCF0, Emblem::Wind},
     {"sky", 0x88C0F0, Emblem::Wind},       {"fly", 0x98B8E8, Emblem::Wind},      {"bird", 0x98B8E8, Emblem::Wind},
-    {"dark", 0x5A4070, Emblem::Moon},      {"shadow", 0x4C3C68, Emblem::Moon},   {"night", 0x3C4878, Emblem::Moon},
+    {"dark", 0x5A4070, Emblem::Moon},      {"shad", 0x5C4680, Emblem::Moon},   {"night", 0x3C4878, Emblem::Moon},
     {"light", 0xF8E8A0, Emblem::Sun},      {"holy", 0xF8F0C0, Emblem::Sun},      {"sun", 0xF8C848, Emblem::Sun},
     {"poison", 0x9A50B8, Emblem::Skull},   {"toxic", 0x8CB830, Emblem::Skull},   {"venom", 0x9048A8, Emblem::Skull},
     {"psych", 0xE860A8, Emblem::Eye},      {"mind", 0xD870B8, Emblem::Eye},      {"mystic", 0xB070D8, Emblem::Eye},
@@ -51,7 +51,7 @@ struct ColourWord {
     uint32_t colour;
 };
 
-constexpr std::array<ColourWord, 52> kColourWords{{
+constexpr std::array<ColourWord, 58> kColourWords{{
     {"red", 0xD83C3C},    {"crimson", 0xB82440}, {"ruby", 0xC02048},   {"blue", 0x3C6CD8},   {"navy", 0x283C80},
     {"azure", 0x4898E0},  {"ocean", 0x2C7CB8},   {"sky", 0x78B8E8},    {"green", 0x3CA850},  {"lime", 0x98D040},
     {"mint", 0x88D8B0},   {"forest", 0x2C7838},  {"yellow", 0xF0D038}, {"lemon", 0xF4E060},  {"gold", 0xD8A830},
@@ -62,7 +62,8 @@ constexpr std::array<ColourWord, 52> kColourWords{{
     {"clear", 0xC8E0E8},  {"crystal", 0xC0E0F0}, {"ice", 0xC8ECF8},    {"fire", 0xE85028},   {"cream", 0xF4E8C8},
     {"midnight", 0x283060}, {"bubblegum", 0xF490C0}, {"camo", 0x8CA048}, {"sunset", 0xF07848}, {"coral", 0xF08070},
     {"olive", 0x8C9040}, {"berry", 0xC8285C}, {"leaf", 0x4CA840}, {"sand", 0xE0C890}, {"cherry", 0xD82848},
-    {"plum", 0x804078}, {"slate", 0x607080},
+    {"plum", 0x804078}, {"slate", 0x607080}, {"classic", 0xCFCAC0}, {"sunflower", 0xF2C43A}, {"ember", 0xE0602C},
+    {"moss", 0x6C9A44}, {"frost", 0xA8DCF0}, {"gilded", 0xD8A838},
 }};
 
 }  // namespace

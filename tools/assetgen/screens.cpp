@@ -80,8 +80,10 @@ void draw_list(Image& img, const ScreenRow& row) {
         int cols = 1;
         int rh = std::min(14, avail / std::max<int>(1, int(n)));
         if (rh < 10) {
+            // Two columns, tighter rows, leaving the bottom line free for the screen's own text.
             cols = 2;
-            rh = std::min(14, avail / std::max(1, int((n + 1) / 2)));
+            avail -= 10;
+            rh = std::min(11, avail / std::max(1, int((n + 1) / 2)));
         }
         int per_col = cols == 1 ? int(n) : int((n + 1) / 2);
         int block = per_col * rh;
@@ -91,17 +93,18 @@ void draw_list(Image& img, const ScreenRow& row) {
             int c = cols == 1 ? 0 : int(i) / per_col;
             int r = cols == 1 ? int(i) : int(i) % per_col;
             int x = ox + 8 + c * col_w, y = top + r * rh;
-            std::string text = fit(row.choices[i], col_w - 24, st);
+            int indent = cols == 1 ? 16 : 11;
+            std::string text = fit(row.choices[i], col_w - indent - 4, st);
             int ty = y + (rh - 8) / 2 + 1;
             if (i == f) {
-                fill_round_rect(img, x + 2, y, col_w - 4, rh - 1, 3, kInk);
-                cursor_arrow(img, x + 6, ty, true);
-                cut_text(img, x + 16, ty, text, st);
+                fill_round_rect(img, x + 1, y, col_w - 2, rh - 1, 3, kInk);
+                cursor_arrow(img, x + (cols == 1 ? 6 : 3), ty, true);
+                cut_text(img, x + indent, ty, text, st);
             } else {
                 TextStyle ink = st;
                 ink.colour = kInk;
-                draw_text(img, x + 16, ty, text, ink);
-                fill_rect(img, x + 8, ty + 3, 2, 2, kInkSoft);
+                draw_text(img, x + indent, ty, text, ink);
+                fill_rect(img, x + indent - 7, ty + 3, 2, 2, kInkSoft);
             }
         }
     }
@@ -237,7 +240,7 @@ Image intro_picture(int n) {
     g.plan = Plan::Quadruped;
     g.ears = 1;
     g.tail = 6;
-    Image pet = as_ink(upscale(draw_creature(g, 2, 0, 1, 1), 2));
+    Image pet = as_ink(upscale(draw_creature(g, 2, 0, FormLook::Normal, 1), 2));
     blend_into(img, pet, kW / 2 - 32, 2);
     fill_round_rect(img, 22, 62, kW - 44, 30, 6, kInk);
     big.colour = kInk;

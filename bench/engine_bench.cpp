@@ -33,11 +33,27 @@ void BM_RenderFrame(benchmark::State& state) {
     Game game(backend, options());
     game.start();
     game.engine.advance(3.0);
-    for (auto _ : state) benchmark::DoNotOptimize(game.engine.render().px.data());
+    for (auto _ : state) {
+        game.engine.invalidate();
+        benchmark::DoNotOptimize(game.engine.render().px.data());
+    }
     state.SetItemsProcessed(state.iterations());
     state.counters["pixels"] = double(engine::kDeviceW * engine::kDeviceH);
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMicrosecond);
+
+// What an idle device costs a frame: the check that nothing changed.
+void BM_UnchangedFrame(benchmark::State& state) {
+    console().set_echo(false);
+    engine::HeadlessBackend backend;
+    Game game(backend, options());
+    game.start();
+    game.engine.advance(3.0);
+    game.engine.render();
+    for (auto _ : state) benchmark::DoNotOptimize(game.engine.render().px.data());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_BootToTitle(benchmark::State& state) {
     console().set_echo(false);

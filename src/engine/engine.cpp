@@ -173,6 +173,25 @@ void Engine::handle(const InputEvent& ev) {
 }
 
 const Image& Engine::render() {
+    // Nothing drawn changed since the last frame: the last frame stands.
+    Fingerprint fp;
+    bool known = true;
+    for (const auto& l : layers_) known = known && l->fingerprint_tree(fp);
+    if (current_) {
+        fp.add(current_.get());
+        known = known && current_->root().fingerprint_tree(fp);
+    }
+    for (const Camera& c : cameras_) {
+        fp.add(c.current);
+        fp.add(c.cx);
+        fp.add(c.cy);
+        fp.add(c.zoom);
+    }
+    fp.add(focused_text_);
+    if (known && last_print_ == fp.h) return frame_;
+    last_print_ = known ? std::optional<uint64_t>(fp.h) : std::nullopt;
+    frame_new_ = true;
+
     device_.fill({0, 0, 0, 255});
     Rect whole{0, 0, kDeviceW, kDeviceH};
     auto draw_layer = [&](Layer l, int ox, int oy, Rect clip) {
@@ -204,8 +223,8 @@ const Image& Engine::render() {
 
 void Engine::present() {
     const Image& f = render();
-    if (f == last_presented_) return;  // an idle device costs no upload
-    last_presented_ = f;
+    if (!frame_new_) return;  // an idle device costs no upload
+    frame_new_ = false;
     backend_.present(f);
 }
 

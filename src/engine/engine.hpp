@@ -95,6 +95,8 @@ public:
     const Image& render();
     // Renders and hands the frame to the backend when it changed.
     void present();
+    // The next render draws everything again, changed or not.
+    void invalidate() { last_print_.reset(); }
     const Image* texture(const std::string& res_path);  // cached; nullptr when missing
     std::filesystem::path resolve(const std::string& res_path) const;
 
@@ -154,7 +156,8 @@ private:
     std::unordered_map<std::string, std::optional<Image>> textures_;
     Image device_;
     Image frame_;
-    Image last_presented_;
+    bool frame_new_ = false;  // drawn since it was last presented
+    std::optional<uint64_t> last_print_;
     bool quit_ = false;
     bool in_handler_ = false;
 };

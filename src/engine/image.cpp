@@ -41,12 +41,28 @@ void blit(Image& dst, const Image& src, Rect sr, int dx, int dy, Rgba tint, bool
     bool plain = tint == kWhite;
     for (int y = target.y; y < target.y + target.h; ++y) {
         int sy = sr.y + (y - dy);
+        const Rgba* srow = &src.px[size_t(sy) * size_t(src.w)];
+        Rgba* drow = &dst.px[size_t(y) * size_t(dst.w)];
+        int ox0 = target.x - dx;
+        if (plain && !flip_h) {
+            // The common case: straight copy with alpha.
+            const Rgba* sp = srow + sr.x + ox0;
+            Rgba* dp = drow + target.x;
+            for (int i = 0; i < target.w; ++i, ++sp, ++dp) {
+                if (sp->a == 255)
+                    *dp = *sp;
+                else if (sp->a)
+                    blend(*dp, *sp);
+            }
+            continue;
+        }
         for (int x = target.x; x < target.x + target.w; ++x) {
             int ox = x - dx;
             int sx = flip_h ? sr.x + sr.w - 1 - ox : sr.x + ox;
-            Rgba s = src.at(sx, sy);
+            Rgba s = srow[sx];
+            if (s.a == 0) continue;
             if (!plain) s = {mul8(s.r, tint.r), mul8(s.g, tint.g), mul8(s.b, tint.b), mul8(s.a, tint.a)};
-            blend(dst.at(x, y), s);
+            blend(drow[x], s);
         }
     }
 }

@@ -52,7 +52,30 @@ void Node::dump(std::string& out, int depth) const {
     for (const auto& c : children_) c->dump(out, depth + 1);
 }
 
+bool Node::fingerprint_tree(Fingerprint& fp) const {
+    fp.add(visible);
+    if (!visible) return true;
+    fp.add(x);
+    fp.add(y);
+    if (!fingerprint(fp)) return false;
+    fp.add(children_.size());
+    for (const auto& c : children_)
+        if (!c->fingerprint_tree(fp)) return false;
+    return true;
+}
+
 // Sprite
+
+bool Sprite::fingerprint(Fingerprint& fp) const {
+    fp.add(texture);
+    fp.add(hframes);
+    fp.add(vframes);
+    fp.add(frame);
+    fp.add(centered);
+    fp.add(flip_h);
+    fp.add(modulate);
+    return true;
+}
 
 void Sprite::play(const std::string& anim) {
     playing_ = anim;
@@ -133,6 +156,33 @@ void draw_font_text(DrawContext& ctx, const std::string& font, const std::string
 }
 
 void Label::draw(DrawContext& ctx, int px, int py) const { draw_font_text(ctx, font, text, px, py, color, width); }
+
+bool Label::fingerprint(Fingerprint& fp) const {
+    fp.add(text);
+    fp.add(color);
+    fp.add(width);
+    fp.add(font);
+    return true;
+}
+
+bool Bar::fingerprint(Fingerprint& fp) const {
+    fp.add(value);
+    fp.add(max);
+    fp.add(w);
+    fp.add(h);
+    fp.add(fg);
+    fp.add(bg);
+    return true;
+}
+
+bool TextField::fingerprint(Fingerprint& fp) const {
+    fp.add(text);
+    fp.add(hint);
+    fp.add(width);
+    fp.add(color);
+    fp.add(hint_color);
+    return true;
+}
 
 std::string Label::describe() const { return "Label \"" + text + "\""; }
 

@@ -3,6 +3,7 @@
 // node sits in; children are drawn after (above) their parent, in order.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +15,23 @@
 namespace nubra::engine {
 
 class Engine;
+
+// FNV-1a over what a node draws, so that an unchanged device is not drawn again.
+struct Fingerprint {
+    uint64_t h = 1469598103934665603ULL;
+    void bytes(const void* p, size_t n) {
+        auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ULL;
+    }
+    template <class T>
+    void add(const T& v) {
+        bytes(&v, sizeof v);
+    }
+    void add(const std::string& s) {
+        add(s.size());
+        bytes(s.data(), s.size());
+    }
+};
 
 struct DrawContext {
     Engine& engine;
@@ -52,11 +70,16 @@ public:
     void draw_tree(DrawContext& ctx) const;
     // Depth-first text dump of what is shown, one line per visible node.
     void dump(std::string& out, int depth = 0) const;
+    // Adds what the tree draws to `fp`; false when some node cannot tell (it draws
+    // on its own, like a canvas) and must be drawn every frame.
+    bool fingerprint_tree(Fingerprint& fp) const;
 
 protected:
     virtual void update(double /*dt*/) {}
     virtual void draw(DrawContext& /*ctx*/, int /*px*/, int /*py*/) const {}
     virtual std::string describe() const { return "Node"; }
+    // What this node alone draws, besides its position and visibility.
+    virtual bool fingerprint(Fingerprint& /*fp*/) const { return true; }
 
 private:
     Node* parent_ = nullptr;
@@ -92,6 +115,7 @@ protected:
     void update(double dt) override;
     void draw(DrawContext& ctx, int px, int py) const override;
     std::string describe() const override;
+    bool fingerprint(Fingerprint& fp) const override;
 
 private:
     std::string playing_;
@@ -114,6 +138,7 @@ public:
 protected:
     void draw(DrawContext& ctx, int px, int py) const override;
     std::string describe() const override;
+    bool fingerprint(Fingerprint& fp) const override;
 };
 
 // A filled bar: `value` out of `max` of its width.
@@ -126,6 +151,7 @@ public:
 protected:
     void draw(DrawContext& ctx, int px, int py) const override;
     std::string describe() const override;
+    bool fingerprint(Fingerprint& fp) const override;
 };
 
 // One-line text entry: takes what is typed as it is (no filtering).
@@ -140,6 +166,7 @@ public:
 protected:
     void draw(DrawContext& ctx, int px, int py) const override;
     std::string describe() const override;
+    bool fingerprint(Fingerprint& fp) const override;
 };
 
 // Drawing of its own (the bitmap text control, maps, effects).
@@ -157,6 +184,7 @@ protected:
         if (on_draw) on_draw(ctx, px, py);
     }
     std::string describe() const override { return label; }
+    bool fingerprint(Fingerprint&) const override { return false; }
 };
 
 // Draws `text` in the 8 x 8 font at (x, y); used by labels and the text field.

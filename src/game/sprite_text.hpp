@@ -70,6 +70,8 @@ protected:
     void update(double dt) override;
     void draw(engine::DrawContext& ctx, int px, int py) const override;
     std::string describe() const override;
+    // Drawn every frame: its glyphs follow its own animation clock.
+    bool fingerprint(engine::Fingerprint&) const override { return false; }
 
 private:
     const engine::Image* resolve_font(engine::Engine* engine) const;

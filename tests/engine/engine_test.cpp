@@ -247,3 +247,31 @@ TEST_F(RunnerTest, WaitFiresTimersAndPressReachesTheScene) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineTest, AnUnchangedDeviceIsNotDrawnAgainButAnyChangeIs) {
+    Label* label = nullptr;
+    int canvas_draws = 0;
+    Canvas* canvas = nullptr;
+    add("a", [&](LogScene& s) {
+        label = &s.root().add<Label>("ONE");
+        canvas = &s.root().add<Canvas>();
+        canvas->visible = false;
+        canvas->on_draw = [&](DrawContext&, int, int) { ++canvas_draws; };
+    });
+    engine.start("a");
+    engine.present();
+    engine.present();
+    EXPECT_EQ(backend.frames_presented, 1);
+    label->text = "TWO";
+    engine.present();
+    EXPECT_EQ(backend.frames_presented, 2);
+    // A node that draws on its own is drawn on every frame.
+    canvas->visible = true;
+    engine.render();
+    engine.render();
+    EXPECT_EQ(canvas_draws, 2);
+}
+
+}  // namespace

@@ -28,12 +28,14 @@ constexpr int kFrameMs = 33;  // a pet device needs no more than ~30 frames a se
 class SdlBackend : public engine::Backend {
 public:
     bool open(int scale) {
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+        // The device is drawn in software: the window's own framebuffer is all it
+        // needs, and skipping a GPU renderer saves a tenth of a second and tens of
+        // megabytes at start-up.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             console().err(std::string("Cannot start the display: ") + SDL_GetError());
             return false;
         }
-        IMG_Init(IMG_INIT_PNG);
         scale_ = scale;
         window_ = SDL_CreateWindow("Nubra", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, engine::kDeviceW * scale,
                                    engine::kDeviceH * scale, SDL_WINDOW_SHOWN);
@@ -41,22 +43,28 @@ public:
             console().err(std::string("Cannot open the window: ") + SDL_GetError());
             return false;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer_) {
+        frame_ = SDL_CreateRGBSurfaceWithFormat(0, engine::kDeviceW, engine::kDeviceH, 32, SDL_PIXELFORMAT_ABGR8888);
+        if (!frame_) {
             console().err(std::string("Cannot draw in the window: ") + SDL_GetError());
             return false;
         }
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
-                                     engine::kDeviceW, engine::kDeviceH);
-        // Sound is optional: a machine without an audio device still plays.
+        SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);
+        return true;
+    }
+
+    // Sound comes up after the first frame is shown; a machine without an audio
+    // device still plays, silently.
+    void open_audio() {
+        if (audio_tried_) return;
+        audio_tried_ = true;
+        IMG_Init(IMG_INIT_PNG);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 512) == 0) {
             Mix_AllocateChannels(2);
             audio_ = true;
+            for (int p = 0; p < 2; ++p) set_volume_db(Player(p), pending_db_[p]);
         } else {
             console().err(std::string("No sound: ") + SDL_GetError());
         }
-        return true;
     }
 
     ~SdlBackend() override {
@@ -65,8 +73,7 @@ public:
             for (auto& [_, c] : chunks_) Mix_FreeChunk(c);
             Mix_CloseAudio();
         }
-        if (texture_) SDL_DestroyTexture(texture_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (frame_) SDL_FreeSurface(frame_);
         if (window_) SDL_DestroyWindow(window_);
         IMG_Quit();
         SDL_Quit();
@@ -106,6 +113,7 @@ public:
     }
 
     void set_volume_db(Player p, double db) override {
+        pending_db_[int(p)] = db;
         if (!audio_) return;
         double lin = std::pow(10.0, db / 20.0);
         Mix_Volume(int(p), int(std::lround(std::clamp(lin, 0.0, 1.0) * MIX_MAX_VOLUME)));
@@ -124,10 +132,15 @@ public:
     }
 
     void present(const engine::Image& frame) override {
-        SDL_UpdateTexture(texture_, nullptr, frame.px.data(), frame.w * 4);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
+        SDL_Surface* win = SDL_GetWindowSurface(window_);  // anew: the window may have been resized
+        if (!win || frame.w != frame_->w || frame.h != frame_->h) return;
+        SDL_LockSurface(frame_);
+        for (int y = 0; y < frame.h; ++y)
+            std::memcpy(static_cast<uint8_t*>(frame_->pixels) + y * frame_->pitch, &frame.px[size_t(y) * size_t(frame.w)],
+                        size_t(frame.w) * 4);
+        SDL_UnlockSurface(frame_);
+        SDL_BlitScaled(frame_, nullptr, win, nullptr);  // whole factors, nearest neighbour
+        SDL_UpdateWindowSurface(window_);
         ++frames_;
     }
     int frames() const { return frames_; }
@@ -143,9 +156,10 @@ private:
     }
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    SDL_Surface* frame_ = nullptr;
     bool audio_ = false;
+    bool audio_tried_ = false;
+    double pending_db_[2] = {0, 0};
     int scale_ = 2;
     int frames_ = 0;
     std::map<std::string, Mix_Chunk*> chunks_;
@@ -285,6 +299,7 @@ int run_windowed(const WindowedOptions& opts) {
     game.start();
     loop.tick();
     if (opts.exit_after_first_frame) return 0;
+    backend.open_audio();
     if (opts.script) {
         std::ifstream in(*opts.script);
         if (!in) {

@@ -10,6 +10,7 @@
 #include "core/console.hpp"
 #include "core/random.hpp"
 #include "engine/headless.hpp"
+#include "engine/platform.hpp"
 #include "game/game.hpp"
 #include "game/global.hpp"
 #include "game/home_life.hpp"
@@ -115,5 +116,37 @@ void BM_HomeScreenIdleFrame(benchmark::State& state) {
     state.counters["presented"] = double(h.backend.frames_presented);
 }
 BENCHMARK(BM_HomeScreenIdleFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame on the game's own data and pictures: what each wake of the
+// backend's loop costs while the home screen shows a creature.
+void BM_HomeScreenFrameOnGameData(benchmark::State& state) {
+    console().set_echo(false);
+    fs::path root = engine::find_res_root("");
+    fs::path user = fs::temp_directory_path() / "nubra-bench-home-user";
+    fs::create_directories(user);
+    engine::HeadlessBackend backend;
+    GameOptions o;
+    o.res_root = root;
+    o.user_dir = user;
+    Game game(backend, o);
+    Global& g = game.global;
+    g.N()["Player"]["Species"].set(Value(g.table("players").cell(0, "ID").i()));
+    Ref c = g.N()["Party"][1];
+    c["Core"]["Species"].set(Value(g.table("starters").cell(0, "ID").i()));
+    c["Core"]["Status"].set(Value(0));
+    for (const char* n : {"Hunger", "Energy", "Mood", "Bond", "Stress", "Spirit", "Fun", "Duty"})
+        c["Decay"][n].set(Value(1e12));
+    g.N()["Core"]["Active"].set(Value(1));
+    register_scenes(game);
+    game.engine.start("scene_home");
+    game.engine.advance(1.0);
+    for (auto _ : state) {
+        game.engine.advance(1.0 / 30);
+        game.engine.present();
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["presented"] = double(backend.frames_presented);
+}
+BENCHMARK(BM_HomeScreenFrameOnGameData)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

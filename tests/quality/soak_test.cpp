@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <random>
+#include <set>
+#include <cstdio>
 #include <sstream>
 
 #include "core/console.hpp"
@@ -69,7 +71,9 @@ std::string random_command(std::mt19937_64& gen) {
 }
 
 // Plays `presses` commands for one seed; returns the failure and the script so far.
-std::optional<std::string> soak(uint64_t seed, int presses, std::string& script) {
+// When the player quits, the device is switched on again on the same saves (the
+// script then goes on in a new run, as a player would start the game again).
+std::optional<std::string> soak(uint64_t seed, int presses, std::string& script, std::set<std::string>& seen) {
     test::TempDir dir;
     GameOptions o;
     o.res_root = engine::find_res_root("");
@@ -78,12 +82,19 @@ std::optional<std::string> soak(uint64_t seed, int presses, std::string& script)
     rng().clear_script();
     std::mt19937_64 gen(seed * 7919 + 1);
     auto backend = std::make_unique<engine::HeadlessBackend>();
-    auto game = std::make_unique<Game>(*backend, o);
-    game->start();
-    engine::ScriptRunner runner(game->engine, dir.path());
+    std::unique_ptr<Game> game;
+    std::unique_ptr<engine::ScriptRunner> runner_ptr;
+    auto power_on = [&] {
+        runner_ptr.reset();
+        game.reset();
+        game = std::make_unique<Game>(*backend, o);
+        game->start();
+        runner_ptr = std::make_unique<engine::ScriptRunner>(game->engine, dir.path());
+    };
+    power_on();
     std::string last_good_text;
-    runner.read_value = [&](const std::string& p) { return read_game_value(*game, p); };
     for (int i = 0; i < presses; ++i) {
+        engine::ScriptRunner& runner = *runner_ptr;
         std::string cmd = random_command(gen);
         script += cmd + "\n";
         if (runner.run_line(cmd, i + 1) >= 0) return "the runner stopped at: " + cmd;
@@ -94,8 +105,12 @@ std::optional<std::string> soak(uint64_t seed, int presses, std::string& script)
             runner.run_line("release cancel", i + 1);
             script += "hold cancel\nwait 4100\nrelease accept\nrelease cancel\n";
         }
+        seen.insert(game->engine.current_stem());
         if (auto e = check_game(*game, last_good_text)) return e;
-        if (game->engine.quitting()) return std::nullopt;  // the player quit: a clean end
+        if (game->engine.quitting()) {
+            script += "# the game quit; the next lines play a new run on the same saves\n";
+            power_on();
+        }
     }
     return std::nullopt;
 }
@@ -105,9 +120,10 @@ TEST(Soak, RandomPlayKeepsTheGameWhole) {
     int presses = 200, seeds = 5;
     if (const char* p = std::getenv("NUBRA_SOAK_PRESSES")) presses = std::atoi(p);
     if (const char* s = std::getenv("NUBRA_SOAK_SEEDS")) seeds = std::atoi(s);
+    std::set<std::string> seen;
     for (int s = 1; s <= seeds; ++s) {
         std::string script;
-        auto failure = soak(uint64_t(s), presses, script);
+        auto failure = soak(uint64_t(s), presses, script, seen);
         if (failure) {
             std::string file = ::testing::TempDir() + "soak-seed-" + std::to_string(s) + ".script";
             std::ofstream(file) << script;
@@ -116,6 +132,9 @@ TEST(Soak, RandomPlayKeepsTheGameWhole) {
         }
         console().clear();
     }
+    std::string visited;
+    for (const auto& v : seen) visited += " " + v;
+    std::printf("soak visited %zu screens:%s\n", seen.size(), visited.c_str());
 }
 
 }  // namespace

@@ -1566,10 +1566,9 @@ Posed pose_creature(const Genome& base, int pose, int gender, int form, bool alt
     Affine body = fit * translate(ps.dx, ps.dy) * about({16, kGround}, rotate(ps.lean) * scaling(k / std::sqrt(ps.squash), k * ps.squash));
     if (ps.lie > 0) {
         // Knocked out: on its side for upright plans, on its back for the rest.
-        bool upright = g.plan == Plan::Biped || g.plan == Plan::Reptile || g.plan == Plan::Bird || g.plan == Plan::Robot ||
-                       g.plan == Plan::Wraith;
+        bool upright = g.plan == Plan::Biped || g.plan == Plan::Reptile || g.plan == Plan::Bird || g.plan == Plan::Robot;
         if (upright) body = fit * translate(-1, 0) * about({16, kGround - 5.5 * k}, rotate(-kPi / 2)) * about({16, kGround}, scaling(k, k));
-        else if (g.plan == Plan::Blob || g.plan == Plan::Mutant) body = fit * about({16, kGround}, scaling(k * 1.15, k * 0.7));
+        else if (g.plan == Plan::Blob || g.plan == Plan::Mutant || g.plan == Plan::Wraith) body = fit * about({16, kGround}, scaling(k * 1.15, k * 0.7));
         else body = fit * about({16, 20.5}, rotate(kPi * 0.92)) * about({16, kGround}, scaling(k, k));
     }
     b.rig.xf = body;

@@ -191,6 +191,30 @@ TEST(AssetToolInput, ManifestRowsWithUnsafeNamesAreSkippedWithAMessage) {
     fs::remove_all(work);
 }
 
+TEST(AssetToolInput, BrokenCellsAreReportedOrTakenAsTheirDefault) {
+    fs::path work = scratch("broken");
+    fs::create_directories(work / "data");
+    std::ofstream(work / "data/species.csv") << "Species,SpeciesID,SpeciesNo,Type 1,Type 2,Race,Family,EggType,EffectType\n"
+                                                "Oddling,x,y,Fire,-,Nowhere,Nobody,99999999,../../up\n"
+                                                "Plainling,1,1,Water,,Animals,Fauna,2,Poof\n";
+    std::ofstream(work / "data/shell.csv") << "SheetID\nnot a number\n3\n";
+    std::ofstream(work / "data/types.csv") << "Fire,Water\n0,9999\n";
+    ToolRun r = run_tool("--out " + (work / "res").string() + " --data " + (work / "data").string() + " --screens " NUBRA_SCREEN_MANIFEST,
+                         work);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("egg kind"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("../../up"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(work / "up.png"));
+    EXPECT_TRUE(fs::exists(work / "res/species/0_1.png"));
+    EXPECT_TRUE(fs::exists(work / "res/species/1_1.png"));
+    EXPECT_TRUE(fs::exists(work / "res/shell/shell_0.png"));
+    EXPECT_TRUE(fs::exists(work / "res/shell/screen_3_bg.png"));
+    auto eggs = nubra::engine::png_load((work / "res/object/eggs.png").string());
+    ASSERT_TRUE(eggs);
+    EXPECT_EQ(eggs->w, 3 * 2 * 32);  // kinds 0..2
+    fs::remove_all(work);
+}
+
 TEST(AssetToolInput, BadArgumentsPrintUsage) {
     fs::path work = scratch("usage");
     ToolRun r = run_tool("--frobnicate", work);

@@ -300,3 +300,37 @@ TEST(GameAssets, MusicTracksAreNumberedFromOneAndLastSeconds) {
     EXPECT_GE(n, 2);
     for (int i = 1; i <= n; ++i) EXPECT_GT(samples_of(mus / (std::to_string(i) + ".wav")).size(), 22050u * 8) << i;
 }
+
+TEST(GameAssets, FramedPicturesHaveAFrameForEveryIdTheTablesUse) {
+    fs::path root = res_root();
+    if (root.empty() || !fs::exists(root / "res/data")) GTEST_SKIP() << "NUBRA_RES does not name a built res tree";
+    Tables t(root / "res/data");
+    auto frames = [&](const char* path, int frame_w) {
+        auto img = nubra::engine::png_load((root / path).string());
+        EXPECT_TRUE(img) << path;
+        return img ? img->w / frame_w : 0;
+    };
+    auto max_of = [&](const Table& table, const char* column) {
+        int64_t m = -1;
+        for (size_t r = 0; r < table.size(); ++r) {
+            const Value& v = table.cell(int64_t(r), column);
+            if (v.is_number()) m = std::max(m, v.i());
+        }
+        return m;
+    };
+    // A village's arrival picture is frame `Home`; the daily areas and birthplaces reach rows 0..10.
+    int64_t villages = std::max<int64_t>(int64_t(t.get("colonies").size()), 11);
+    EXPECT_GE(frames("res/screen/world_homelands_day.png", 180), villages);
+    EXPECT_GE(frames("res/screen/world_homelands_night.png", 180), villages);
+    int64_t biomes = std::max<int64_t>(max_of(t.get("areas"), "BiomeID"), 1) + 1;
+    EXPECT_EQ(frames("res/screen/world_biomes_Day.png", 420), biomes);
+    EXPECT_EQ(frames("res/screen/world_biomes_Night.png", 420), biomes);
+    int64_t type_frames = 0;
+    for (const auto& col : t.get("types").columns())
+        if (t.get("types").cell(0, col).is_number()) type_frames = std::max(type_frames, t.get("types").cell(0, col).i() + 1);
+    EXPECT_GE(frames("res/screen/types.png", 36), type_frames);
+    EXPECT_GE(frames("res/object/eggs.png", 32), 2 * (max_of(t.get("species"), "EggType") + 1));
+    if (t.exists("attacks")) {
+        EXPECT_GE(frames("res/screen/attacks.png", 16), max_of(t.get("attacks"), "Sprite") + 1);
+    }
+}

@@ -61,7 +61,9 @@ Catalogue read_catalogue(const Tables& tables) {
                 mn = std::min(mn, sp.size);
                 mx = std::max(mx, sp.size);
             }
-            cat.egg_types = std::max(cat.egg_types, int_of(row["EggType"]) + 1);
+            int egg = int_of(row["EggType"]);
+            if (egg >= 0 && egg < 256) cat.egg_types = std::max(cat.egg_types, egg + 1);
+            else cat.messages.push_back("species " + std::to_string(r) + ": egg kind " + std::to_string(egg) + " is out of range");
             std::string fx = text_of(row["EffectType"]);
             bool plain = !fx.empty() && fx.size() < 40 && fx.find_first_not_of(
                 "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") == std::string::npos;

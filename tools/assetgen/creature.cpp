@@ -128,7 +128,7 @@ enum Extra : unsigned {
     kBlush = 256,
 };
 
-struct PoseSpec {
+struct Posture {
     double dx = 0, dy = 0, lean = 0, squash = 1, lie = 0;
     double head_dy = 0, head_tilt = 0;
     double stride = 0, crouch = 0, arms = 0, reach = 0, tail = 0, ears = 0;
@@ -137,8 +137,8 @@ struct PoseSpec {
     unsigned extras = 0;
 };
 
-PoseSpec pose_spec(int pose) {
-    PoseSpec p;
+Posture posture_of(int pose) {
+    Posture p;
     switch (pose) {
         case 0: break;
         case 1: p.stride = 1; p.dy = -0.8; break;
@@ -460,7 +460,7 @@ Image render(const Rig& rig, int scale, const Look& look, EyeStyle eyes, MouthSt
                 continue;
             }
             if (!(part.flags & kFlat)) {
-                // The lower part of a big piece in a darker tone, with a dithered seam:
+                // The lower part of a big shape in a darker tone, with a dithered seam:
                 // few tones, as pixel art has them.
                 double t = double(y - top[size_t(o)]) / std::max(1, bottom[size_t(o)] - top[size_t(o)]);
                 bool low = t > 0.72 || (t > 0.6 && ((x + y) & 1));
@@ -520,7 +520,7 @@ Image render(const Rig& rig, int scale, const Look& look, EyeStyle eyes, MouthSt
 
 struct Build {
     const Genome& g;
-    PoseSpec ps;
+    Posture ps;
     int gender;
     int form;
     Rig rig;
@@ -535,7 +535,7 @@ struct Build {
     bool has_horns = true;
     bool is_robot = false;
 
-    Build(const Genome& gg, const PoseSpec& p, int gen, int frm) : g(gg), ps(p), gender(gen), form(frm) {}
+    Build(const Genome& gg, const Posture& p, int gen, int frm) : g(gg), ps(p), gender(gen), form(frm) {}
 
     int part(Rgba c, int group, unsigned flags = kSolid, int clip = -1) { return rig.part(c, group, flags, clip); }
 
@@ -1509,13 +1509,13 @@ namespace {
 struct Posed {
     Rig rig;
     Look look;
-    PoseSpec ps;
+    Posture ps;
     int eye_kind = 0;
 };
 
 Posed pose_creature(const Genome& base, int pose, int gender, int form, bool alt_colours, const Affine& fit) {
     Genome g = base;
-    PoseSpec ps = pose_spec(std::clamp(pose, 0, kPoseCount - 1));
+    Posture ps = posture_of(std::clamp(pose, 0, kPoseCount - 1));
     if (alt_colours) {
         double turn = 0.28 + 0.2 * double(g.seed % 100) / 100.0;
         g.main = hue_shift(g.main, turn, 1.0, 1.0);
@@ -1566,10 +1566,9 @@ Posed pose_creature(const Genome& base, int pose, int gender, int form, bool alt
     Affine body = fit * translate(ps.dx, ps.dy) * about({16, kGround}, rotate(ps.lean) * scaling(k / std::sqrt(ps.squash), k * ps.squash));
     if (ps.lie > 0) {
         // Knocked out: on its side for upright plans, on its back for the rest.
-        bool upright = g.plan == Plan::Biped || g.plan == Plan::Reptile || g.plan == Plan::Bird || g.plan == Plan::Robot ||
-                       g.plan == Plan::Wraith;
+        bool upright = g.plan == Plan::Biped || g.plan == Plan::Reptile || g.plan == Plan::Bird || g.plan == Plan::Robot;
         if (upright) body = fit * translate(-1, 0) * about({16, kGround - 5.5 * k}, rotate(-kPi / 2)) * about({16, kGround}, scaling(k, k));
-        else if (g.plan == Plan::Blob || g.plan == Plan::Mutant) body = fit * about({16, kGround}, scaling(k * 1.15, k * 0.7));
+        else if (g.plan == Plan::Blob || g.plan == Plan::Mutant || g.plan == Plan::Wraith) body = fit * about({16, kGround}, scaling(k * 1.15, k * 0.7));
         else body = fit * about({16, 20.5}, rotate(kPi * 0.92)) * about({16, kGround}, scaling(k, k));
     }
     b.rig.xf = body;

@@ -120,8 +120,10 @@ TEST(Soak, RandomPlayKeepsTheGameWhole) {
     int presses = 200, seeds = 5;
     if (const char* p = std::getenv("NUBRA_SOAK_PRESSES")) presses = std::atoi(p);
     if (const char* s = std::getenv("NUBRA_SOAK_SEEDS")) seeds = std::atoi(s);
+    int first = 1;
+    if (const char* f = std::getenv("NUBRA_SOAK_FIRST_SEED")) first = std::atoi(f);
     std::set<std::string> seen;
-    for (int s = 1; s <= seeds; ++s) {
+    for (int s = first; s < first + seeds; ++s) {
         std::string script;
         auto failure = soak(uint64_t(s), presses, script, seen);
         if (failure) {

@@ -192,8 +192,7 @@ public:
     void clear_beeps() { backend.sounds.clear(); }
     template <class T = engine::Node>
     T* node(const std::string& name) {
-        engine::Scene* s = game->engine.current();
-        return s ? dynamic_cast<T*>(s->root().find(name)) : nullptr;
+        return shown_node<T>(*game, name);
     }
     int64_t minutes() { return N()["Time"]["Hour"].i() * 60 + N()["Time"]["Minute"].i(); }
 

@@ -97,8 +97,7 @@ public:
     std::vector<std::string> beeps() const { return beeper_files(backend); }
     template <class T = engine::Node>
     T* node(const std::string& name) {
-        engine::Scene* s = game->engine.current();
-        return s ? dynamic_cast<T*>(s->root().find(name)) : nullptr;
+        return shown_node<T>(*game, name);
     }
 
     TempDir res, user;

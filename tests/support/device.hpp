@@ -46,4 +46,11 @@ inline std::vector<std::string> beeper_files(const engine::HeadlessBackend& back
     return out;
 }
 
+// The node called `name` on the screen shown now, as a T (nullptr when none).
+template <class T = engine::Node>
+T* shown_node(Game& game, const std::string& name) {
+    engine::Scene* s = game.engine.current();
+    return s ? dynamic_cast<T*>(s->root().find(name)) : nullptr;
+}
+
 }  // namespace nubra::test

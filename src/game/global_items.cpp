@@ -13,6 +13,17 @@ std::string where(int64_t slot, std::string_view mode) {
     return "slot " + std::to_string(slot) + " of " + std::string(mode);
 }
 
+// True when the item on stack `st` is a row of the items table; otherwise a line
+// naming `op` and what did not happen (`outcome`).
+bool known_item(const Table& items, const Value& st, int64_t slot, std::string_view mode, std::string_view op,
+                std::string_view outcome) {
+    const int64_t item = stack_item(st);
+    if (items.has_row(item)) return true;
+    console().err(std::string(op) + ": " + where(slot, mode) + " holds item " + std::to_string(item) +
+                  ", not in the items table; " + std::string(outcome));
+    return false;
+}
+
 }  // namespace
 
 Value* Global::item_stack(int64_t slot, std::string_view mode, std::string_view op) {
@@ -59,14 +70,11 @@ void Global::add_item(int64_t slot, int64_t item, int64_t count, std::string_vie
 
 void Global::use_item(int64_t slot, std::string_view mode) {
     Value* st = item_stack(slot, mode, "use_item");
-    if (!st || stack_item(*st) == -1) return;
-    int64_t item = stack_item(*st);
-    const Table& items = table("items");
-    if (!items.has_row(item)) {
-        console().err("use_item: " + where(slot, mode) + " holds item " + std::to_string(item) +
-                      ", not in the items table; nothing changed");
+    if (!st || stack_item(*st) == -1 ||
+        !known_item(table("items"), *st, slot, mode, "use_item", "nothing changed"))
         return;
-    }
+    const Table& items = table("items");
+    const int64_t item = stack_item(*st);
     int64_t uses = stack_uses(*st) - 1;
     int64_t count = stack_count(*st);
     if (uses <= 0) {
@@ -94,14 +102,11 @@ void Global::append_item(int64_t slot, int64_t amount, std::string_view mode) {
 
 void Global::sell_item(int64_t slot, int64_t count) {
     Value* st = item_stack(slot, "Inventory", "sell_item");
-    if (!st || stack_item(*st) == -1 || count == 0) return;
-    int64_t item = stack_item(*st);
-    const Table& items = table("items");
-    if (!items.has_row(item)) {
-        console().err("sell_item: " + where(slot, "Inventory") + " holds item " + std::to_string(item) +
-                      ", not in the items table; nothing sold");
+    if (!st || stack_item(*st) == -1 || count == 0 ||
+        !known_item(table("items"), *st, slot, "Inventory", "sell_item", "nothing sold"))
         return;
-    }
+    const Table& items = table("items");
+    const int64_t item = stack_item(*st);
     if (count < 0) {
         console().err("sell_item: cannot sell " + std::to_string(count) + " units; nothing sold");
         return;
@@ -127,14 +132,11 @@ void Global::sell_item(int64_t slot, int64_t count) {
 
 void Global::discard_item(int64_t slot, int64_t amount, std::string_view mode) {
     Value* st = item_stack(slot, mode, "discard_item");
-    if (!st || stack_item(*st) == -1) return;
-    int64_t item = stack_item(*st);
-    const Table& items = table("items");
-    if (!items.has_row(item)) {
-        console().err("discard_item: " + where(slot, mode) + " holds item " + std::to_string(item) +
-                      ", not in the items table; nothing changed");
+    if (!st || stack_item(*st) == -1 ||
+        !known_item(table("items"), *st, slot, mode, "discard_item", "nothing changed"))
         return;
-    }
+    const Table& items = table("items");
+    const int64_t item = stack_item(*st);
     int64_t count = stack_count(*st) - amount;
     if (count <= 0) {
         clear_item(slot, mode);

@@ -40,6 +40,22 @@ const Value& read_through(const Value& record, const Value& fallback, const Path
     return Value::nil();
 }
 
+// Seals `record` into `file` (and, for debugging, writes it unsealed to
+// `debug_copy`); `doing` names the act in the console lines.
+bool keep_record(const Value& record, const fs::path& file, const std::string& passphrase,
+                 const fs::path* debug_copy, const std::string& doing) {
+    std::string line = encode_record_line(record);
+    std::string why;
+    if (!vault_write(file, line, passphrase, &why)) {
+        console().err(doing + " failed: " + why);
+        return false;
+    }
+    if (debug_copy && !write_file_atomic(*debug_copy, line, &why))
+        console().err("Debug copy " + debug_copy->string() + " not written: " + why);
+    console().out(doing + "...");
+    return true;
+}
+
 }  // namespace
 
 int64_t Global::draw_token() { return static_cast<int64_t>(rng().u32()) + 1'000'000'000; }
@@ -120,29 +136,11 @@ bool Global::load_core() {
 }
 
 bool Global::save_core() {
-    std::string line = encode_record_line(Tavik);
-    std::string why;
-    if (!vault_write(MemoryPath, line, cfg_.passphrase, &why)) {
-        console().err("Keeping memories failed: " + why);
-        return false;
-    }
-    if (isDebug && !write_file_atomic(DebugMemoryPath, line, &why))
-        console().err("Debug copy " + DebugMemoryPath.string() + " not written: " + why);
-    console().out("Keeping memories...");
-    return true;
+    return keep_record(Tavik, MemoryPath, cfg_.passphrase, isDebug ? &DebugMemoryPath : nullptr, "Keeping memories");
 }
 
 bool Global::save_team() {
-    std::string line = encode_record_line(Nubra);
-    std::string why;
-    if (!vault_write(SavePath, line, cfg_.passphrase, &why)) {
-        console().err("Saving dreams failed: " + why);
-        return false;
-    }
-    if (isDebug && !write_file_atomic(DebugSavePath, line, &why))
-        console().err("Debug copy " + DebugSavePath.string() + " not written: " + why);
-    console().out("Saving dreams...");
-    return true;
+    return keep_record(Nubra, SavePath, cfg_.passphrase, isDebug ? &DebugSavePath : nullptr, "Saving dreams");
 }
 
 bool Global::load_team() {

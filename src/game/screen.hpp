@@ -63,6 +63,14 @@ protected:
     engine::Label& text(const std::string& s, double x, double y, engine::Rgba color = kInk);
 
     void go(const std::string& stem) { engine().change_scene(stem); }
+    // To the window size screen; a phone's window is the whole display, so there
+    // the choice is refused with the cancel beep.
+    void go_window_size() {
+        if (engine().platform() == "Android")
+            shell.beeper_cancel();
+        else
+            go("scene_size");
+    }
 };
 
 }  // namespace nubra

@@ -399,6 +399,27 @@ TEST(RemedyScreen, AnEarlyPressWritesNoCureButAnInjuryStillTakesTime) {
     EXPECT_EQ(g.minutes(), before + 20);
 }
 
+// A meal or a remedy handed over by a screen they cannot return to ends at home.
+TEST(CareItemScreens, AnUnknownOpenerLeadsHomeWithALine) {
+    struct Case {
+        const char* stem;
+        const char* line;
+    };
+    for (Case c : {Case{"scene_feed", "Meal opened from \"shop\", which it cannot return to; going home"},
+                   Case{"scene_care_cure", "Remedy given from \"shop\", which it cannot return to; going home"}}) {
+        CareGame g;
+        g.put_creature()["Core"]["Status"].set(Value(1));
+        g.global().Selected[1] = Value(kMeat);
+        g.enter(c.stem, "shop");
+        g.advance(1);
+        g.press(Action::Accept);
+        EXPECT_EQ(g.stem(), "scene_home") << c.stem;
+        EXPECT_EQ(g.global().Screen, "gear") << c.stem;
+        ASSERT_FALSE(console().err_lines().empty()) << c.stem;
+        EXPECT_EQ(console().err_lines().back(), c.line);
+    }
+}
+
 // ---- Death ----
 
 TEST(DeathScreen, TheHighestLivingSlotTakesOver) {

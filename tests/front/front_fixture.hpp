@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/headless.hpp"
 #include "game/game.hpp"
 #include "records/temp_dir.hpp"
+#include "support/device.hpp"
 
 namespace nubra::test {
 
@@ -56,33 +58,19 @@ protected:
     // Enters `stem` as if the screen named `previous` had just been shown.
     void enter(const std::string& stem, const std::string& previous, int64_t cursor = 0) {
         if (!game) make();
-        game->global.Screen = previous;
         game->global.Select = cursor;
         mark();
-        game->engine.change_scene(stem);
+        test::enter(*game, stem, previous);
     }
 
-    void press(engine::Action a) {
-        game->engine.handle(engine::InputEvent::press(a));
-        game->engine.handle(engine::InputEvent::release(a));
-    }
-    void type(const std::string& text) {
-        engine::InputEvent ev;
-        ev.type = engine::InputEvent::Type::Text;
-        ev.text = text;
-        game->engine.handle(ev);
-    }
+    void press(engine::Action a) { test::press(*game, a); }
+    void type(const std::string& text) { test::type(*game, text); }
 
     // The beeps started since the last mark, by name ("accept", "cancel", ...).
     void mark() { mark_ = backend.sounds.size(); }
     std::vector<std::string> beeps() const {
-        std::vector<std::string> out;
-        for (size_t i = mark_; i < backend.sounds.size(); ++i) {
-            const auto& s = backend.sounds[i];
-            if (s.player != engine::Player::Beeper || s.what.rfind("play ", 0) != 0) continue;
-            std::string name = std::filesystem::path(s.what.substr(5)).stem().string();
-            out.push_back(name);
-        }
+        std::vector<std::string> out = beeper_files(backend, mark_);
+        for (auto& name : out) name = std::filesystem::path(name).stem().string();
         return out;
     }
 

@@ -14,6 +14,7 @@
 #include "game/game.hpp"
 #include "game/screen.hpp"
 #include "records/temp_dir.hpp"
+#include "support/device.hpp"
 
 namespace nubra::test {
 
@@ -86,29 +87,17 @@ public:
 
     // Enters a screen as if coming from the screen named `from`.
     void enter(const std::string& stem, const std::string& from) {
-        global().Screen = from;
         backend.sounds.clear();
-        game->engine.change_scene(stem);
+        test::enter(*game, stem, from);
     }
-    void press(engine::Action a) {
-        game->engine.handle(engine::InputEvent::press(a));
-        game->engine.handle(engine::InputEvent::release(a));
-    }
-    void advance(double s) { game->engine.advance(s); }
+    void press(engine::Action a) { test::press(*game, a); }
+    void advance(double s) { test::advance(*game, s); }
     std::string stem() const { return game->engine.current_stem(); }
     // The sounds the beeper started since the last clear, by file name.
-    std::vector<std::string> beeps() const {
-        std::vector<std::string> out;
-        for (const auto& s : backend.sounds)
-            if (size_t at = s.what.find("res/snd/sfx/");
-                s.player == engine::Player::Beeper && s.what.rfind("play ", 0) == 0 && at != std::string::npos)
-                out.push_back(s.what.substr(at + 12));
-        return out;
-    }
+    std::vector<std::string> beeps() const { return beeper_files(backend); }
     template <class T = engine::Node>
     T* node(const std::string& name) {
-        engine::Scene* s = game->engine.current();
-        return s ? dynamic_cast<T*>(s->root().find(name)) : nullptr;
+        return shown_node<T>(*game, name);
     }
 
     TempDir res, user;

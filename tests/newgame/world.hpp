@@ -19,6 +19,7 @@
 #include "newgame/fixture_tables.hpp"
 #include "records/temp_dir.hpp"
 #include "records/value_print.hpp"
+#include "support/device.hpp"
 
 namespace nubra::test::newgame {
 
@@ -104,32 +105,16 @@ public:
     std::string scene() const { return game->engine.current_stem(); }
 
     // Opens a screen as if the screen named `previous` had been shown before.
-    void open(const std::string& stem, const std::string& previous) {
-        global().Screen = previous;
-        game->engine.change_scene(stem);
-    }
+    void open(const std::string& stem, const std::string& previous) { test::enter(*game, stem, previous); }
 
-    void press(engine::Action a) {
-        game->engine.handle(engine::InputEvent::press(a));
-        game->engine.handle(engine::InputEvent::release(a));
-    }
-    void type(const std::string& text) {
-        engine::InputEvent ev;
-        ev.type = engine::InputEvent::Type::Text;
-        ev.text = text;
-        game->engine.handle(ev);
-    }
-    void wait(double seconds) { game->engine.advance(seconds); }
+    void press(engine::Action a) { test::press(*game, a); }
+    void type(const std::string& text) { test::type(*game, text); }
+    void wait(double seconds) { test::advance(*game, seconds); }
 
     // The beeps started since the last call, by sound file name.
     std::vector<std::string> beeps() {
-        std::vector<std::string> out;
-        for (; seen_ < backend.sounds.size(); ++seen_) {
-            const auto& s = backend.sounds[seen_];
-            if (s.player != engine::Player::Beeper || s.what.rfind("play ", 0) != 0) continue;
-            std::string path = s.what.substr(5);
-            out.push_back(path.substr(path.find_last_of('/') + 1));
-        }
+        std::vector<std::string> out = beeper_files(backend, seen_);
+        seen_ = backend.sounds.size();
         return out;
     }
     // The one beep since the last call ("" none; "many" when more than one).

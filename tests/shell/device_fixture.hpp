@@ -14,6 +14,7 @@
 #include "engine/headless.hpp"
 #include "game/game.hpp"
 #include "records/temp_dir.hpp"
+#include "support/device.hpp"
 
 namespace nubra::test {
 
@@ -79,15 +80,12 @@ protected:
         game->engine.register_scene(stem, [this, stem] { return std::make_unique<StandIn>(*game, log, stem); });
     }
 
-    void press(engine::Action a) {
-        game->engine.handle(engine::InputEvent::press(a));
-        game->engine.handle(engine::InputEvent::release(a));
-    }
+    void press(engine::Action a) { test::press(*game, a); }
     // Sends several presses, one after the other.
     void press_all(std::initializer_list<engine::Action> as) {
         for (auto a : as) press(a);
     }
-    void advance(double s) { game->engine.advance(s); }
+    void advance(double s) { test::advance(*game, s); }
 
     // The last sound the beeper started ("" none), as a file name.
     std::string beep() const {

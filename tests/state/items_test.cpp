@@ -74,6 +74,8 @@ TEST_F(ItemStacks, TableOfCases) {
          [](Global& g) { g.discard_item(3, 7, "Pouch"); }, kEmpty},
         {"discard from an empty stack", "Inventory", kEmpty, [](Global& g) { g.discard_item(3, 1, "Inventory"); },
          kEmpty},
+        {"discard of an item not in the table", "Pouch", List{99, 2, 1, 80, -1},
+         [](Global& g) { g.discard_item(3, 1, "Pouch"); }, List{99, 2, 1, 80, -1}, 0, {}, true},
 
         {"clear", "Pouch", List{2, 2, 1, 80, -1}, [](Global& g) { g.clear_item(3, "Pouch"); }, kEmpty},
         {"an unknown collection changes nothing", "Inventory", List{2, 2, 1, 80, -1},

@@ -1,6 +1,5 @@
 #include "scenes/care/care_cure.hpp"
 
-#include "core/console.hpp"
 #include "core/random.hpp"
 #include "game/care.hpp"
 
@@ -65,17 +64,6 @@ void CureScreen::ending() {
     leave();
 }
 
-void CureScreen::leave() {
-    if (opener_ == "gear_care") {
-        global.Screen = "gear";
-        go("scene_gear_care");
-    } else if (opener_ == "stock_menu") {
-        go("scene_gear_item");
-    } else {
-        console().err("Remedy given from \"" + opener_ + "\", which it cannot return to; going home");
-        global.Screen = "gear";
-        go("scene_home");
-    }
-}
+void CureScreen::leave() { return_to_item_list(opener_, "Remedy given"); }
 
 }  // namespace nubra

@@ -45,4 +45,17 @@ void CareScene::show_marker(const std::string& animation) {
     marker_->play(animation);
 }
 
+void CareScene::return_to_item_list(const std::string& opener, const char* handed) {
+    if (opener == "gear_care") {
+        global.Screen = "gear";
+        go("scene_gear_care");
+    } else if (opener == "stock_menu") {
+        go("scene_gear_item");
+    } else {
+        console().err(std::string(handed) + " from \"" + opener + "\", which it cannot return to; going home");
+        global.Screen = "gear";
+        go("scene_home");
+    }
+}
+
 }  // namespace nubra

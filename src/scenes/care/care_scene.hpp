@@ -29,6 +29,10 @@ protected:
     // The status marker, hidden until an animation is played on it.
     engine::Sprite& add_marker();
     void show_marker(const std::string& animation);
+    // Back to the list that handed the item over: the care list or the stock. From
+    // any other opener, a line on the error stream (`handed` says what came from
+    // where) and home.
+    void return_to_item_list(const std::string& opener, const char* handed);
 
     int64_t slot_ = -1;
     engine::Sprite* creature_ = nullptr;

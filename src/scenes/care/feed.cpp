@@ -1,6 +1,5 @@
 #include "scenes/care/feed.hpp"
 
-#include "core/console.hpp"
 #include "core/random.hpp"
 #include "game/care.hpp"
 
@@ -78,18 +77,11 @@ void FeedScreen::finish() {
 }
 
 void FeedScreen::leave() {
-    if (opener_ == "gear_care") {
-        global.Screen = "gear";
-        go("scene_gear_care");
-    } else if (opener_ == "stock_menu") {
-        go("scene_gear_item");
-    } else if (opener_ == "eatery_menu") {
+    if (opener_ == "eatery_menu") {
         global.Screen = "eatery_feed";
         go("scene_home_eatery");
     } else {
-        console().err("Meal opened from \"" + opener_ + "\", which it cannot return to; going home");
-        global.Screen = "gear";
-        go("scene_home");
+        return_to_item_list(opener_, "Meal opened");
     }
 }
 

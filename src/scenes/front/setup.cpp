@@ -16,13 +16,7 @@ void SetupScreen::input(const engine::InputEvent& ev) {
             case 0: go("scene_user"); break;
             case 1: go("scene_sound"); break;
             case 2: go("scene_check"); break;
-            case 3:
-                // A phone's window is the whole display.
-                if (engine().platform() == "Android")
-                    shell.beeper_cancel();
-                else
-                    go("scene_size");
-                break;
+            case 3: go_window_size(); break;
             default: break;
         }
     } else if (ev.pressed(Action::Cancel)) {

@@ -15,13 +15,7 @@ void MenuSetupScreen::input(const engine::InputEvent& ev) {
         switch (global.Select) {
             case 0: go("scene_setup_sound"); break;
             case 1: go("scene_setup_shell"); break;
-            case 2:
-                // A phone's window is the whole display.
-                if (engine().platform() == "Android")
-                    shell.beeper_cancel();
-                else
-                    go("scene_size");
-                break;
+            case 2: go_window_size(); break;
             default: break;
         }
     } else if (ev.pressed(Action::Cancel)) {

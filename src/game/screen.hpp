@@ -16,6 +16,8 @@ using Names = std::initializer_list<std::string_view>;
 
 // The LCD's ink: text drawn on the screen's sheet.
 inline constexpr engine::Rgba kInk{34, 41, 28, 255};
+// The LCD's lit ground: text on an ink bar (the highlighted row of a list).
+inline constexpr engine::Rgba kLit{172, 192, 132, 255};
 
 class Screen : public engine::Scene {
 public:

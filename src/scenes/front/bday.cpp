@@ -14,8 +14,9 @@ void BdayScreen::enter() {
     entry_beep({"user"});
     enter_as("birthday");
     show_list("res/screen/setup_birthday.png", 2);
-    day_text_ = &text("", 64, 64);
-    month_text_ = &text("", 112, 64);
+    // Each value on its own row of the picture, right of the row's word.
+    day_text_ = &text("", 120, 63);
+    month_text_ = &text("", 120, 77);
     mark_field(0);
     Ref birth = global.T()["User"]["Birth"];
     day_ = int(std::clamp<int64_t>(birth["Day"].i(), -1000, 1000));
@@ -39,6 +40,9 @@ void BdayScreen::update() {
 void BdayScreen::mark_field(int field) {
     global.Select = field;
     show_cursor();
+    // The field being edited sits on the ink bar: its value is lit.
+    day_text_->color = field == 0 ? kLit : kInk;
+    month_text_->color = field == 1 ? kLit : kInk;
 }
 
 void BdayScreen::day_buttons(const engine::InputEvent& ev) {

@@ -21,10 +21,11 @@ void HomeHub::build_clock() {
     text(":", 20, 3);
     minute_ = &text("", 28, 3);
     minute_->name = "Minute";
-    day_ = &text("", 144, 3);
+    // Room for a two-digit month inside the screen's edge.
+    day_ = &text("", 136, 3);
     day_->name = "Day";
-    text("/", 160, 3);
-    month_ = &text("", 168, 3);
+    text("/", 152, 3);
+    month_ = &text("", 160, 3);
     month_->name = "Month";
 }
 

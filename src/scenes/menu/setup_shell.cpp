@@ -13,7 +13,7 @@ void SetupShellScreen::enter() {
     shell.beeper_accept();
     skins_ = &global.table(global.version() + "_shell");
     show_picture("res/screen/menu_shell.png", 1);
-    name_ = &text("", 12, 60);
+    name_ = &text("", 19, 39);  // inside the entry box of the picture
     choices = int(skins_->size());
     global.Select = 0;
     if (choices > 0)

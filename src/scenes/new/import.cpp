@@ -52,7 +52,8 @@ void ImportScreen::enter() {
         s.x = xs[i];
         s.y = 60;
         s.frame = int(16 * c.gender);
-        text(gender_word(c.gender), xs[i] - 24, 84);
+        const std::string word = gender_word(c.gender);
+        text(word, xs[i] - 4.0 * double(word.size()), 84);  // centred under its creature
     }
     global.Screen = "import";
 }

@@ -42,14 +42,14 @@ void SpeciesChooser::enter() {
     colour_->x = kPictureX;
     colour_->y = kPictureY;
     colour_->visible = false;
-    name_ = &text("", 8, 96);
-    type1_ = &text("", 8, 108);
-    type2_ = &text("", 96, 108);
+    name_ = &text("", 8, 88);
+    type1_ = &text("", 8, 100);
+    type2_ = &text("", 96, 100);
     if (std::filesystem::exists(engine().resolve(kTypeIcons))) {
         int icons = std::max<int>(1, int(global.table("types").columns().size()));
         for (engine::Sprite** s : {&type1_icon_, &type2_icon_}) {
             *s = &root().add<engine::Sprite>(kTypeIcons, icons, 1);
-            (*s)->y = 118;
+            (*s)->y = 110;  // the badges end above the screen's edge
         }
         type1_icon_->x = 8;
         type2_icon_->x = 96;

@@ -187,12 +187,46 @@ Image as_ink(const Image& src) {
     return out;
 }
 
+// One card per choice: the title bar and a little village of houses, each card
+// built differently from its number, for screens that page with left and right
+// and name the choice themselves.
+void draw_cards(Image& img, const ScreenRow& row) {
+    for (size_t f = 0; f < row.choices.size(); ++f) {
+        int ox = int(f) * kW;
+        frame_border(img, ox);
+        banner(img, ox, 6, {split_lines(row.title)[0]});
+        unsigned seed = unsigned(f) * 2654435761u + 12345u;
+        auto next = [&seed](int n) {
+            seed = seed * 1103515245u + 12345u;
+            return int((seed >> 16) % unsigned(n));
+        };
+        int houses = 2 + int(f % 3);
+        int ground = 92;
+        fill_rect(img, ox + 14, ground, kW - 28, 1, kInk);
+        for (int h = 0; h < houses; ++h) {
+            int w = 22 + next(10), hh = 14 + next(10);
+            int cx = ox + kW / 2 + int((h - (houses - 1) / 2.0) * 36);
+            int x = cx - w / 2, y = ground - hh;
+            rect_outline(img, x, y, w, hh, kInk);
+            fill_polygon(img, {{double(x - 3), double(y)}, {double(cx), double(y - 10 - next(6))}, {double(x + w + 3), double(y)}},
+                         kInk);
+            fill_rect(img, cx - 3, ground - 8, 6, 8, kInk);  // the door
+            if (next(2)) fill_rect(img, x + 3, y + 3, 4, 4, kInkSoft);
+            if (next(2)) fill_rect(img, x + w - 7, y + 3, 4, 4, kInkSoft);
+        }
+        // A tree or a well beside the houses, by the card's number.
+        if (f % 2) fill_ellipse(img, ox + 22, ground - 12, 6, 8, kInkSoft);
+        else rect_outline(img, ox + kW - 30, ground - 6, 8, 6, kInk);
+    }
+}
+
 }  // namespace
 
 Image screen_picture(const ScreenRow& row) {
     int frames = row.style == "notice" || row.style == "field" ? 1 : std::max<int>(1, int(row.choices.size()));
     Image img(kW * frames, kH);
     if (row.style == "pages") draw_pages(img, row);
+    else if (row.style == "cards") draw_cards(img, row);
     else if (row.style == "notice") draw_notice(img, row, false);
     else if (row.style == "field") draw_notice(img, row, true);
     else if (row.choices.empty()) draw_notice(img, row, false);

@@ -1,5 +1,7 @@
 #include "scenes/new/village.hpp"
 
+#include <algorithm>
+
 namespace nubra {
 
 namespace {
@@ -13,7 +15,7 @@ void VillageScreen::enter() {
     shell.beeper_accept();
     global.Select = 0;
     show_picture("res/screen/new_village.png", kVillages);
-    name_ = &text("", 8, 110);
+    name_ = &text("", 8, 100);  // under the village on its card
     update();
 }
 
@@ -22,6 +24,7 @@ void VillageScreen::update() {
     const int64_t id = villages().cell(global.Select, "ID").i();
     if (id >= 0 && id < picture->hframes) picture->frame = int(id);
     name_->text = villages().cell(global.Select, "Name1").s();
+    name_->x = std::max(0.0, (180.0 - 8.0 * double(name_->text.size())) / 2);  // centred on the card
 }
 
 void VillageScreen::input(const engine::InputEvent& ev) {

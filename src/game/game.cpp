@@ -27,7 +27,7 @@ Game::Game(engine::Backend& backend, const GameOptions& opts)
 
 void Game::start() {
     register_scenes(*this);
-    engine.start(engine.has_scene("scene_intro") ? "scene_intro" : "scene_placeholder");
+    engine.start("scene_intro");
 }
 
 }  // namespace nubra

@@ -49,7 +49,6 @@
 #include "scenes/new/starter_select_free.hpp"
 #include "scenes/new/version.hpp"
 #include "scenes/new/village.hpp"
-#include "scenes/placeholder.hpp"
 #include "scenes/reset/reload.hpp"
 #include "scenes/reset/reset.hpp"
 #include "scenes/reset/reset_save.hpp"
@@ -60,7 +59,6 @@
 namespace nubra {
 
 void register_scenes(Game& game) {
-    game.add<PlaceholderScreen>("scene_placeholder");
     // boot
     game.add<IntroScreen>("scene_intro");
     game.add<CameraScreen>("scene_camera");

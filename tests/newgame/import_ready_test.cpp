@@ -44,7 +44,7 @@ TEST(ImportScreen, PassingFileFillsSlotsOneAndTwo) {
     EXPECT_EQ(b["Core"]["Species"].i(), 9);
     EXPECT_EQ(b["Core"]["Level"].i(), 7);
     EXPECT_EQ(b["Decay"]["Bond"].i(), 60);
-    EXPECT_EQ(w.N()["Progress"]["Tourney"].i(), 0);  // the starting party decides it
+    EXPECT_EQ(w.N()["Progress"]["Tourney"].i(), 3);  // an Animal in the pair; the starting party puts 8
 }
 
 TEST(ImportScreen, FailingFileSoundsTheAlarmAndChangesNothing) {

@@ -88,6 +88,14 @@ void ImportScreen::accept() {
         party["Decay"]["Bond"].set(c.bond);
     }
     global.T()["User"]["isLegacyPlayer"].set(true);
+    // The pair's tourney standing by their races; the starting party puts 8 there
+    // before the first save all the same.
+    auto has_race = [&](const char* race) {
+        for (const RememberedCreature& c : reading_.creatures)
+            if (global.table("species").cell(c.species, "Race").s() == race) return true;
+        return false;
+    };
+    global.N()["Progress"]["Tourney"].set(has_race("Animals") ? 3 : has_race("Beastkin") ? 8 : 0);
     go("scene_nickname");
 }
 

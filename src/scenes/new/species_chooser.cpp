@@ -72,7 +72,9 @@ void SpeciesChooser::update() {
     name_->text = list.cell(global.Select, "Species").s();
     const Value& types = global.table("types").row(0);
     auto show_type = [&](const char* column, engine::Label* label, engine::Sprite* icon) {
-        const Value& type = list.cell(global.Select, column);
+        const Value& cell = list.cell(global.Select, column);
+        // A creature of one type shows no second one.
+        const Value& type = cell.is_text() && (cell.s() == "None" || cell.s() == "-") ? Value::nil() : cell;
         label->text = type.is_text() ? type.s() : "";
         if (icon) {
             const Value* frame = type.is_text() ? types.find(Key(type.s())) : nullptr;

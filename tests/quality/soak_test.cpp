@@ -63,9 +63,17 @@ std::string random_command(std::mt19937_64& gen) {
     int k = kind(gen);
     if (k < 70) return std::string("press ") + buttons[std::uniform_int_distribution<int>(0, 10)(gen)];
     if (k < 92) return "wait " + std::to_string(std::uniform_int_distribution<int>(16, 4500)(gen));
-    if (k < 97) {
+    if (k < 96) {
         static const char* names[] = {"Pip", "", "../x", "CON", "a b", "Zed"};
         return std::string("type ") + names[std::uniform_int_distribution<int>(0, 5)(gen)];
+    }
+    if (k < 98) {
+        // Hard times for the active creature, so that illness, injury, starving,
+        // sleep and death are reached too.
+        static const char* cases[] = {"set Nubra.Party.1.Decay.Hunger -199.0", "set Nubra.Party.1.Core.Status 1",
+                                      "set Nubra.Party.1.Core.Status 3", "set Nubra.Party.1.Decay.Energy 1.0",
+                                      "set Nubra.Party.1.Decay.Mood 10.0", "set Nubra.Time.Hour 23"};
+        return cases[std::uniform_int_distribution<int>(0, 5)(gen)];
     }
     return "hold accept";  // with a release two commands later: the boot's reset chord
 }
@@ -90,6 +98,8 @@ std::optional<std::string> soak(uint64_t seed, int presses, std::string& script,
         game = std::make_unique<Game>(*backend, o);
         game->start();
         runner_ptr = std::make_unique<engine::ScriptRunner>(game->engine, dir.path());
+        runner_ptr->read_value = [&](const std::string& p) { return read_game_value(*game, p); };
+        runner_ptr->write_value = [&](const std::string& p, const std::string& v) { return write_game_value(*game, p, v); };
     };
     power_on();
     std::string last_good_text;

@@ -2,6 +2,7 @@
 
 #include "core/console.hpp"
 #include "game/home_life.hpp"
+#include "scenes/home/home_icons.hpp"
 
 namespace nubra {
 
@@ -30,9 +31,9 @@ void CareScene::pose(int64_t n) { creature_->frame = int(n + 16 * gender_); }
 
 engine::Sprite& CareScene::add_marker() {
     static const char* const names[] = {"Ill", "Injured", "Depressed", "Happy", "Asleep", "Dying", "Disciplinable"};
-    marker_ = &root().add<engine::Sprite>("res/screen/home/status.png", 14, 1);
+    // The same drawn markers as on the home screen.
+    marker_ = &root().add<IconSprite>(IconSprite::status_icons());
     marker_->name = "Status";
-    marker_->centered = true;
     marker_->visible = false;
     marker_->x = kCreatureX + 18;
     marker_->y = kCreatureY - 18;

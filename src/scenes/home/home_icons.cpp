@@ -24,7 +24,7 @@ std::string IconSprite::describe() const { return "Icon frame " + std::to_string
 
 std::vector<IconSprite::Icon> IconSprite::status_icons() {
     const Icon ill{{"..###...", ".#####..", ".#.#.#..", ".#####..", "..#.#...", "..###...", ".#...#..", "........"},
-                   Rgba{90, 200, 90, 255}};
+                   Rgba{40, 120, 50, 255}};
     const Icon injured{{"...##...", "...##...", ".######.", ".######.", "...##...", "...##...", "........", "........"},
                        Rgba{230, 60, 60, 255}};
     const Icon depressed{{"....#...", "...##...", "..####..", "..####..", ".######.", "..####..", "...##...", "........"},

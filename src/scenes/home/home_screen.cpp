@@ -10,6 +10,7 @@ using engine::Action;
 
 namespace {
 constexpr double kMarkerDx = 18, kMarkerDy = -18;
+constexpr engine::Rgba kTrack{138, 156, 104, 255};
 }
 
 Ref HomeScreen::me() { return home::creature(global, view_.Slot); }
@@ -90,6 +91,10 @@ void HomeScreen::build() {
         b.w = 70;
         b.h = 4;
         b.max = home::kNeedCap;
+        // A faint track keeps an empty bar visible: an exhausted or starving
+        // creature shows a bar run dry, not a missing one.
+        b.fg = kInk;
+        b.bg = kTrack;
         return &b;
     };
     hunger_ = bar("Hunger", "H", 110);

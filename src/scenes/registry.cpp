@@ -62,7 +62,6 @@ void register_scenes(Game& game) {
     // boot
     game.add<IntroScreen>("scene_intro");
     game.add<CameraScreen>("scene_camera");
-    // home/
     // care
     game.add<DeathScreen>("scene_active_death");
     game.add<DutyScreen>("scene_active_duty");
@@ -80,7 +79,7 @@ void register_scenes(Game& game) {
     game.add<PlayScreen>("scene_play");
     game.add<GamemenuScreen>("scene_gamemenu");
     game.add<ReplaceStarterChooser>("scene_replace_starter");
-    // new/
+    // new
     game.add<ImportScreen>("scene_import");
     game.add<ModeScreen>("scene_mode");
     game.add<NicknameScreen>("scene_nickname");
@@ -104,13 +103,6 @@ void register_scenes(Game& game) {
     game.add<SoundScreen>("scene_sound");
     game.add<UserScreen>("scene_user");
     game.add<UsernameScreen>("scene_username");
-    // home
-    game.add<GamemenuScreen>("scene_gamemenu");
-    game.add<GearScreen>("scene_gear");
-    game.add<HomePlayerScreen>("scene_home_player");
-    game.add<HomeScreen>("scene_home");
-    game.add<InfoScreen>("scene_info");
-    game.add<PlayScreen>("scene_play");
     // menu
     game.add<DataLoadScreen>("scene_data_load");
     game.add<DataSaveScreen>("scene_data_save");

@@ -120,8 +120,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         engine::ScriptRunner runner(game.engine, shots);
-        runner.read_value = [&](const std::string& p) { return read_game_value(game, p); };
-        runner.write_value = [&](const std::string& p, const std::string& v) { return write_game_value(game, p, v); };
+        bind_game_values(runner, game);
         return runner.run(in, script->filename().string());
     }
 

@@ -184,4 +184,12 @@ bool write_file_atomic(const std::filesystem::path& file, std::string_view bytes
     return true;
 }
 
+bool remove_file(const std::filesystem::path& file, std::string* error) {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    if (!ec) return true;
+    if (error) *error = ec.message();
+    return false;
+}
+
 }  // namespace nubra

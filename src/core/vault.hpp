@@ -51,5 +51,7 @@ bool vault_write(const std::filesystem::path& file, std::string_view content, st
 bool write_file_atomic(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
 // The whole file; nothing (and the reason) when it cannot be read.
 std::optional<std::string> read_file(const std::filesystem::path& file, std::string* error = nullptr);
+// Deletes `file`; a file already gone counts as deleted. False (and the reason) when it stays.
+bool remove_file(const std::filesystem::path& file, std::string* error = nullptr);
 
 }  // namespace nubra

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/console.hpp"
+#include "core/vault.hpp"
 #include "game/global.hpp"
 
 namespace nubra {
@@ -223,10 +224,9 @@ bool write_creature_file(const Global& g, const Value& creature) {
 }
 
 bool delete_creature_file(const fs::path& path) {
-    std::error_code ec;
-    fs::remove(path, ec);
-    if (!ec) return true;
-    console().err("Creature file " + path.string() + " could not be deleted: " + ec.message());
+    std::string why;
+    if (remove_file(path, &why)) return true;
+    console().err("Creature file " + path.string() + " could not be deleted: " + why);
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "engine/script.hpp"
 #include "game/global.hpp"
 #include "game/shell.hpp"
 
@@ -44,5 +45,7 @@ void register_scenes(Game& game);
 std::optional<std::string> read_game_value(Game& game, const std::string& path);
 // Sets such a value from its text form; an error text on failure.
 std::optional<std::string> write_game_value(Game& game, const std::string& path, const std::string& text);
+// Lets a script's print, expect and set reach the game's values.
+void bind_game_values(engine::ScriptRunner& runner, Game& game);
 
 }  // namespace nubra

@@ -100,10 +100,18 @@ std::optional<std::string> write_game_value(Game& game, const std::string& path,
         Global& gl = game.global;
         const std::string& m = rest[0].as_text();
         if (rest.size() == 1) {
-            if (m == "Screen" && v->is_text()) return gl.Screen = v->s(), std::nullopt;
-            if (m == "Select" && v->is_int()) return gl.Select = v->i(), std::nullopt;
-            if (m == "isActionable" && v->is_flag()) return gl.isActionable = v->b(), std::nullopt;
-            if (m == "isDebug" && v->is_flag()) return gl.isDebug = v->b(), std::nullopt;
+            if (m == "Screen" && v->is_text()) {
+                gl.Screen = v->s();
+                return std::nullopt;
+            }
+            if (m == "Select" && v->is_int()) {
+                gl.Select = v->i();
+                return std::nullopt;
+            }
+            if ((m == "isActionable" || m == "isDebug") && v->is_flag()) {
+                (m == "isActionable" ? gl.isActionable : gl.isDebug) = v->b();
+                return std::nullopt;
+            }
         }
         if (Value* target = global_member_mut(game, m)) {
             make_path(*target, Path(rest.begin() + 1, rest.end())) = *v;
@@ -111,6 +119,11 @@ std::optional<std::string> write_game_value(Game& game, const std::string& path,
         }
     }
     return "cannot set " + path + " to " + text;
+}
+
+void bind_game_values(engine::ScriptRunner& runner, Game& game) {
+    runner.read_value = [&game](const std::string& p) { return read_game_value(game, p); };
+    runner.write_value = [&game](const std::string& p, const std::string& v) { return write_game_value(game, p, v); };
 }
 
 }  // namespace nubra

@@ -8,12 +8,12 @@
 #include "core/console.hpp"
 #include "core/random.hpp"
 #include "game/global.hpp"
+#include "game/party.hpp"
 
 namespace nubra::home {
 
 namespace {
 
-constexpr int kPartySlots = 20;
 
 double need(Ref c, const char* name) { return c["Decay"][name].r(); }
 void set_need(Ref c, const char* name, double v) { c["Decay"][name].set(Value(v)); }

@@ -29,9 +29,7 @@ void death_active(Global& g, int64_t slot) {
     Ref relations = g.N()["Relations"];
     for (int64_t i = 1; i <= kPartySlots; ++i)
         if (i != slot) relations[Key(i)][Key(slot)].set(BlankRelation());
-    Value row{Dict{}};
-    for (int64_t j = 1; j <= kPartySlots; ++j) row[Key(j)] = BlankRelation();
-    relations[Key(slot)].set(std::move(row));
+    relations[Key(slot)].set(Global::blank_relation_row());
 }
 
 }  // namespace nubra

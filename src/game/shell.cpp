@@ -30,9 +30,7 @@ Shell::Shell(engine::Engine& engine, Global& global) : engine_(engine), global_(
     icons_->frame = 1;
     // The device as it leaves the factory: skin 0's sheets, icons dark, base view.
     // The skin table is read here, once; skin 0 is the device's own.
-    const Table& skins = global_.table("shell");
-    int64_t sheet = 1;
-    if (skins.has_row(0) && skins.cell(0, "SheetID").is_int()) sheet = skins.cell(0, "SheetID").i();
+    int64_t sheet = sheet_id_of(0);
     bg_->texture = sheet_path(sheet, "bg");
     fg_->texture = sheet_path(sheet, "fg");
 
@@ -63,9 +61,8 @@ bool Shell::frame_layer_visible() const { return engine_.layer(Layer::Frame).vis
 
 void Shell::change_shell() { frame_->texture = "res/shell/shell_" + std::to_string(global_.skin()) + ".png"; }
 
-int64_t Shell::sheet_id_of_skin() {
+int64_t Shell::sheet_id_of(int64_t skin) {
     const Table& t = global_.table("shell");
-    int64_t skin = global_.skin();  // a row of the table, or 0
     if (!t.has_row(skin)) return 1;
     const Value& id = t.cell(skin, "SheetID");
     if (id.is_int() && id.i() >= 0) return id.i();
@@ -77,7 +74,7 @@ int64_t Shell::sheet_id_of_skin() {
 
 void Shell::change_sheet() {
     fg_->visible = true;
-    int64_t id = sheet_id_of_skin();
+    int64_t id = sheet_id_of(global_.skin());  // a row of the table, or 0
     fg_->texture = sheet_path(id, "fg");
     bg_->texture = sheet_path(id, "bg");
 }

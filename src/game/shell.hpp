@@ -80,7 +80,7 @@ public:
 private:
     void beep(const char* file);
     void set_icon(int frame);
-    int64_t sheet_id_of_skin();
+    int64_t sheet_id_of(int64_t skin);  // SheetID of that row of the skin table
 
     engine::Engine& engine_;
     Global& global_;

@@ -106,8 +106,7 @@ TEST(HomeRun, AnHourOnTheClockIsSavedAndLoadedBack) {
     game.start();
 
     engine::ScriptRunner runner(game.engine, user.path());
-    runner.read_value = [&](const std::string& p) { return read_game_value(game, p); };
-    runner.write_value = [&](const std::string& p, const std::string& v) { return write_game_value(game, p, v); };
+    bind_game_values(runner, game);
     std::istringstream script(kScript);
     int rc = runner.run(script, "home_run");
     ASSERT_EQ(rc, 0) << [] {

@@ -96,8 +96,7 @@ TEST_P(NewGameScript, PlaysToTheHomeScreenAndLoadsBackEqual) {
     w.open("scene_slot", "menu");
 
     engine::ScriptRunner runner(w.game->engine, w.user.path());
-    runner.read_value = [&](const std::string& p) { return read_game_value(*w.game, p); };
-    runner.write_value = [&](const std::string& p, const std::string& v) { return write_game_value(*w.game, p, v); };
+    bind_game_values(runner, *w.game);
     std::istringstream script(script_for(r));
     console().clear();
     int rc = runner.run(script, r.name);

@@ -98,8 +98,7 @@ std::optional<std::string> soak(uint64_t seed, int presses, std::string& script,
         game = std::make_unique<Game>(*backend, o);
         game->start();
         runner_ptr = std::make_unique<engine::ScriptRunner>(game->engine, dir.path());
-        runner_ptr->read_value = [&](const std::string& p) { return read_game_value(*game, p); };
-        runner_ptr->write_value = [&](const std::string& p, const std::string& v) { return write_game_value(*game, p, v); };
+        bind_game_values(*runner_ptr, *game);
     };
     power_on();
     std::string last_good_text;

@@ -307,8 +307,7 @@ int run_windowed(const WindowedOptions& opts) {
             return 2;
         }
         engine::ScriptRunner runner(game.engine, opts.screenshot_dir);
-        runner.read_value = [&](const std::string& p) { return read_game_value(game, p); };
-        runner.write_value = [&](const std::string& p, const std::string& v) { return write_game_value(game, p, v); };
+        bind_game_values(runner, game);
         runner.real_wait = [&](double s) { loop.run_for(s); };
         return runner.run(in, opts.script->filename().string());
     }

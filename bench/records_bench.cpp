@@ -89,9 +89,9 @@ std::filesystem::path synthetic_data() {
     struct Shape {
         const char* name;
         int rows, columns;
-    } shapes[] = {{"species", 320, 56}, {"items", 200, 13}, {"areas", 160, 31}, {"colonies", 12, 30},
+    } shapes[] = {{"species", 320, 56},      {"items", 200, 13},  {"areas", 160, 31},   {"colonies", 12, 30},
                   {"personalities", 30, 11}, {"attacks", 250, 7}, {"tourneys", 22, 40}, {"raids", 20, 11},
-                  {"quests", 40, 2}, {"ranks", 20, 6}, {"dex", 320, 6}, {"alts", 150, 8}};
+                  {"quests", 40, 2},         {"ranks", 20, 6},    {"dex", 320, 6},      {"alts", 150, 8}};
     for (const auto& s : shapes) {
         std::ofstream out(dir / (std::string(s.name) + ".csv"));
         for (int c = 0; c < s.columns; ++c) out << (c ? "," : "") << "Column" << c;
@@ -116,7 +116,7 @@ std::filesystem::path data_folder() {
     for (const char* env : {"NUBRA_RES", "NUBRA_DATA"}) {
         if (const char* res = std::getenv(env)) {
             std::filesystem::path p = std::string(env) == "NUBRA_RES" ? std::filesystem::path(res) / "res" / "data"
-                                                                     : std::filesystem::path(res);
+                                                                      : std::filesystem::path(res);
             if (std::filesystem::is_directory(p)) return p;
         }
     }

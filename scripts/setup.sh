@@ -5,8 +5,8 @@ PKGS=(cmake ninja-build g++ pkg-config
       libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
       libsodium-dev nlohmann-json3-dev libinih-dev
       libgtest-dev libgmock-dev libbenchmark-dev)
-# The test command also builds the libFuzzer targets, which need clang.
-if [[ "${1:-}" == "--tests" ]]; then PKGS+=(clang-14 libclang-rt-14-dev); fi
+# The test command also builds the libFuzzer targets, which need clang, and checks the format.
+if [[ "${1:-}" == "--tests" ]]; then PKGS+=(clang-14 libclang-rt-14-dev clang-format-14); fi
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -27,7 +27,10 @@ public:
     // numbers; real takes them divided by 1e6 when pushed with push_real).
     void push(int64_t v) { scripted_.push_back(v); }
     void push_real(double v) { scripted_real_.push_back(v); }
-    void clear_script() { scripted_.clear(); scripted_real_.clear(); }
+    void clear_script() {
+        scripted_.clear();
+        scripted_real_.clear();
+    }
     size_t scripted_left() const { return scripted_.size() + scripted_real_.size(); }
     // How many draws of any kind were made so far (tests count a rule's rolls).
     uint64_t draws() const { return draws_; }

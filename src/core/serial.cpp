@@ -540,8 +540,10 @@ bool read_json_string(std::string_view s, std::string& out, std::string& error) 
         v = 0;
         for (size_t k = 0; k < 4; ++k) {
             char c = s[i + k];
-            int h = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10
-                                                     : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+            int h = (c >= '0' && c <= '9')   ? c - '0'
+                    : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                    : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                             : -1;
             if (h < 0) return false;
             v = v * 16 + static_cast<uint32_t>(h);
         }

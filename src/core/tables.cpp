@@ -163,8 +163,8 @@ std::optional<Table> parse_table(std::string name, std::string_view csv, std::st
     for (size_t r = 1; r < records.size(); ++r) {
         const Record& rec = records[r];
         if (rec.cells.size() > columns.size())
-            return fail(rec.line, std::to_string(rec.cells.size()) + " cells, the header has " +
-                                      std::to_string(columns.size()));
+            return fail(rec.line,
+                        std::to_string(rec.cells.size()) + " cells, the header has " + std::to_string(columns.size()));
         Value row{Dict{}};
         Dict& d = row.dict_mut();
         d.reserve(columns.size());

@@ -6,9 +6,7 @@
 
 namespace nubra {
 
-std::string Key::to_string() const {
-    return is_int() ? std::to_string(as_int()) : as_text();
-}
+std::string Key::to_string() const { return is_int() ? std::to_string(as_int()) : as_text(); }
 
 Dict::Dict(std::initializer_list<Entry> init) {
     items_.reserve(init.size());

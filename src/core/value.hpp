@@ -100,11 +100,11 @@ public:
     // Typed reads. A read of the wrong kind gives the kind's zero (and, for
     // numbers, converts between whole and real), never a crash.
     bool b() const;
-    int64_t i() const;           // real numbers are truncated toward zero
-    double r() const;            // whole numbers widen
+    int64_t i() const;             // real numbers are truncated toward zero
+    double r() const;              // whole numbers widen
     const std::string& s() const;  // "" unless text
-    const List& list() const;    // empty unless list
-    const Dict& dict() const;    // empty unless dict
+    const List& list() const;      // empty unless list
+    const Dict& dict() const;      // empty unless dict
 
     // Mutable access; turns a value of another kind into an empty list/dict.
     List& list_mut();

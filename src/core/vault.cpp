@@ -73,8 +73,7 @@ VaultRead vault_open_bytes(std::string_view bytes, std::string_view passphrase) 
     if (std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
         return failure(VaultError::NotSealed, "not a sealed record file");
     unsigned char format = bytes_of(bytes)[sizeof kMagic];
-    if (format != kFormat)
-        return failure(VaultError::Version, "unknown file format " + std::to_string(format));
+    if (format != kFormat) return failure(VaultError::Version, "unknown file format " + std::to_string(format));
     if (bytes.size() < kHeaderBytes + kTagBytes) return failure(VaultError::Truncated, "file cut short");
     const unsigned char* p = bytes_of(bytes);
     const unsigned char* salt = p + sizeof kMagic + 1;
@@ -84,11 +83,10 @@ VaultRead vault_open_bytes(std::string_view bytes, std::string_view passphrase) 
     size_t sealed = bytes.size() - kHeaderBytes;
     std::string content(sealed - kTagBytes, '\0');
     unsigned long long got = 0;
-    int rc = crypto_aead_xchacha20poly1305_ietf_decrypt(bytes_of(content), &got, nullptr, p + kHeaderBytes, sealed,
-                                                        p, kHeaderBytes, nonce, key);
+    int rc = crypto_aead_xchacha20poly1305_ietf_decrypt(bytes_of(content), &got, nullptr, p + kHeaderBytes, sealed, p,
+                                                        kHeaderBytes, nonce, key);
     sodium_memzero(key, sizeof key);
-    if (rc != 0)
-        return failure(VaultError::Damaged, "does not verify (damaged, or sealed under another pass phrase)");
+    if (rc != 0) return failure(VaultError::Damaged, "does not verify (damaged, or sealed under another pass phrase)");
     content.resize(static_cast<size_t>(got));
     VaultRead r;
     r.content = std::move(content);

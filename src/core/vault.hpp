@@ -18,12 +18,12 @@ namespace nubra {
 
 enum class VaultError {
     None,
-    Missing,    // no such file
-    Unreadable, // exists but could not be read (a folder, no permission, far too large)
-    Truncated,  // shorter than a header and a tag
-    NotSealed,  // wrong magic
-    Version,    // a format this build does not know
-    Damaged,    // does not verify: changed on disk, or sealed under another pass phrase
+    Missing,     // no such file
+    Unreadable,  // exists but could not be read (a folder, no permission, far too large)
+    Truncated,   // shorter than a header and a tag
+    NotSealed,   // wrong magic
+    Version,     // a format this build does not know
+    Damaged,     // does not verify: changed on disk, or sealed under another pass phrase
 };
 
 struct VaultRead {

@@ -91,7 +91,8 @@ TimerId Engine::add_timer(Scene* owner, double seconds, bool repeat, std::functi
     if (repeat) period = std::max(period, kMinPeriodUs);
     period = std::max<int64_t>(period, 0);
     TimerId id = next_timer_id_++;
-    timers_.push_back({id, owner, now_us_ + period, period, repeat, std::make_shared<std::function<void()>>(std::move(fn))});
+    timers_.push_back(
+        {id, owner, now_us_ + period, period, repeat, std::make_shared<std::function<void()>>(std::move(fn))});
     return id;
 }
 
@@ -101,9 +102,8 @@ void Engine::cancel_timer(TimerId id) {
 }
 
 void Engine::cancel_timers_of(Scene* owner) {
-    timers_.erase(
-        std::remove_if(timers_.begin(), timers_.end(), [owner](const Timer& t) { return t.owner == owner; }),
-        timers_.end());
+    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [owner](const Timer& t) { return t.owner == owner; }),
+                  timers_.end());
 }
 
 bool Engine::timer_pending(TimerId id) const {
@@ -124,8 +124,8 @@ void Engine::advance(double seconds) {
         // The earliest due timer; ties go to the one made first.
         auto it = timers_.end();
         for (auto t = timers_.begin(); t != timers_.end(); ++t)
-            if (t->due_us <= target && (it == timers_.end() || t->due_us < it->due_us ||
-                                        (t->due_us == it->due_us && t->id < it->id)))
+            if (t->due_us <= target &&
+                (it == timers_.end() || t->due_us < it->due_us || (t->due_us == it->due_us && t->id < it->id)))
                 it = t;
         if (it == timers_.end()) break;
         now_us_ = std::max(now_us_, it->due_us);

@@ -42,9 +42,9 @@ enum class CameraId { Wide = 0, Full = 1 };
 
 // One sound player as the game sees it.
 struct SoundPlayer {
-    std::string sound;   // last sound started ("" none)
+    std::string sound;  // last sound started ("" none)
     double volume_db = 0;
-    int started = 0;     // how many sounds were started
+    int started = 0;  // how many sounds were started
 };
 
 struct EngineConfig {

@@ -8,11 +8,7 @@
 
 namespace nubra::engine {
 
-enum class Action {
-    Up, Down, Left, Right, Accept, Cancel,
-    KeyboardAccept, KeyboardCancel, KeyboardReset,
-    Count
-};
+enum class Action { Up, Down, Left, Right, Accept, Cancel, KeyboardAccept, KeyboardCancel, KeyboardReset, Count };
 
 // "ui_up", "ui_accept", "keyboard_reset", ...
 std::string_view action_name(Action a);
@@ -32,8 +28,18 @@ struct InputEvent {
     std::string text;                // Text
 
     bool pressed(Action a) const { return type == Type::Pressed && action == a; }
-    static InputEvent press(Action a) { InputEvent e; e.type = Type::Pressed; e.action = a; return e; }
-    static InputEvent release(Action a) { InputEvent e; e.type = Type::Released; e.action = a; return e; }
+    static InputEvent press(Action a) {
+        InputEvent e;
+        e.type = Type::Pressed;
+        e.action = a;
+        return e;
+    }
+    static InputEvent release(Action a) {
+        InputEvent e;
+        e.type = Type::Released;
+        e.action = a;
+        return e;
+    }
 };
 
 }  // namespace nubra::engine

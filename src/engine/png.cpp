@@ -82,8 +82,8 @@ constexpr std::array<uint16_t, 29> kLenBase{3,  4,  5,  6,  7,  8,  9,  10, 11, 
                                             31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr std::array<uint8_t, 29> kLenExtra{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                             2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::array<uint16_t, 30> kDistBase{1,   2,   3,   4,   5,   7,    9,    13,   17,   25,
-                                             33,  49,  65,  97,  129, 193,  257,  385,  513,  769,
+constexpr std::array<uint16_t, 30> kDistBase{1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                             33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
                                              1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
 constexpr std::array<uint8_t, 30> kDistExtra{0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                              6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
@@ -722,8 +722,7 @@ bool unfilter(std::vector<uint8_t>& raw, size_t rows, size_t rowbytes, size_t bp
         uint8_t* cur = line + 1;
         const uint8_t* up = y == 0 ? zero.data() : raw.data() + (y - 1) * (rowbytes + 1) + 1;
         switch (ft) {
-            case 0:
-                break;
+            case 0: break;
             case 1:
                 for (size_t i = bpp; i < rowbytes; ++i) cur[i] = uint8_t(cur[i] + cur[i - bpp]);
                 break;
@@ -743,8 +742,7 @@ bool unfilter(std::vector<uint8_t>& raw, size_t rows, size_t rowbytes, size_t bp
                     cur[i] = uint8_t(cur[i] + paeth(left, up[i], ul));
                 }
                 break;
-            default:
-                return fail(error, "unknown row filter " + std::to_string(ft));
+            default: return fail(error, "unknown row filter " + std::to_string(ft));
         }
     }
     return true;
@@ -977,7 +975,8 @@ std::vector<uint8_t> png_encode(const Image& img) {
         std::vector<std::pair<uint32_t, uint8_t>> sorted;
         for (size_t i = 0; i < palette->size(); ++i) {
             const Rgba& c = (*palette)[i];
-            sorted.push_back({uint32_t(c.r) | uint32_t(c.g) << 8 | uint32_t(c.b) << 16 | uint32_t(c.a) << 24, uint8_t(i)});
+            sorted.push_back(
+                {uint32_t(c.r) | uint32_t(c.g) << 8 | uint32_t(c.b) << 16 | uint32_t(c.a) << 24, uint8_t(i)});
         }
         std::sort(sorted.begin(), sorted.end());
         uint32_t last_key = 0;

@@ -26,7 +26,9 @@ const Value& species_cell(Global& g, Ref c, std::string_view column) {
 // A food group named by an item's modifier cell; anything but text is no group.
 std::string group(const Value& cell) { return cell.is_text() ? cell.s() : std::string("-"); }
 
-double feed_bonus(Global& g, Ref c) { return g.table("races").cell(species_cell(g, c, "Capacity").i(), "FeedBonus").r(); }
+double feed_bonus(Global& g, Ref c) {
+    return g.table("races").cell(species_cell(g, c, "Capacity").i(), "FeedBonus").r();
+}
 
 // Illness from a meal or poison: the counter runs for the race's capacity.
 void fall_ill(Global& g, Ref c, int64_t status) {
@@ -207,7 +209,8 @@ int64_t apply_flag(Global& g, Ref creature, int64_t item) {
         return 2;
     }
     const Value& variant = species_cell(g, creature, "SpeciesNo");
-    if (species_cell(g, creature, "Race").s() == "Lox" && variant.is_number() && variant.r() == double(t->lox_variant)) {
+    if (species_cell(g, creature, "Race").s() == "Lox" && variant.is_number() &&
+        variant.r() == double(t->lox_variant)) {
         add_need(creature, "Bond", 10);
         add_need(creature, "Duty", 10);
         return 5;

@@ -29,30 +29,30 @@ const Words kBoostTypes = {"Puppet", "-"};
 const Words kFeeds = {"Carni", "Herbi", "Omni", "Geo"};
 const Words kActions = {"-", "Dig", "Swim", "Fly", "Slide", "Scale", "Teleport", "Wormhole", "Sleepwalk"};
 const Words kItemTypes = {"Food", "Drink", "Tool", "Material", "Gem", "Core", "Relic"};
-const Words kItemCategories = {"Meal",     "Snack", "Dish",     "Treat", "Drink", "Fuel", "Feast",    "Medicine",
-                               "Gear",     "Material", "Curio", "Gem",   "Core",  "Relic", "Evolution"};
-const Words kItemFlags = {"-",       "Birthday", "Blighter", "Chaser", "Cure",  "Detox", "Diver", "Feast", "Hawker",
-                          "Hiker",   "Noisy",    "Poison",   "Radio",  "Rouser", "Sensor", "Trap", "Trooper"};
+const Words kItemCategories = {"Meal", "Snack",    "Dish",  "Treat", "Drink", "Fuel",  "Feast",    "Medicine",
+                               "Gear", "Material", "Curio", "Gem",   "Core",  "Relic", "Evolution"};
+const Words kItemFlags = {"-",     "Birthday", "Blighter", "Chaser", "Cure",   "Detox",  "Diver", "Feast",  "Hawker",
+                          "Hiker", "Noisy",    "Poison",   "Radio",  "Rouser", "Sensor", "Trap",  "Trooper"};
 const Words kFoodGroups = {"Meaty", "Veggie", "Fishy", "Flighty", "Eggy", "Dairy", "Grain", "Candy", "Pastry"};
 // Attack natures: how a blow lands and what it carries; a species is weak to or
 // resists one of them by element and one by type.
-const Words kNatures = {"Blast", "Blunt", "Edge",  "Stab",  "Fire",  "Water", "Ice",
-                        "Earth", "Metal", "Air",   "Spark", "Flora", "Shade", "Light"};
-const Words kAttackTypes = {"Blast", "Blunt", "Edge",  "Stab",  "Assist", "Fire",  "Water", "Ice",
-                            "Earth", "Metal", "Air",   "Spark", "Flora",  "Shade", "Light"};
+const Words kNatures = {"Blast", "Blunt", "Edge", "Stab",  "Fire",  "Water", "Ice",
+                        "Earth", "Metal", "Air",  "Spark", "Flora", "Shade", "Light"};
+const Words kAttackTypes = {"Blast", "Blunt", "Edge", "Stab",  "Assist", "Fire",  "Water", "Ice",
+                            "Earth", "Metal", "Air",  "Spark", "Flora",  "Shade", "Light"};
 const Words kRanges = {"Long", "Short"};
 const Words kTargets = {"Zone", "Species", "Item", "Citizen"};
 const Words kEffects = {"Poof", "Dispel", "Sparkle", "Smoke", "Shatter"};
 
 // Rows the game reaches by a fixed number.
-const std::vector<int64_t> kNamedSpecies = {1,  2,  8,  10, 11, 12, 17, 18, 33, 34, 35, 42, 59, 60, 61, 62, 82, 83};
+const std::vector<int64_t> kNamedSpecies = {1, 2, 8, 10, 11, 12, 17, 18, 33, 34, 35, 42, 59, 60, 61, 62, 82, 83};
 const std::vector<int64_t> kSapientInvaders = {17, 18, 33, 34, 59, 60, 82, 83};
 const std::vector<int64_t> kNamedItems = {75, 176, 185, 355, 357};
 // Abilities the game gives an effect to (in battle, on ventures, in the needs, as a
 // keeper); each should be carried by some species or the effect never happens.
-const std::vector<int64_t> kAbilitiesInPlay = {0,  7,  13, 18, 19, 20, 24, 28, 31, 34, 37, 39, 42, 43, 46,
-                                               47, 48, 51, 53, 54, 58, 72, 73, 75, 76, 78, 79, 81, 82, 87,
-                                               88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99};
+const std::vector<int64_t> kAbilitiesInPlay = {0,  7,  13, 18, 19, 20, 24, 28, 31, 34, 37, 39, 42, 43,
+                                               46, 47, 48, 51, 53, 54, 58, 72, 73, 75, 76, 78, 79, 81,
+                                               82, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99};
 // Lines whose evolutions are a fixed list rather than the next line.
 const std::map<int64_t, std::set<int64_t>> kFixedLines = {{86, {61, 188, 189}}, {94, {147, 148, 149, 150, 151}}};
 
@@ -372,31 +372,29 @@ private:
         need("quests", {"Target"}, 8, "quest kinds up to 7");
         need("alts", {"Evo1ID", "Evo2ID"}, 95, "lines up to 94");
         need("species",
-             {"Species",     "SpeciesID",  "SpeciesNo",    "Type 1",     "Type 2",     "Race",       "Family",
-              "Class",       "BoostType",  "Feed",         "DietID",     "Capacity",   "Rank",       "Value",
-              "Power",       "HP",         "ATK",          "DEF",        "SPD",        "Size",       "Savagery",
-              "Dimorphism",  "Ability1ID", "Ability2ID",   "Attack1ID",  "Attack2ID",  "Attack3ID",  "Attack4ID",
-              "Action1",     "Action2",    "Biome1",       "Biome2",     "Biome1ID",   "Biome2ID",   "Compliance",
-              "Comradery",   "Moxie",      "Pitch",        "Lifespan",   "GrowthPeriod", "PersonalityID",
-              "DriveID",     "Town1ID",    "Town2ID",      "CoreID",     "EffectType", "EggType",    "Resist A",
-              "Resist B",    "Weak A",     "Weak B",       "Update",     "isBoss",     "isObtainable", "isRifted",
-              "isSapient"},
+             {"Species",    "SpeciesID",  "SpeciesNo",  "Type 1",     "Type 2",       "Race",          "Family",
+              "Class",      "BoostType",  "Feed",       "DietID",     "Capacity",     "Rank",          "Value",
+              "Power",      "HP",         "ATK",        "DEF",        "SPD",          "Size",          "Savagery",
+              "Dimorphism", "Ability1ID", "Ability2ID", "Attack1ID",  "Attack2ID",    "Attack3ID",     "Attack4ID",
+              "Action1",    "Action2",    "Biome1",     "Biome2",     "Biome1ID",     "Biome2ID",      "Compliance",
+              "Comradery",  "Moxie",      "Pitch",      "Lifespan",   "GrowthPeriod", "PersonalityID", "DriveID",
+              "Town1ID",    "Town2ID",    "CoreID",     "EffectType", "EggType",      "Resist A",      "Resist B",
+              "Weak A",     "Weak B",     "Update",     "isBoss",     "isObtainable", "isRifted",      "isSapient"},
              194, "species ids up to 193");
         need("items",
              {"Label", "Type", "Category", "Flag", "Effect", "Modifier1", "Modifier2", "Size", "Uses", "Quality",
               "Value", "Cost", "Rank"},
              358, "item ids up to 357");
         need("areas",
-             {"ShortName",     "Label1",        "Label2",        "Biome",         "BiomeID",      "Continent",
-              "Rank",          "Size",          "EntryAbility",  "SpeciesDay",    "SpeciesNight", "MaxDay",
-              "MaxNight",      "Items",         "RareItems",     "ItemChance",    "RareItemChance", "BossDay",
-              "BossNight",     "BossDayGender", "BossNightGender", "BossDayForm", "BossNightForm", "BossDayLevel",
-              "BossNightLevel", "hasQuests",    "hasRecruits",   "isBoss",        "isDark",       "isPopulated",
+             {"ShortName",      "Label1",        "Label2",          "Biome",       "BiomeID",        "Continent",
+              "Rank",           "Size",          "EntryAbility",    "SpeciesDay",  "SpeciesNight",   "MaxDay",
+              "MaxNight",       "Items",         "RareItems",       "ItemChance",  "RareItemChance", "BossDay",
+              "BossNight",      "BossDayGender", "BossNightGender", "BossDayForm", "BossNightForm",  "BossDayLevel",
+              "BossNightLevel", "hasQuests",     "hasRecruits",     "isBoss",      "isDark",         "isPopulated",
               "isUnavoidable"},
              1);
-        const Table* ranks =
-            need("ranks", {"TypesFree", "TypesCommand", "MaxLapse", "Cash", "EXP", "Threshold"}, 12,
-                 "the rank-up at rank 10 reads row 11");
+        const Table* ranks = need("ranks", {"TypesFree", "TypesCommand", "MaxLapse", "Cash", "EXP", "Threshold"}, 12,
+                                  "the rank-up at rank 10 reads row 11");
         if (ranks && ranks->size() >= 2) max_rank_ = std::max<size_t>(ranks->size() - 1, 1);
         need("colonies",
              {"Label1", "AreaID", "Continent", "Faction", "ItemShop", "ItemEatery", "ListLox", "ListBeastkin",
@@ -418,8 +416,8 @@ private:
         need("Red_villages", {"ID", "Name1"}, 1);
         need("Blue_villages", {"ID", "Name1"}, 1);
         need("data",
-             {"Update", "Revision", "ClockRate", "RefreshRate", "EventRate", "StartingHour", "Adoptables",
-              "DepotItems", "VersionAreas", "Invaders", "RegionalInvaders"},
+             {"Update", "Revision", "ClockRate", "RefreshRate", "EventRate", "StartingHour", "Adoptables", "DepotItems",
+              "VersionAreas", "Invaders", "RegionalInvaders"},
              2, "row 1 holds the second edition and region");
     }
 
@@ -514,7 +512,8 @@ private:
                 if (const Value* v = at(*t, r, c); v && v->is_int()) carried.insert(v->i());
         for (int64_t a : kAbilitiesInPlay)
             if (!carried.count(a))
-                problem(t->name(), "-", "Ability1ID", "no species has ability " + std::to_string(a) + ", so it never acts");
+                problem(t->name(), "-", "Ability1ID",
+                        "no species has ability " + std::to_string(a) + ", so it never acts");
         for (int64_t id : kSapientInvaders) {
             const Value* v = at(*t, id, "isSapient");
             if (v && v->is_text() && v->s() != "TRUE")
@@ -544,8 +543,8 @@ private:
             if (!line || !no || !line->is_int() || !no->is_int() || !alts->has_row(line->i())) continue;
             int64_t L = line->i(), N = no->i();
             if (variant(L, N) != r)
-                problem(*sp, r, "SpeciesNo", "line " + std::to_string(L) + " does not hold this species as variant " +
-                                                 std::to_string(N));
+                problem(*sp, r, "SpeciesNo",
+                        "line " + std::to_string(L) + " does not hold this species as variant " + std::to_string(N));
             if (auto fixed = kFixedLines.find(L); fixed != kFixedLines.end()) {
                 if (!fixed->second.count(r))
                     problem(*sp, r, "SpeciesID",
@@ -615,8 +614,8 @@ private:
             auto value = whole(*t, r, "Value", 0);
             auto cost = whole(*t, r, "Cost", 0);
             if (value && cost && *cost > *value)
-                problem(*t, r, "Cost", "sells for " + std::to_string(*cost) + ", more than its price " +
-                                           std::to_string(*value));
+                problem(*t, r, "Cost",
+                        "sells for " + std::to_string(*cost) + ", more than its price " + std::to_string(*value));
             whole(*t, r, "Rank", 1, 30);
         }
         for (int64_t id : kNamedItems)
@@ -677,8 +676,7 @@ private:
                 std::string c = std::to_string(rank);
                 if (!t->has_column(c)) continue;
                 auto areas = ids(*t, r, c, "areas");
-                if (!areas.empty() &&
-                    std::all_of(areas.begin(), areas.end(), [&](int64_t a) { return no_quests(a); }))
+                if (!areas.empty() && std::all_of(areas.begin(), areas.end(), [&](int64_t a) { return no_quests(a); }))
                     problem(*t, r, c, "no area of this rank takes quests (all hasQuests \"FALSE\")");
             }
         }
@@ -828,8 +826,7 @@ private:
                 const Table* sp = table("species");
                 const Value* line = sp ? at(*sp, *s, "SpeciesID") : nullptr;
                 const Value* no = sp ? at(*sp, *s, "SpeciesNo") : nullptr;
-                if (line && no && line->is_int() && no->is_int() &&
-                    (line->i() != r || std::to_string(no->i()) != c))
+                if (line && no && line->is_int() && no->is_int() && (line->i() != r || std::to_string(no->i()) != c))
                     problem(*t, r, c,
                             "species " + std::to_string(*s) + " belongs to line " + std::to_string(line->i()) +
                                 " as variant " + std::to_string(no->i()));

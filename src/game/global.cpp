@@ -61,7 +61,7 @@ Global::~Global() = default;
 Value Global::empty_stack() { return List{-1, 0, 0, 100, -1}; }
 
 Value Global::empty_quest() {
-    return Dict{{"ID", -1},      {"Location", -1}, {"Rank", 1},         {"Reward", 0},  {"Lapse", -1},
+    return Dict{{"ID", -1},      {"Location", -1}, {"Rank", 1},         {"Reward", 0}, {"Lapse", -1},
                 {"Faction", -1}, {"Client", -1},   {"ClientGender", 0}, {"Target", -1}};
 }
 
@@ -73,9 +73,7 @@ Value Global::default_selected() {
     return slots(0, 19, [] { return Value(0); });
 }
 
-Value Global::default_battlers() {
-    return Dict{{"Progress", 1}, {0, battler(false)}, {1, battler(true)}};
-}
+Value Global::default_battlers() { return Dict{{"Progress", 1}, {0, battler(false)}, {1, battler(true)}}; }
 
 Value Global::blank_creature() {
     Value core = Dict{{"Token", 0},
@@ -100,9 +98,8 @@ Value Global::blank_creature() {
                       {"isPraiseworthy", false},
                       {"Emotion", "Ok"}};
     Value personality = Dict{{1, 0}, {2, 0}, {"Selected", 1}, {"isToggled", false}};
-    Value room = Dict{{"Theme", 0},
-                      {"Item", empty_stack()},
-                      {"Visitor", Dict{{"isVisiting", false}, {"isParty", true}, {"ID", 1}}}};
+    Value room = Dict{
+        {"Theme", 0}, {"Item", empty_stack()}, {"Visitor", Dict{{"isVisiting", false}, {"isParty", true}, {"ID", 1}}}};
     Value food = zeros({"Meaty", "Veggie", "Fishy", "Flighty", "Eggy", "Dairy", "Grain", "Drink", "Candy", "Pastry"});
     food["Fuel"] = -2;
     Value flavor = Dict{{"Birthday", 1},
@@ -119,13 +116,14 @@ Value Global::blank_creature() {
                         {"Drive", drive()},
                         {"Style", zeros({"Common", "Cool", "Cute", "Chic", "Creepy", "Clever", "Comical", "Classy"})},
                         {"Food", food}};
-    Value decay = Dict{{"Hunger", 200}, {"Energy", 200}, {"Mood", 0}, {"Bond", 0},    {"Stress", 0},
+    Value decay = Dict{{"Hunger", 200}, {"Energy", 200}, {"Mood", 0},    {"Bond", 0}, {"Stress", 0},
                        {"Spirit", 0},   {"Fun", 0},      {"Hygiene", 0}, {"Duty", 0}, {"Social", 0}};
-    Value skills = zeros({"Crafting", "Cooking", "Creativity", "Cultivation", "Construction", "Chemistry", "Cognition"});
+    Value skills =
+        zeros({"Crafting", "Cooking", "Creativity", "Cultivation", "Construction", "Chemistry", "Cognition"});
     skills["Charisma"] = 100;
-    Value records = zeros({"Battles", "Tourney", "Arena", "Tower", "Event", "Missions", "Quests", "Tours",
-                           "LinkBattles", "FeralKills", "CivilKills", "Kills", "Repairs", "Crafts", "Brews", "Trained",
-                           "Games"});
+    Value records =
+        zeros({"Battles", "Tourney", "Arena", "Tower", "Event", "Missions", "Quests", "Tours", "LinkBattles",
+               "FeralKills", "CivilKills", "Kills", "Repairs", "Crafts", "Brews", "Trained", "Games"});
     records["Wins"] = zeros({"Battles", "Tourney", "Arena", "Tower", "Event", "Missions", "Quests", "LinkBattles"});
     records["Medals"] = slots(1, 20, [] { return Value(false); });
     return Dict{{"Core", core},   {"Personality", personality}, {"Room", room},      {"Flavor", flavor},
@@ -133,9 +131,9 @@ Value Global::blank_creature() {
 }
 
 Value Global::default_nubra() {
-    Value daily = Dict{{"Quest", false},   {"Mission", false}, {"Restock", false}, {"Store", false},
-                       {"Event", false},   {"Holiday", false}, {"Arena", false},   {"Tower", false},
-                       {"Realms", List{}}, {"Areas", List{}}};
+    Value daily =
+        Dict{{"Quest", false},   {"Mission", false}, {"Restock", false}, {"Store", false},   {"Event", false},
+             {"Holiday", false}, {"Arena", false},   {"Tower", false},   {"Realms", List{}}, {"Areas", List{}}};
     Value core = Dict{{"Update", 0},
                       {"Revision", 0},
                       {"Version", "Red"},
@@ -153,16 +151,11 @@ Value Global::default_nubra() {
                       {"Daily", daily},
                       {"Counter", Dict{{"Decay", 0}, {"Adopt", 0}}}};
     Value starting = Dict{{"Version", "Red"}, {"Mode", "Free"}, {"Home", 1}, {"Player", 0}};
-    Value time = Dict{{"Minute", 0},
-                      {"Hour", 6},
-                      {"Day", 1},
-                      {"Month", 1},
-                      {"Year", 1},
-                      {"YearDay", 1},
-                      {"isHot", false},
-                      {"isNight", false},
-                      {"Playtime", 0},
-                      {"Weather", Dict{{"isSet", true}, {"Counter", 10}, {1, 0}, {2, 0}}}};
+    Value time = Dict{{"Minute", 0},    {"Hour", 6},
+                      {"Day", 1},       {"Month", 1},
+                      {"Year", 1},      {"YearDay", 1},
+                      {"isHot", false}, {"isNight", false},
+                      {"Playtime", 0},  {"Weather", Dict{{"isSet", true}, {"Counter", 10}, {1, 0}, {2, 0}}}};
     Value player_records = zeros({"Battles", "Tourney", "Arena", "Tower", "Event", "Missions", "Quests", "Tours",
                                   "LinkBattles", "FeralKills", "CivilKills", "Kills"});
     player_records["Wins"] = zeros({"Battles", "Tourney", "Arena", "Tower", "Event", "Missions", "LinkBattles"});
@@ -183,9 +176,9 @@ Value Global::default_nubra() {
     Value records = zeros({"Tenure", "Battles", "Tourney", "Arena", "Tower", "Event", "Missions", "Quests", "Tours",
                            "LinkBattles", "FeralKills", "CivilKills", "Kills", "Trained", "Games"});
     records["Wins"] = zeros({"Battles", "Tourney", "Arena", "Tower", "Event", "Missions", "LinkBattles"});
-    Value tray_entry = Dict{{"Species", -1}, {"Form", 1},       {"Alt", 0},        {"Age", 0},
-                            {"Gender", 0},   {"Level", 1},      {"Personality", 0}, {"Birthday", 1},
-                            {"Birthmonth", 1}, {"Birthplace", 0}, {"Update", 0},     {"Drive", drive()}};
+    Value tray_entry = Dict{{"Species", -1},   {"Form", 1},       {"Alt", 0},         {"Age", 0},
+                            {"Gender", 0},     {"Level", 1},      {"Personality", 0}, {"Birthday", 1},
+                            {"Birthmonth", 1}, {"Birthplace", 0}, {"Update", 0},      {"Drive", drive()}};
     Value tray = Dict{{"Adopt", Dict{{"Species", List{62, 190, 191, 192, 193}},
                                      {"Gender", List{0, 1, 0, 1, 0}},
                                      {"Form", List{1, 1, 1, 1, 1}}}},
@@ -203,13 +196,16 @@ Value Global::default_nubra() {
                 {"Quests", slots(1, 5, empty_quest)},
                 {"Tray", tray},
                 {"Plant", Dict{{"ID", -1}, {"Progress", 0}, {"Bonus", 0}}},
-                {"Carton", slots(1, 10, [] { return Value(Dict{{"ID", -1}, {"EggType", 0}}); })},
+                {"Carton", slots(1, 10,
+                                 [] {
+                                     return Value(Dict{{"ID", -1}, {"EggType", 0}});
+                                 })},
                 {"Relations", slots(1, 20, blank_relation_row)},
                 {"Pouch", slots(1, 10, empty_stack)}};
 }
 
 Value Global::default_tavik() {
-    Value core = Dict{{"Platform", "Windows"}, {"Update", 0}, {"Revision", 0},  {"Region", "NTSC"},
+    Value core = Dict{{"Platform", "Windows"}, {"Update", 0}, {"Revision", 0},   {"Region", "NTSC"},
                       {"Music", true},         {"SFX", true}, {"Discord", true}, {"LastPlayed", 0}};
     Value user = Dict{{"Name", "Sleepyhead"},
                       {"Token", 0},

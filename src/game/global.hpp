@@ -16,9 +16,9 @@
 namespace nubra {
 
 struct GlobalConfig {
-    std::filesystem::path user_dir;   // where the slots and the memory file live
-    std::filesystem::path data_dir;   // res/data
-    std::string platform = "Linux";   // the operating system's name
+    std::filesystem::path user_dir;    // where the slots and the memory file live
+    std::filesystem::path data_dir;    // res/data
+    std::string platform = "Linux";    // the operating system's name
     std::string passphrase = "Kestu";  // pass phrase of every record file
 };
 
@@ -37,9 +37,9 @@ public:
     static Value empty_stack();
     static Value empty_quest();
     static Value default_battlers();
-    static Value default_selected();     // cells 0..19, each 0
-    static Value blank_relation();       // one entry of Relations
-    static Value blank_relation_row();   // 20 blank entries keyed 1..20
+    static Value default_selected();    // cells 0..19, each 0
+    static Value blank_relation();      // one entry of Relations
+    static Value blank_relation_row();  // 20 blank entries keyed 1..20
 
     // Reads through the save record with the default record behind it, so that a
     // key an old or edited file lacks reads as its default (the record itself is
@@ -118,10 +118,10 @@ public:
     void pouch_filled();      // filled pouch slots
 
     // Quests: the ten board offers and the five accepted quests.
-    void generate_quest();          // all ten offers drawn anew
+    void generate_quest();           // all ten offers drawn anew
     void generate_offer(int64_t n);  // offer n (1..10) drawn anew
-    void advance_quest();           // a day off every accepted quest
-    void delete_quest();            // empties the accepted slot named by Selected[0]
+    void advance_quest();            // a day off every accepted quest
+    void delete_quest();             // empties the accepted slot named by Selected[0]
     // The home village's areas at the player's rank.
     std::vector<int64_t> village_areas() const;
 

@@ -70,8 +70,7 @@ void Global::add_item(int64_t slot, int64_t item, int64_t count, std::string_vie
 
 void Global::use_item(int64_t slot, std::string_view mode) {
     Value* st = item_stack(slot, mode, "use_item");
-    if (!st || stack_item(*st) == -1 ||
-        !known_item(table("items"), *st, slot, mode, "use_item", "nothing changed"))
+    if (!st || stack_item(*st) == -1 || !known_item(table("items"), *st, slot, mode, "use_item", "nothing changed"))
         return;
     const Table& items = table("items");
     const int64_t item = stack_item(*st);
@@ -132,8 +131,7 @@ void Global::sell_item(int64_t slot, int64_t count) {
 
 void Global::discard_item(int64_t slot, int64_t amount, std::string_view mode) {
     Value* st = item_stack(slot, mode, "discard_item");
-    if (!st || stack_item(*st) == -1 ||
-        !known_item(table("items"), *st, slot, mode, "discard_item", "nothing changed"))
+    if (!st || stack_item(*st) == -1 || !known_item(table("items"), *st, slot, mode, "discard_item", "nothing changed"))
         return;
     const Table& items = table("items");
     const int64_t item = stack_item(*st);

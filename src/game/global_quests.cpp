@@ -60,8 +60,8 @@ bool Global::quest_setup(QuestDraw& q) {
     for (int64_t a : q.areas)
         if (allows_quests(areas, a)) q.any_quest_area = true;
     if (!q.any_quest_area)
-        report_once("generate_quest: no area of village " + std::to_string(home) + " at rank " +
-                    std::to_string(rank) + " allows quests; taking one anyway");
+        report_once("generate_quest: no area of village " + std::to_string(home) + " at rank " + std::to_string(rank) +
+                    " allows quests; taking one anyway");
     q.lox_chance = colonies.cell(home, "LoxChance").r();
     q.lox = id_list(colonies.cell(home, "ListLox"));
     q.beastkin = id_list(colonies.cell(home, "ListBeastkin"));

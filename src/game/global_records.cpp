@@ -42,8 +42,8 @@ const Value& read_through(const Value& record, const Value& fallback, const Path
 
 // Seals `record` into `file` (and, for debugging, writes it unsealed to
 // `debug_copy`); `doing` names the act in the console lines.
-bool keep_record(const Value& record, const fs::path& file, const std::string& passphrase,
-                 const fs::path* debug_copy, const std::string& doing) {
+bool keep_record(const Value& record, const fs::path& file, const std::string& passphrase, const fs::path* debug_copy,
+                 const std::string& doing) {
     std::string line = encode_record_line(record);
     std::string why;
     if (!vault_write(file, line, passphrase, &why)) {

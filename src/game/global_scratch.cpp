@@ -77,16 +77,27 @@ Value Global::outing_member(bool partner) {
 
 namespace {
 
-Value outing_party() { return Dict{{"Leader", Global::outing_member(false)}, {"Partner", Global::outing_member(true)}}; }
+Value outing_party() {
+    return Dict{{"Leader", Global::outing_member(false)}, {"Partner", Global::outing_member(true)}};
+}
 
 }  // namespace
 
 void Global::temp_venture() {
-    Value encounter = Dict{{"Type", "Wild"},       {"Slot", 0},     {"Species", 0},
-                           {"Gender", 0},          {"Form", 1},     {"Alt", 1},
-                           {"Level", 1},           {"Energy", 100}, {"isRecruitable", false},
-                           {"HeldItem", empty_stack()}, {"Resolve", 100}, {"Item", 0},
-                           {"Event", 0},           {"Action", 0}};
+    Value encounter = Dict{{"Type", "Wild"},
+                           {"Slot", 0},
+                           {"Species", 0},
+                           {"Gender", 0},
+                           {"Form", 1},
+                           {"Alt", 1},
+                           {"Level", 1},
+                           {"Energy", 100},
+                           {"isRecruitable", false},
+                           {"HeldItem", empty_stack()},
+                           {"Resolve", 100},
+                           {"Item", 0},
+                           {"Event", 0},
+                           {"Action", 0}};
     TempData = Dict{{"isSet", false},
                     {"isBoss", "FALSE"},
                     {"isPopulated", "FALSE"},
@@ -120,8 +131,8 @@ void Global::temp_venture() {
 }
 
 void Global::temp_melee() {
-    Value encounter = Dict{{"Species", 0}, {"Gender", 0},    {"Form", 1}, {"Alt", 1},
-                           {"Level", 1},   {"Energy", 100}, {"Wave", 1}};
+    Value encounter =
+        Dict{{"Species", 0}, {"Gender", 0}, {"Form", 1}, {"Alt", 1}, {"Level", 1}, {"Energy", 100}, {"Wave", 1}};
     TempData = Dict{{"Party", outing_party()}, {"ID", 0},    {"Enemies", List{}},
                     {"Bosses", List{}},        {"Waves", 0}, {"Encounter", encounter}};
 }

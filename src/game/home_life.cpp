@@ -14,7 +14,6 @@ namespace nubra::home {
 
 namespace {
 
-
 double need(Ref c, const char* name) { return c["Decay"][name].r(); }
 void set_need(Ref c, const char* name, double v) { c["Decay"][name].set(Value(v)); }
 void add_need(Ref c, const char* name, double d) { set_need(c, name, need(c, name) + d); }

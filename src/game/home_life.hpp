@@ -106,7 +106,7 @@ void set_status(Ref creature, Random& rng);
 
 struct Pick {
     int routine = 0;
-    std::string marker;       // animation of the status marker, "" hides it
+    std::string marker;          // animation of the status marker, "" hides it
     bool disciplinable = false;  // show the discipline marker
 };
 // The status pick: progression, then the status decides the marker and draws the
@@ -117,7 +117,7 @@ Pick play_status(Ref creature, Random& rng);
 int mood_face(double mood);
 
 struct Walk {
-    int direction = 0;  // -1 left, +1 right
+    int direction = 0;   // -1 left, +1 right
     bool steps = false;  // false: too near the edge, nothing moves
 };
 Walk plan_walk(double x, Random& rng);

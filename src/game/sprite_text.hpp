@@ -53,10 +53,10 @@ public:
     // Where each glyph of one drawing goes, relative to the control's top-left.
     struct Glyph {
         char32_t ch;
-        int cell;   // in the font sheet
-        int x, y;   // offsets included
+        int cell;  // in the font sheet
+        int x, y;  // offsets included
         engine::Rgba colour;
-        size_t pos; // in the drawn text, counted in characters
+        size_t pos;  // in the drawn text, counted in characters
     };
     // Lays the text out as the next drawing would (and counts as that drawing for
     // the animation). `engine` resolves a font given by path; without one only a

@@ -36,7 +36,8 @@ fs::path scratch(const std::string& name) {
 
 ToolRun run_tool(const std::string& args, const fs::path& work) {
     fs::path err = work / "stderr.txt";
-    std::string cmd = std::string(NUBRA_ASSETGEN) + " " + args + " >" + (work / "stdout.txt").string() + " 2>" + err.string();
+    std::string cmd =
+        std::string(NUBRA_ASSETGEN) + " " + args + " >" + (work / "stdout.txt").string() + " 2>" + err.string();
     int status = std::system(cmd.c_str());
     std::ifstream f(err);
     std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -48,7 +49,8 @@ std::map<std::string, std::string> files_under(const fs::path& root) {
     for (const auto& e : fs::recursive_directory_iterator(root)) {
         if (!e.is_regular_file()) continue;
         std::ifstream f(e.path(), std::ios::binary);
-        out[fs::relative(e.path(), root).string()] = std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        out[fs::relative(e.path(), root).string()] =
+            std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     }
     return out;
 }
@@ -72,9 +74,11 @@ class AssetTool : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         out_ = new fs::path(scratch("fixtures"));
-        ToolRun r = run_tool("--out " + (*out_ / "res").string() + " --data " NUBRA_ASSETGEN_FIXTURES " --screens " NUBRA_SCREEN_MANIFEST
-                         " --contact-sheets " + (*out_ / "contact").string(),
-                         *out_);
+        ToolRun r =
+            run_tool("--out " + (*out_ / "res").string() +
+                         " --data " NUBRA_ASSETGEN_FIXTURES " --screens " NUBRA_SCREEN_MANIFEST " --contact-sheets " +
+                         (*out_ / "contact").string(),
+                     *out_);
         status_ = r.status;
     }
     static void TearDownTestSuite() {
@@ -92,9 +96,9 @@ int AssetTool::status_ = -1;
 TEST_F(AssetTool, SameTablesGiveTheSameBytes) {
     ASSERT_EQ(status_, 0);
     fs::path again = scratch("again");
-    ToolRun r = run_tool("--out " + (again / "res").string() + " --data " NUBRA_ASSETGEN_FIXTURES " --screens " NUBRA_SCREEN_MANIFEST
-                     " --jobs 1",
-                     again);
+    ToolRun r = run_tool("--out " + (again / "res").string() +
+                             " --data " NUBRA_ASSETGEN_FIXTURES " --screens " NUBRA_SCREEN_MANIFEST " --jobs 1",
+                         again);
     ASSERT_EQ(r.status, 0) << r.err;
     auto a = files_under(*out_ / "res"), b = files_under(again / "res");
     ASSERT_EQ(a.size(), b.size());
@@ -122,13 +126,15 @@ TEST_F(AssetTool, EverySpeciesLooksDifferentAndEveryPoseAndGenderToo) {
                     EXPECT_GT(differing_pixels(pa, frame_of(*sheet, b + 16 * g, 32)), 6)
                         << "species " << s << " poses " << a << " and " << b << " look the same";
             }
-        EXPECT_GT(differing_pixels(frame_of(*sheet, 0, 32), frame_of(*sheet, 16, 32)), 10) << "genders of species " << s;
+        EXPECT_GT(differing_pixels(frame_of(*sheet, 0, 32), frame_of(*sheet, 16, 32)), 10)
+            << "genders of species " << s;
         standing.push_back(frame_of(*sheet, 0, 32));
     }
     ASSERT_GE(standing.size(), 40u);
     for (size_t a = 0; a < standing.size(); ++a)
         for (size_t b = a + 1; b < standing.size(); ++b)
-            EXPECT_GT(differing_pixels(standing[a], standing[b]), 40) << "species " << a << " and " << b << " look alike";
+            EXPECT_GT(differing_pixels(standing[a], standing[b]), 40)
+                << "species " << a << " and " << b << " look alike";
 }
 
 TEST_F(AssetTool, WritesTheContactSheetsForReview) {
@@ -159,29 +165,32 @@ TEST_F(AssetTool, ListScreensHaveOneFrameForEveryChoiceWithThatChoiceHighlighted
 TEST(AssetToolInput, MissingTablesAreReportedAndTheRestIsStillDrawn) {
     fs::path work = scratch("empty");
     fs::create_directories(work / "data");
-    ToolRun r = run_tool("--out " + (work / "res").string() + " --data " + (work / "data").string() + " --screens " NUBRA_SCREEN_MANIFEST,
-                     work);
+    ToolRun r = run_tool("--out " + (work / "res").string() + " --data " + (work / "data").string() +
+                             " --screens " NUBRA_SCREEN_MANIFEST,
+                         work);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("species"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("items"), std::string::npos) << r.err;
-    for (const char* p : {"shell/shell_0.png", "shell/screen_1_bg.png", "shell/icons.png", "screen/font.png", "screen/title_menu.png",
-                          "snd/sfx/accept.wav", "snd/mus/1.wav"})
+    for (const char* p : {"shell/shell_0.png", "shell/screen_1_bg.png", "shell/icons.png", "screen/font.png",
+                          "screen/title_menu.png", "snd/sfx/accept.wav", "snd/mus/1.wav"})
         EXPECT_TRUE(fs::exists(work / "res" / p)) << p;
     fs::remove_all(work);
 }
 
 TEST(AssetToolInput, ManifestRowsWithUnsafeNamesAreSkippedWithAMessage) {
     fs::path work = scratch("manifest");
-    std::ofstream(work / "screens.csv") << "picture,title,choices\n../escape,Bad,A|B\nsub/dir,Bad,A\nfine,Fine,One|Two\n\"broken";
-    std::ofstream(work / "screens_ok.csv") << "picture,title,choices\n../escape,Bad,A|B\nsub/dir,Bad,A\nfine,Fine,One|Two\n";
-    ToolRun broken = run_tool("--out " + (work / "res").string() + " --data " + (work / "data").string() + " --screens " +
-                              (work / "screens.csv").string(),
-                          work);
+    std::ofstream(work / "screens.csv")
+        << "picture,title,choices\n../escape,Bad,A|B\nsub/dir,Bad,A\nfine,Fine,One|Two\n\"broken";
+    std::ofstream(work / "screens_ok.csv")
+        << "picture,title,choices\n../escape,Bad,A|B\nsub/dir,Bad,A\nfine,Fine,One|Two\n";
+    ToolRun broken = run_tool("--out " + (work / "res").string() + " --data " + (work / "data").string() +
+                                  " --screens " + (work / "screens.csv").string(),
+                              work);
     EXPECT_EQ(broken.status, 0);
     EXPECT_NE(broken.err.find("screens.csv"), std::string::npos) << broken.err;
     ToolRun r = run_tool("--out " + (work / "res").string() + " --data " + (work / "data").string() + " --screens " +
-                         (work / "screens_ok.csv").string(),
-                     work);
+                             (work / "screens_ok.csv").string(),
+                         work);
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.err.find("../escape"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("sub/dir"), std::string::npos) << r.err;
@@ -194,12 +203,14 @@ TEST(AssetToolInput, ManifestRowsWithUnsafeNamesAreSkippedWithAMessage) {
 TEST(AssetToolInput, BrokenCellsAreReportedOrTakenAsTheirDefault) {
     fs::path work = scratch("broken");
     fs::create_directories(work / "data");
-    std::ofstream(work / "data/species.csv") << "Species,SpeciesID,SpeciesNo,Type 1,Type 2,Race,Family,EggType,EffectType\n"
-                                                "Oddling,x,y,Fire,-,Nowhere,Nobody,99999999,../../up\n"
-                                                "Plainling,1,1,Water,,Animals,Fauna,2,Poof\n";
+    std::ofstream(work / "data/species.csv")
+        << "Species,SpeciesID,SpeciesNo,Type 1,Type 2,Race,Family,EggType,EffectType\n"
+           "Oddling,x,y,Fire,-,Nowhere,Nobody,99999999,../../up\n"
+           "Plainling,1,1,Water,,Animals,Fauna,2,Poof\n";
     std::ofstream(work / "data/shell.csv") << "SheetID\nnot a number\n3\n";
     std::ofstream(work / "data/types.csv") << "Fire,Water\n0,9999\n";
-    ToolRun r = run_tool("--out " + (work / "res").string() + " --data " + (work / "data").string() + " --screens " NUBRA_SCREEN_MANIFEST,
+    ToolRun r = run_tool("--out " + (work / "res").string() + " --data " + (work / "data").string() +
+                             " --screens " NUBRA_SCREEN_MANIFEST,
                          work);
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("egg kind"), std::string::npos) << r.err;

@@ -36,7 +36,8 @@ std::vector<int64_t> ids(const Value& v) {
     std::stringstream ss(v.s());
     std::string part;
     while (std::getline(ss, part, ','))
-        if (!part.empty() && part.find_first_not_of("0123456789 ") == std::string::npos) out.push_back(std::stoll(part));
+        if (!part.empty() && part.find_first_not_of("0123456789 ") == std::string::npos)
+            out.push_back(std::stoll(part));
     return out;
 }
 
@@ -148,12 +149,14 @@ Expected expected_assets(const Tables& t, const fs::path& manifest) {
     ms << mf.rdbuf();
     auto screens = nubra::parse_table("screens", ms.str());
     if (screens)
-        for (size_t r = 0; r < screens->size(); ++r) e.add("res/screen/" + screens->cell(int64_t(r), "picture").s() + ".png");
+        for (size_t r = 0; r < screens->size(); ++r)
+            e.add("res/screen/" + screens->cell(int64_t(r), "picture").s() + ".png");
 
     // Sounds: the beeper table and at least one music track.
-    for (const char* s : {"accept", "cancel", "select", "intro", "load", "save", "alert", "alarm", "blast1", "win", "lose",
-                          "level", "find", "evolve", "liftoff", "gleam", "battle", "death", "hit", "hitstrong", "hitweak",
-                          "hitless", "fire", "pickup", "devolve"})
+    for (const char* s :
+         {"accept", "cancel",    "select",  "intro",   "load",   "save",    "alert",  "alarm",  "blast1",
+          "win",    "lose",      "level",   "find",    "evolve", "liftoff", "gleam",  "battle", "death",
+          "hit",    "hitstrong", "hitweak", "hitless", "fire",   "pickup",  "devolve"})
         e.add(std::string("res/snd/sfx/") + s + ".wav");
     e.add("res/snd/mus/1.wav");
     return e;
@@ -196,7 +199,8 @@ TEST(GameAssets, PicturesHaveTheLayoutTheirScreensCountOn) {
         }
         ++checked;
     }
-    EXPECT_EQ(checked, int(std::count_if(e.files.begin(), e.files.end(), [](auto& f) { return f.first.ends_with(".png"); })));
+    EXPECT_EQ(checked,
+              int(std::count_if(e.files.begin(), e.files.end(), [](auto& f) { return f.first.ends_with(".png"); })));
 }
 
 TEST(GameAssets, FrameIsClearInsideTheScreenAndSolidAroundIt) {
@@ -250,7 +254,8 @@ std::vector<int16_t> samples_of(const fs::path& wav) {
     std::ifstream f(wav, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     std::vector<int16_t> out;
-    for (size_t i = 44; i + 1 < bytes.size(); i += 2) out.push_back(int16_t(uint8_t(bytes[i]) | uint8_t(bytes[i + 1]) << 8));
+    for (size_t i = 44; i + 1 < bytes.size(); i += 2)
+        out.push_back(int16_t(uint8_t(bytes[i]) | uint8_t(bytes[i + 1]) << 8));
     return out;
 }
 
@@ -327,7 +332,8 @@ TEST(GameAssets, FramedPicturesHaveAFrameForEveryIdTheTablesUse) {
     EXPECT_EQ(frames("res/screen/world_biomes_Night.png", 420), biomes);
     int64_t type_frames = 0;
     for (const auto& col : t.get("types").columns())
-        if (t.get("types").cell(0, col).is_number()) type_frames = std::max(type_frames, t.get("types").cell(0, col).i() + 1);
+        if (t.get("types").cell(0, col).is_number())
+            type_frames = std::max(type_frames, t.get("types").cell(0, col).i() + 1);
     EXPECT_GE(frames("res/screen/types.png", 36), type_frames);
     EXPECT_GE(frames("res/object/eggs.png", 32), 2 * (max_of(t.get("species"), "EggType") + 1));
     if (t.exists("attacks")) {

@@ -35,8 +35,8 @@ protected:
     RunResult play() const { return play_in(data.path()); }
     RunResult play_in(const std::filesystem::path& folder) const {
         std::string cmd = "NUBRA_RES='" + res.path().string() + "' '" NUBRA_EXE "' --headless --platform Linux" +
-                          " --script '" + (work / "boot.txt").string() + "' --data-dir '" + folder.string() +
-                          "' > '" + (work / "out.txt").string() + "' 2> '" + (work / "err.txt").string() + "'";
+                          " --script '" + (work / "boot.txt").string() + "' --data-dir '" + folder.string() + "' > '" +
+                          (work / "out.txt").string() + "' 2> '" + (work / "err.txt").string() + "'";
         RunResult r;
         int status = std::system(cmd.c_str());
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -48,20 +48,20 @@ inline std::string species_csv() {
 
 // Items (row = id): the named rows below, every other row a plain meal.
 enum Item : int64_t {
-    kMeatFish = 1,    // Meaty, Fishy
-    kMeat = 2,        // Meaty, -
-    kFuel = 3,        // Fuel, -
-    kFuelFuel = 4,    // Fuel, Fuel
-    kDrink = 5,       // a drink of 20, Veggie
-    kCake = 6,        // Birthday
+    kMeatFish = 1,  // Meaty, Fishy
+    kMeat = 2,      // Meaty, -
+    kFuel = 3,      // Fuel, -
+    kFuelFuel = 4,  // Fuel, Fuel
+    kDrink = 5,     // a drink of 20, Veggie
+    kCake = 6,      // Birthday
     kChaserTreat = 7,
     kHawkerTreat = 8,
     kPoison = 9,
-    kFeast = 10,      // a flag the meal does nothing with
-    kBigMeal = 11,    // size 3
-    kVegGrain = 12,   // Veggie, Grain
-    kPastry = 13,     // Pastry, -
-    kRation = 75,     // effect 40, size 2
+    kFeast = 10,     // a flag the meal does nothing with
+    kBigMeal = 11,   // size 3
+    kVegGrain = 12,  // Veggie, Grain
+    kPastry = 13,    // Pastry, -
+    kRation = 75,    // effect 40, size 2
 };
 
 inline std::string items_csv() {

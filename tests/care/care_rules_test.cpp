@@ -114,12 +114,33 @@ TEST(Discipline, FourOutcomesAndTheirFlags) {
     const Case cases[] = {
         {"praise after a refusal", true, {true, false, false}, D::PraiseUnwarranted, 88, 101, {false, false, false}},
         {"praise after nothing", true, {false, false, false}, D::PraiseUnwarranted, 92, 101, {false, false, false}},
-        {"praise right after a scolding", true, {false, true, false}, D::PraiseUnwarranted, 92, 101, {false, true, false}},
-        {"praise of an obedient creature that complied", true, {true, true, true}, D::PraiseWarranted, 132, 103,
+        {"praise right after a scolding",
+         true,
+         {false, true, false},
+         D::PraiseUnwarranted,
+         92,
+         101,
+         {false, true, false}},
+        {"praise of an obedient creature that complied",
+         true,
+         {true, true, true},
+         D::PraiseWarranted,
+         132,
+         103,
          {false, false, true}},
-        {"praise of a creature that complied unasked", true, {false, false, true}, D::PraiseWarranted, 100, 103,
+        {"praise of a creature that complied unasked",
+         true,
+         {false, false, true},
+         D::PraiseWarranted,
+         100,
+         103,
          {false, false, true}},
-        {"scolding a praiseworthy creature", false, {false, false, true}, D::ScoldUnwarranted, 88, 96,
+        {"scolding a praiseworthy creature",
+         false,
+         {false, false, true},
+         D::ScoldUnwarranted,
+         88,
+         96,
          {false, true, false}},
         {"scolding for nothing", false, {false, false, false}, D::ScoldUnwarranted, 92, 96, {false, true, false}},
         {"scolding a refusal", false, {true, false, true}, D::ScoldWarranted, 116, 96, {false, true, false}},
@@ -170,7 +191,7 @@ TEST(FoodScore, FeedingKindsAndDiets) {
     };
     using B = care::FoodBand;
     const Case cases[] = {
-        {kHerbi, kMeatFish, -10, B::Mild},        // two groups a herbivore does not take
+        {kHerbi, kMeatFish, -10, B::Mild},          // two groups a herbivore does not take
         {kHerbiNoMeat, kMeatFish, -20, B::Severe},  // and meat its diet forbids
         {kCarni, kMeat, 0, B::Fine},
         {kCarni, kVegGrain, -10, B::Mild},
@@ -180,7 +201,7 @@ TEST(FoodScore, FeedingKindsAndDiets) {
         {kOmni, kMeatFish, 0, B::Fine},
         {kOmni, kFuelFuel, -198, B::Severe},
         {kOmniNothing, kMeatFish, -20, B::Severe},  // a diet that allows nothing
-        {kOmniNothing, kRation, 0, B::Fine},       // no groups, nothing to forbid
+        {kOmniNothing, kRation, 0, B::Fine},        // no groups, nothing to forbid
         {kGeo, kFuel, -99, B::Severe},              // "-" is no fuel either
         {kGeo, kFuelFuel, 0, B::Fine},
         {kGeo, kMeat, -99, B::Severe},
@@ -316,8 +337,8 @@ TEST(Remedy, HealsWhenTheDrawReachesTheSize) {
         int64_t size, draw;
         bool heals;
     };
-    for (Case c : std::initializer_list<Case>{{30, 29, false}, {30, 30, true}, {30, 99, true}, {0, 0, true},
-                                              {100, 99, false}, {150, 99, false}}) {
+    for (Case c : std::initializer_list<Case>{
+             {30, 29, false}, {30, 30, true}, {30, 99, true}, {0, 0, true}, {100, 99, false}, {150, 99, false}}) {
         rng().push(c.draw);
         EXPECT_EQ(care::cure_succeeds(c.size, rng()), c.heals) << c.size << " " << c.draw;
     }

@@ -183,7 +183,7 @@ TEST(DisciplineAnswer, BeepAnimationLengthAndChanges) {
         EXPECT_EQ(g.beeps(), Beeps{c.beep});
         EXPECT_EQ(g.node<engine::Sprite>("Status")->visible, c.marker);
         EXPECT_GE(g.node<engine::Sprite>("Creature")->frame, 16);  // the gender row
-        g.press(Action::Accept);  // the animation runs on
+        g.press(Action::Accept);                                   // the animation runs on
         g.advance(c.length - 0.01);
         EXPECT_EQ(g.stem(), "scene_active_duty");
         EXPECT_DOUBLE_EQ(g.need(1, "Duty"), 100);

@@ -34,8 +34,8 @@ struct Caller {
     const char* stem;        // where accept leads
     const char* screen_set;  // the name left in Screen
     bool becomes_active;
-    int64_t species;   // of the newcomer
-    int64_t met;       // its MetMethod
+    int64_t species;  // of the newcomer
+    int64_t met;      // its MetMethod
 };
 
 void prepare_egg(CareGame& g) {
@@ -352,15 +352,15 @@ TEST(CallBack, NoFileOrABadOneIsNoSavedData) {
     write_raw("List.CHR", encode_record_line(List{1, 2}));
     for (auto& [name, record] :
          std::initializer_list<std::pair<const char*, const Value*>>{{"WrongKind", &wrong_kind},
-                                                                    {"NoSpecies", &no_species},
-                                                                    {"Blank", &blank},
-                                                                    {"ZeroToken", &zero_token},
-                                                                    {"BadStack", &bad_stack},
-                                                                    {"BadItem", &bad_item},
-                                                                    {"BadForm", &bad_form},
-                                                                    {"NotFinite", &not_finite},
-                                                                    {"BadPersonality", &bad_personality},
-                                                                    {"CoreText", &core_text}})
+                                                                     {"NoSpecies", &no_species},
+                                                                     {"Blank", &blank},
+                                                                     {"ZeroToken", &zero_token},
+                                                                     {"BadStack", &bad_stack},
+                                                                     {"BadItem", &bad_item},
+                                                                     {"BadForm", &bad_form},
+                                                                     {"NotFinite", &not_finite},
+                                                                     {"BadPersonality", &bad_personality},
+                                                                     {"CoreText", &core_text}})
         write_raw(std::string(name) + ".CHR", encode_record_line(*record));
     ASSERT_TRUE(vault_write(g.user / "OtherPass.CHR", encode_record_line(good), "Another"));
 
@@ -378,7 +378,7 @@ TEST(CallBack, NoFileOrABadOneIsNoSavedData) {
         EXPECT_EQ(g.N()["Core"]["Active"].i(), 1);
         if (std::string(typed) != "Nobody") {
             EXPECT_TRUE(fs::exists(g.user / (std::string(typed) + ".CHR")));  // nothing deleted
-            EXPECT_GE(console().err_lines().size(), 2u);                       // and the cause told
+            EXPECT_GE(console().err_lines().size(), 2u);                      // and the cause told
         }
     }
 }
@@ -404,10 +404,10 @@ TEST(CallBack, AnOlderFileIsCompletedAndStrangeFieldsDropped) {
 // ---- Creature file names ----
 
 TEST(CreatureFileName, HostileNamesAreNotPlainFileNames) {
-    for (const char* bad : {"", ".", "..", "a/b", "/etc/passwd", "..\\SAVE1", "a\\b", "C:x", "C:", "tab\there",
-                            "line\nbreak", "nul\x7f", "bell\x07", "c1\xC2\x85x", "CON", "con", "Nul.txt", "PRN",
-                            "aux", "COM1", "com9", "LPT1", "lpt0", "COM\xC2\xB9", "LPT\xC2\xB3", "AUX ", "CON.tar.gz",
-                            "NUL .x"})
+    for (const char* bad : {"",     ".",    "..",          "a/b",         "/etc/passwd", "..\\SAVE1",  "a\\b",
+                            "C:x",  "C:",   "tab\there",   "line\nbreak", "nul\x7f",     "bell\x07",   "c1\xC2\x85x",
+                            "CON",  "con",  "Nul.txt",     "PRN",         "aux",         "COM1",       "com9",
+                            "LPT1", "lpt0", "COM\xC2\xB9", "LPT\xC2\xB3", "AUX ",        "CON.tar.gz", "NUL .x"})
         EXPECT_FALSE(plain_file_name(bad)) << testing::PrintToString(std::string(bad));
     for (const char* good : {"Rex", "CONSOLE", "COM10", "COM", "LPTX", "..Rex", "Rex.", " Rex", "R e x", "\xC3\x9Cl",
                              "Dot.dot", "NULL", "xCON"})

@@ -26,7 +26,8 @@ public:
         if (on_enter) on_enter(*this);
     }
     void input(const InputEvent& ev) override {
-        if (ev.type == InputEvent::Type::Pressed) j_.lines.push_back(name_ + " press " + std::string(action_name(ev.action)));
+        if (ev.type == InputEvent::Type::Pressed)
+            j_.lines.push_back(name_ + " press " + std::string(action_name(ev.action)));
         if (on_input) on_input(*this, ev);
     }
     ~LogScene() override { j_.lines.push_back(name_ + " gone"); }
@@ -41,7 +42,10 @@ private:
 
 class EngineTest : public ::testing::Test {
 protected:
-    EngineTest() : engine(backend, EngineConfig{".", ".", "Linux"}) { console().set_echo(false); console().clear(); }
+    EngineTest() : engine(backend, EngineConfig{".", ".", "Linux"}) {
+        console().set_echo(false);
+        console().clear();
+    }
 
     // Registers a scene whose hooks the test fills in.
     void add(const std::string& stem, std::function<void(LogScene&)> on_enter = nullptr,
@@ -195,7 +199,9 @@ TEST_F(EngineTest, TypedTextGoesToTheFocusedFieldAsItIs) {
 TEST_F(EngineTest, CameraShowsTheScreenAndTheFrameLayerCanHide) {
     add("a", [](LogScene& s) {
         auto& c = s.root().add<Canvas>();
-        c.on_draw = [](DrawContext& ctx, int px, int py) { fill_rect(ctx.target, {px, py, 180, 128}, {0, 200, 0, 255}, ctx.clip); };
+        c.on_draw = [](DrawContext& ctx, int px, int py) {
+            fill_rect(ctx.target, {px, py, 180, 128}, {0, 200, 0, 255}, ctx.clip);
+        };
     });
     engine.start("a");
     const Image& base = engine.render();

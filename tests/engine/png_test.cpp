@@ -107,8 +107,8 @@ TEST(Png, RoundTripsPicturesOfManyShapes) {
         int w, h;
         uint32_t seed;
     };
-    for (Case c : {Case{1, 1, 1}, Case{3, 2, 2}, Case{1, 300, 3}, Case{777, 1, 4}, Case{64, 64, 5},
-                   Case{220, 240, 6}, Case{512, 64, 7}}) {
+    for (Case c : {Case{1, 1, 1}, Case{3, 2, 2}, Case{1, 300, 3}, Case{777, 1, 4}, Case{64, 64, 5}, Case{220, 240, 6},
+                   Case{512, 64, 7}}) {
         Image img = test_picture(c.w, c.h, c.seed);
         std::vector<uint8_t> bytes = png_encode(img);
         std::string err;
@@ -157,9 +157,7 @@ TEST(Png, EncodingIsDeterministic) {
     EXPECT_EQ(png_encode(img), png_encode(img));
 }
 
-TEST(Png, EmptyPictureEncodesToNothing) {
-    EXPECT_TRUE(png_encode(Image()).empty());
-}
+TEST(Png, EmptyPictureEncodesToNothing) { EXPECT_TRUE(png_encode(Image()).empty()); }
 
 TEST(Png, DecodesHandMadeStoredBlockPicturesOfEveryColourType) {
     // 2 x 2 pictures, filter 0, one case per colour type.
@@ -170,12 +168,42 @@ TEST(Png, DecodesHandMadeStoredBlockPicturesOfEveryColourType) {
         std::vector<Rgba> want;
     };
     std::vector<Case> cases = {
-        {"grey", 0, {0, 0, 255, 0, 128, 7}, {}, {}, {{0, 0, 0, 255}, {255, 255, 255, 255}, {128, 128, 128, 255}, {7, 7, 7, 255}}},
-        {"grey key", 0, {0, 0, 255, 0, 128, 7}, {}, {0, 7}, {{0, 0, 0, 255}, {255, 255, 255, 255}, {128, 128, 128, 255}, {7, 7, 7, 0}}},
-        {"rgb", 2, {0, 1, 2, 3, 4, 5, 6, 0, 7, 8, 9, 10, 11, 12}, {}, {}, {{1, 2, 3, 255}, {4, 5, 6, 255}, {7, 8, 9, 255}, {10, 11, 12, 255}}},
-        {"palette", 3, {0, 0, 1, 0, 2, 1}, {10, 20, 30, 40, 50, 60, 70, 80, 90}, {0, 128}, {{10, 20, 30, 0}, {40, 50, 60, 128}, {70, 80, 90, 255}, {40, 50, 60, 128}}},
-        {"grey alpha", 4, {0, 9, 1, 8, 2, 0, 7, 3, 6, 4}, {}, {}, {{9, 9, 9, 1}, {8, 8, 8, 2}, {7, 7, 7, 3}, {6, 6, 6, 4}}},
-        {"rgba", 6, {0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 9, 10, 11, 12, 13, 14, 15, 16}, {}, {}, {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}}},
+        {"grey",
+         0,
+         {0, 0, 255, 0, 128, 7},
+         {},
+         {},
+         {{0, 0, 0, 255}, {255, 255, 255, 255}, {128, 128, 128, 255}, {7, 7, 7, 255}}},
+        {"grey key",
+         0,
+         {0, 0, 255, 0, 128, 7},
+         {},
+         {0, 7},
+         {{0, 0, 0, 255}, {255, 255, 255, 255}, {128, 128, 128, 255}, {7, 7, 7, 0}}},
+        {"rgb",
+         2,
+         {0, 1, 2, 3, 4, 5, 6, 0, 7, 8, 9, 10, 11, 12},
+         {},
+         {},
+         {{1, 2, 3, 255}, {4, 5, 6, 255}, {7, 8, 9, 255}, {10, 11, 12, 255}}},
+        {"palette",
+         3,
+         {0, 0, 1, 0, 2, 1},
+         {10, 20, 30, 40, 50, 60, 70, 80, 90},
+         {0, 128},
+         {{10, 20, 30, 0}, {40, 50, 60, 128}, {70, 80, 90, 255}, {40, 50, 60, 128}}},
+        {"grey alpha",
+         4,
+         {0, 9, 1, 8, 2, 0, 7, 3, 6, 4},
+         {},
+         {},
+         {{9, 9, 9, 1}, {8, 8, 8, 2}, {7, 7, 7, 3}, {6, 6, 6, 4}}},
+        {"rgba",
+         6,
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 9, 10, 11, 12, 13, 14, 15, 16},
+         {},
+         {},
+         {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}}},
     };
     for (const auto& c : cases) {
         Parts p;
@@ -202,14 +230,44 @@ TEST(Png, UndoesEveryRowFilter) {
     //   y3: (13,26,39) (52,65,78)      filter 3 (average)
     //   y4: (14,28,42) (56,70,84)      filter 4 (paeth)
     std::vector<uint8_t> rows = {
-        0, 10, 20, 30, 40, 50, 60,
-        1, 11, 22, 33, 44 - 11, 55 - 22, 66 - 33,
-        2, 12 - 11, 24 - 22, 36 - 33, 48 - 44, 60 - 55, 72 - 66,
+        0,
+        10,
+        20,
+        30,
+        40,
+        50,
+        60,
+        1,
+        11,
+        22,
+        33,
+        44 - 11,
+        55 - 22,
+        66 - 33,
+        2,
+        12 - 11,
+        24 - 22,
+        36 - 33,
+        48 - 44,
+        60 - 55,
+        72 - 66,
         // average: left + up >> 1, left 0 at the first pixel
-        3, 13 - 12 / 2, 26 - 24 / 2, 39 - 36 / 2, 52 - (13 + 48) / 2, 65 - (26 + 60) / 2, 78 - (39 + 72) / 2,
+        3,
+        13 - 12 / 2,
+        26 - 24 / 2,
+        39 - 36 / 2,
+        52 - (13 + 48) / 2,
+        65 - (26 + 60) / 2,
+        78 - (39 + 72) / 2,
         // paeth: first pixel predicts up (left and upper-left are 0); second pixel:
         // a=left(13/26/39)+.. worked per channel below
-        4, 14 - 13, 28 - 26, 42 - 39, 0, 0, 0,
+        4,
+        14 - 13,
+        28 - 26,
+        42 - 39,
+        0,
+        0,
+        0,
     };
     // Second pixel of the paeth row: a = this row's left, b = up, c = up-left.
     auto paeth = [](int a, int b, int c) {
@@ -217,7 +275,8 @@ TEST(Png, UndoesEveryRowFilter) {
         return (pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c);
     };
     int want2[3] = {56, 70, 84}, left[3] = {14, 28, 42}, up[3] = {52, 65, 78}, ul[3] = {13, 26, 39};
-    for (int ch = 0; ch < 3; ++ch) rows[rows.size() - 3 + size_t(ch)] = uint8_t(want2[ch] - paeth(left[ch], up[ch], ul[ch]));
+    for (int ch = 0; ch < 3; ++ch)
+        rows[rows.size() - 3 + size_t(ch)] = uint8_t(want2[ch] - paeth(left[ch], up[ch], ul[ch]));
     Parts p;
     p.w = 2;
     p.h = 5;

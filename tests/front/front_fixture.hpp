@@ -18,7 +18,7 @@
 namespace nubra::test {
 
 // Screens of other parts of the game, by stem; the tests only check the switch.
-inline const std::vector<std::string> kStandIns = {"scene_slot",     "scene_mode", "scene_omake", "scene_home",
+inline const std::vector<std::string> kStandIns = {"scene_slot",     "scene_mode",  "scene_omake", "scene_home",
                                                    "scene_gamemenu", "scene_intro", "scene_origin"};
 
 class FrontTest : public ::testing::Test {

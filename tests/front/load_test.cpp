@@ -49,7 +49,7 @@ TEST_F(LoadTest, TitleLoadReadsTheSlotSkinsTheDeviceAndEntersHomeAfterTheWait) {
     EXPECT_EQ(stem(), "scene_load");
     game->engine.advance(0.2);
     EXPECT_EQ(stem(), "scene_home");
-    EXPECT_EQ(global().Screen, "load");  // greeted with the accept beep there
+    EXPECT_EQ(global().Screen, "load");                  // greeted with the accept beep there
     EXPECT_FALSE(fs::exists(user_dir() / "SAVE1.NBR"));  // nothing written
 }
 

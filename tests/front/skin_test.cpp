@@ -43,10 +43,10 @@ TEST_F(SkinTest, MovesOverTwentyFiveSkins) {
         const char* beep;
     };
     const Step steps[] = {
-        {Action::Down, 0, "cancel"}, {Action::Left, 0, "cancel"}, {Action::Up, 10, "select"},
-        {Action::Up, 20, "select"},  {Action::Up, 24, "select"},  {Action::Up, 24, "cancel"},
+        {Action::Down, 0, "cancel"},   {Action::Left, 0, "cancel"},  {Action::Up, 10, "select"},
+        {Action::Up, 20, "select"},    {Action::Up, 24, "select"},   {Action::Up, 24, "cancel"},
         {Action::Right, 24, "cancel"}, {Action::Down, 14, "select"}, {Action::Down, 4, "select"},
-        {Action::Down, 0, "select"}, {Action::Right, 1, "select"}, {Action::Left, 0, "select"},
+        {Action::Down, 0, "select"},   {Action::Right, 1, "select"}, {Action::Left, 0, "select"},
     };
     enter("scene_setup_shell", "menu_setup");
     for (const Step& s : steps) {
@@ -70,7 +70,7 @@ TEST_F(SkinTest, AcceptKeepsTheSkinShown) {
     EXPECT_EQ(stem(), "scene_menu_setup");
     EXPECT_EQ(global().Nubra["Core"]["Shell"], Value(11));
     EXPECT_EQ(frame(), "res/shell/shell_11.png");
-    EXPECT_EQ(global().TempData, Value(9));  // until an activity replaces it
+    EXPECT_EQ(global().TempData, Value(9));                           // until an activity replaces it
     EXPECT_FALSE(std::filesystem::exists(user_dir() / "SAVE1.NBR"));  // reaches the slot only by a save
 }
 

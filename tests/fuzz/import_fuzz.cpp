@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const nubra::RememberedCreature& c : r.creatures) {
         bool ok = species.has_row(c.species) && species.rows()[size_t(c.species)]["Update"].s() == "OG" &&
                   (c.gender == 0 || c.gender == 1) && c.level >= 1 && c.level <= 100 &&
-                  personalities.has_row(c.personality) && c.birthday >= 1 && c.birthday <= 32 &&
-                  c.birthmonth >= 1 && c.birthmonth <= 8 && c.mood <= 200 && c.bond <= 200 && c.readable;
+                  personalities.has_row(c.personality) && c.birthday >= 1 && c.birthday <= 32 && c.birthmonth >= 1 &&
+                  c.birthmonth <= 8 && c.mood <= 200 && c.bond <= 200 && c.readable;
         if (!ok) std::abort();
     }
     return 0;

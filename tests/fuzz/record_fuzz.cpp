@@ -56,8 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (json) check(nubra::json_string_decode(nubra::json_string_encode(*json)) == json);
 
-    if (auto v = nubra::deserialize(bytes, &error)) value_round_trip(*v);
-    else check(!error.empty());
+    if (auto v = nubra::deserialize(bytes, &error))
+        value_round_trip(*v);
+    else
+        check(!error.empty());
 
     // Anything sealed opens again whole.
     if (size < 4096) {

@@ -28,7 +28,7 @@ public:
     using Screen::Screen;
 };
 
-inline constexpr int64_t kSpecies = 1;       // the reference creature
+inline constexpr int64_t kSpecies = 1;        // the reference creature
 inline constexpr int64_t kKeeperSpecies = 2;  // the keeper
 
 class HomeGame {
@@ -56,11 +56,11 @@ public:
         Global& g = game->global;
         g.N()["Player"]["Species"].set(Value(kKeeperSpecies));
         register_scenes(*game);
-        for (const char* stem : {"scene_info_profile", "scene_info_profile_player", "scene_homemenu_duty",
-                                 "scene_active_death", "scene_info_player", "scene_info_record", "scene_party_select",
-                                 "scene_gear_care", "scene_gear_carton", "scene_gear_item", "scene_game_train",
-                                 "scene_play_quest", "scene_play_battle", "scene_play_travel", "scene_menu_data",
-                                 "scene_menu_setup", "scene_omake_dex", "scene_menu_quit", "scene_stand_in"})
+        for (const char* stem :
+             {"scene_info_profile", "scene_info_profile_player", "scene_homemenu_duty", "scene_active_death",
+              "scene_info_player", "scene_info_record", "scene_party_select", "scene_gear_care", "scene_gear_carton",
+              "scene_gear_item", "scene_game_train", "scene_play_quest", "scene_play_battle", "scene_play_travel",
+              "scene_menu_data", "scene_menu_setup", "scene_omake_dex", "scene_menu_quit", "scene_stand_in"})
             game->add<HomeStandIn>(stem);
         game->engine.start("scene_stand_in");
     }

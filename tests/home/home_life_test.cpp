@@ -65,7 +65,7 @@ TEST(DecayTick, ReferenceCreatureLosesItsSpeciesAndPersonalityAmounts) {
     Creature c;
     home::DecayTick t = home::decay_event(c.ref(), reference_view(), kAway, false);
     EXPECT_FALSE(t.fell_asleep);
-    std::map<std::string, double> want{{"Hunger", 90}, {"Energy", 80}, {"Mood", 98}, {"Bond", 100}, {"Stress", 98},
+    std::map<std::string, double> want{{"Hunger", 90}, {"Energy", 80}, {"Mood", 98}, {"Bond", 100},  {"Stress", 98},
                                        {"Spirit", 98}, {"Fun", 97},    {"Duty", 97}, {"Hygiene", 7}, {"Social", 9}};
     EXPECT_EQ(needs_of(c), want);
     EXPECT_EQ(c.status(), home::kWell);
@@ -328,18 +328,39 @@ TEST(Emotion, WordByMoodAndTheStickyEnds) {
     };
     const Case cases[] = {
         // From any word but the two ends.
-        {"Ok", 200, "Exultant"}, {"Ok", 199.5, "Upbeat"}, {"Ok", 175, "Upbeat"}, {"Neutral", 174, "Content"},
-        {"Upset", 125, "Content"}, {"Content", 124, "Neutral"}, {"Ok", 100, "Neutral"}, {"Ok", 99, "Upset"},
-        {"Ok", 75, "Upset"}, {"Upbeat", 74, "Downbeat"}, {"Ok", 25, "Downbeat"}, {"Ok", 24, "Inert"},
+        {"Ok", 200, "Exultant"},
+        {"Ok", 199.5, "Upbeat"},
+        {"Ok", 175, "Upbeat"},
+        {"Neutral", 174, "Content"},
+        {"Upset", 125, "Content"},
+        {"Content", 124, "Neutral"},
+        {"Ok", 100, "Neutral"},
+        {"Ok", 99, "Upset"},
+        {"Ok", 75, "Upset"},
+        {"Upbeat", 74, "Downbeat"},
+        {"Ok", 25, "Downbeat"},
+        {"Ok", 24, "Inert"},
         {"Downbeat", -30, "Inert"},
         // From the top: never straight back to the top.
-        {"Exultant", 200, "Upbeat"}, {"Exultant", 150, "Upbeat"}, {"Exultant", 149, "Content"},
-        {"Exultant", 140, "Content"}, {"Exultant", 125, "Content"}, {"Exultant", 100, "Neutral"},
-        {"Exultant", 75, "Upset"}, {"Exultant", 74, "Downbeat"}, {"Exultant", 25, "Downbeat"},
+        {"Exultant", 200, "Upbeat"},
+        {"Exultant", 150, "Upbeat"},
+        {"Exultant", 149, "Content"},
+        {"Exultant", 140, "Content"},
+        {"Exultant", 125, "Content"},
+        {"Exultant", 100, "Neutral"},
+        {"Exultant", 75, "Upset"},
+        {"Exultant", 74, "Downbeat"},
+        {"Exultant", 25, "Downbeat"},
         {"Exultant", 24, "Inert"},
         // From the bottom: never straight back to the bottom.
-        {"Inert", 10, "Downbeat"}, {"Inert", 25, "Downbeat"}, {"Inert", 26, "Upset"}, {"Inert", 75, "Upset"},
-        {"Inert", 100, "Neutral"}, {"Inert", 125, "Content"}, {"Inert", 175, "Upbeat"}, {"Inert", 176, "Exultant"},
+        {"Inert", 10, "Downbeat"},
+        {"Inert", 25, "Downbeat"},
+        {"Inert", 26, "Upset"},
+        {"Inert", 75, "Upset"},
+        {"Inert", 100, "Neutral"},
+        {"Inert", 125, "Content"},
+        {"Inert", 175, "Upbeat"},
+        {"Inert", 176, "Exultant"},
     };
     for (const Case& k : cases)
         EXPECT_EQ(home::mood_word(k.before, k.mood), k.after) << k.before << " at mood " << k.mood;
@@ -489,9 +510,9 @@ TEST(Walk, StepsOnlyWhileClearOfTheEdges) {
         bool steps;
     };
     const Case cases[] = {
-        {45, 1, 2, -1, true},    {44, 1, 2, -1, false},  {66, 1, 9, -1, true},   {65, 1, 9, -1, false},
-        {129, 0, 2, 1, true},    {130, 0, 2, 1, false},  {108, 0, 9, 1, true},   {109, 0, 9, 1, false},
-        {87, 0, 9, 1, true},     {87, 1, 9, -1, true},
+        {45, 1, 2, -1, true}, {44, 1, 2, -1, false}, {66, 1, 9, -1, true}, {65, 1, 9, -1, false},
+        {129, 0, 2, 1, true}, {130, 0, 2, 1, false}, {108, 0, 9, 1, true}, {109, 0, 9, 1, false},
+        {87, 0, 9, 1, true},  {87, 1, 9, -1, true},
     };
     for (const Case& k : cases) {
         Random r;

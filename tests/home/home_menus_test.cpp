@@ -106,12 +106,12 @@ void pick(HomeGame& h, const char* stem, int cursor) {
 
 TEST(HomeMenus, EntriesWithAnActiveCreature) {
     const Entry entries[] = {
-        {"scene_info", 0, "scene_info_profile"},  {"scene_info", 1, "scene_info_player"},
-        {"scene_info", 2, "scene_info_record"},   {"scene_info", 3, "scene_party_select"},
-        {"scene_gear", 0, "scene_gear_care"},     {"scene_gear", 1, nullptr},
-        {"scene_gear", 2, "scene_gear_item"},     {"scene_play", 0, "scene_game_train"},
-        {"scene_play", 1, "scene_play_quest"},    {"scene_play", 2, "scene_play_battle"},
-        {"scene_play", 3, "scene_play_travel"},   {"scene_gamemenu", 0, "scene_menu_data"},
+        {"scene_info", 0, "scene_info_profile"},   {"scene_info", 1, "scene_info_player"},
+        {"scene_info", 2, "scene_info_record"},    {"scene_info", 3, "scene_party_select"},
+        {"scene_gear", 0, "scene_gear_care"},      {"scene_gear", 1, nullptr},
+        {"scene_gear", 2, "scene_gear_item"},      {"scene_play", 0, "scene_game_train"},
+        {"scene_play", 1, "scene_play_quest"},     {"scene_play", 2, "scene_play_battle"},
+        {"scene_play", 3, "scene_play_travel"},    {"scene_gamemenu", 0, "scene_menu_data"},
         {"scene_gamemenu", 1, "scene_menu_setup"}, {"scene_gamemenu", 2, "scene_omake_dex"},
         {"scene_gamemenu", 3, "scene_menu_quit"},
     };

@@ -16,9 +16,9 @@ using Beeps = std::vector<std::string>;
 
 TEST(HomeEntry, BeepByThePreviousScreen) {
     const std::pair<const char*, const char*> cases[] = {
-        {"info", "cancel.wav"}, {"gear", "cancel.wav"},  {"play", "cancel.wav"},   {"menu_menu", "cancel.wav"},
-        {"save", "save.wav"},   {"load", "accept.wav"}, {"home", "accept.wav"},   {"gear_care", "accept.wav"},
-        {"", "accept.wav"},
+        {"info", "cancel.wav"},      {"gear", "cancel.wav"},      {"play", "cancel.wav"},
+        {"menu_menu", "cancel.wav"}, {"save", "save.wav"},        {"load", "accept.wav"},
+        {"home", "accept.wav"},      {"gear_care", "accept.wav"}, {"", "accept.wav"},
     };
     for (const auto& [from, beep] : cases) {
         HomeGame h;
@@ -157,8 +157,8 @@ TEST(HomeDecay, TimerDecaysTheActiveCreatureOnlyAndRedrawsTheBars) {
     Ref other = h.creature(7);
     other.set(h.creature(2).get());
     h.global().N()["Player"]["isAvailable"].set(Value(false));  // no keeper modifiers
-    rng().push(0);   // the keeper stays away
-    rng().push(8);   // first pick: routine 16
+    rng().push(0);                                              // the keeper stays away
+    rng().push(8);                                              // first pick: routine 16
     h.enter("scene_home", "load");
     h.advance(4.9);
     EXPECT_DOUBLE_EQ(c["Decay"]["Hunger"].r(), 100);
@@ -365,8 +365,8 @@ TEST_F(Behaviour, RoutineDurations) {
         std::vector<int> frames;  // at the start of each step
     };
     const Case cases[] = {
-        {1, 2, 2, {12}},         {5, 10, 2, {0, 1, 0, 1}}, {6, 11, 2, {13}},  {7, 12, 2, {12}},
-        {8, 16, 4, {15}},        {4, 7, 2, {3, 1, 3, 1}},
+        {1, 2, 2, {12}},  {5, 10, 2, {0, 1, 0, 1}}, {6, 11, 2, {13}},
+        {7, 12, 2, {12}}, {8, 16, 4, {15}},         {4, 7, 2, {3, 1, 3, 1}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.routine);

@@ -26,10 +26,18 @@ TEST(SpeciesChooser, SpeciesStageStepsByOneAndByTen) {
         int64_t row;
         const char* beep;
     } steps[] = {
-        {Action::Down, 0, ""},  {Action::Left, 0, ""},   {Action::Up, 10, "select.wav"},
-        {Action::Up, 20, "select.wav"},  {Action::Up, 24, "select.wav"},   {Action::Up, 24, ""},
-        {Action::Right, 24, ""}, {Action::Down, 14, "select.wav"}, {Action::Down, 4, "select.wav"},
-        {Action::Down, 0, "select.wav"}, {Action::Right, 1, "select.wav"}, {Action::Left, 0, "select.wav"},
+        {Action::Down, 0, ""},
+        {Action::Left, 0, ""},
+        {Action::Up, 10, "select.wav"},
+        {Action::Up, 20, "select.wav"},
+        {Action::Up, 24, "select.wav"},
+        {Action::Up, 24, ""},
+        {Action::Right, 24, ""},
+        {Action::Down, 14, "select.wav"},
+        {Action::Down, 4, "select.wav"},
+        {Action::Down, 0, "select.wav"},
+        {Action::Right, 1, "select.wav"},
+        {Action::Left, 0, "select.wav"},
     };
     int n = 0;
     for (const Step& s : steps) {

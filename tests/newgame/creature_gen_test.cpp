@@ -59,10 +59,40 @@ const OriginCase kOrigins[] = {
      exactly(110)},
     {"hatchling", Origin::Hatchling, 1, exactly(150), exactly(1), exactly(0), true, exactly(200), exactly(200),
      exactly(150), exactly(150), exactly(0), exactly(100), exactly(100), exactly(90), exactly(100), exactly(110)},
-    {"invader", Origin::Invader, 9, exactly(100), exactly(12.5), {27, 37.8}, false, {100, 199}, {100, 199},
-     exactly(100), exactly(40), {0, 49}, {50, 199}, {0, 179}, exactly(90), {100, 199}, exactly(60)},
-    {"adoptee", Origin::Adoptee, 7, {0, 199}, {1, 10}, {27, 37.8}, false, {100, 199}, {100, 199}, {0, 199},
-     exactly(40), {0, 49}, {50, 199}, {0, 179}, exactly(90), {100, 199}, exactly(60)},
+    {"invader",
+     Origin::Invader,
+     9,
+     exactly(100),
+     exactly(12.5),
+     {27, 37.8},
+     false,
+     {100, 199},
+     {100, 199},
+     exactly(100),
+     exactly(40),
+     {0, 49},
+     {50, 199},
+     {0, 179},
+     exactly(90),
+     {100, 199},
+     exactly(60)},
+    {"adoptee",
+     Origin::Adoptee,
+     7,
+     {0, 199},
+     {1, 10},
+     {27, 37.8},
+     false,
+     {100, 199},
+     {100, 199},
+     {0, 199},
+     exactly(40),
+     {0, 49},
+     {50, 199},
+     {0, 179},
+     exactly(90),
+     {100, 199},
+     exactly(60)},
     {"imported", Origin::Imported, 3, exactly(70), exactly(44), exactly(29), false, exactly(200), exactly(200),
      exactly(70), exactly(120), exactly(0), exactly(100), exactly(70), exactly(150), exactly(100), exactly(120)},
 };
@@ -265,9 +295,15 @@ TEST(CreatureGeneration, FuelByRaceAtANewGameAndByBoostTypeLater) {
         int64_t species;
         int64_t fuel;
     } cases[] = {
-        {Origin::Starter, 3, 2},   {Origin::Starter, 4, -2},   {Origin::Imported, 3, 2},
-        {Origin::Imported, 4, -2}, {Origin::ReplacementStarter, 3, -2}, {Origin::ReplacementStarter, 4, 2},
-        {Origin::Hatchling, 4, 2}, {Origin::Invader, 4, 2},    {Origin::Adoptee, 3, -2},
+        {Origin::Starter, 3, 2},
+        {Origin::Starter, 4, -2},
+        {Origin::Imported, 3, 2},
+        {Origin::Imported, 4, -2},
+        {Origin::ReplacementStarter, 3, -2},
+        {Origin::ReplacementStarter, 4, 2},
+        {Origin::Hatchling, 4, 2},
+        {Origin::Invader, 4, 2},
+        {Origin::Adoptee, 3, -2},
         {Origin::Starter, 2, -2},
     };
     World w;
@@ -275,8 +311,7 @@ TEST(CreatureGeneration, FuelByRaceAtANewGameAndByBoostTypeLater) {
         Ref slot = prepare(w, 1, c.species);
         if (c.origin == Origin::Imported) as_imported(slot, 50, 50);
         generate_creature(w.global(), 1, c.origin);
-        EXPECT_EQ(slot["Flavor"]["Food"]["Fuel"].i(), c.fuel)
-            << "origin " << int(c.origin) << " species " << c.species;
+        EXPECT_EQ(slot["Flavor"]["Food"]["Fuel"].i(), c.fuel) << "origin " << int(c.origin) << " species " << c.species;
     }
 }
 
@@ -290,14 +325,13 @@ TEST(CreatureGeneration, BirthplaceRules) {
         std::vector<int64_t> town_draws;
         int64_t birthplace;
     } cases[] = {
-        {Origin::Invader, {39}, 102},          {Origin::Invader, {40, 79}, 105},
-        {Origin::Invader, {40, 80, 9}, 109},   {Origin::Adoptee, {20}, 103},
-        {Origin::Adoptee, {19, 6}, 106},       {Origin::Adoptee, {100}, 103},
+        {Origin::Invader, {39}, 102}, {Origin::Invader, {40, 79}, 105}, {Origin::Invader, {40, 80, 9}, 109},
+        {Origin::Adoptee, {20}, 103}, {Origin::Adoptee, {19, 6}, 106},  {Origin::Adoptee, {100}, 103},
     };
     for (const Case& c : cases) {
         prepare(w, 2, 2);
-        rng().push(0);                                       // token
-        if (c.origin == Origin::Adoptee) rng().push(4);      // level
+        rng().push(0);                                                 // token
+        if (c.origin == Origin::Adoptee) rng().push(4);                // level
         rng().push(120), rng().push(9), rng().push(3), rng().push(2);  // age, personality, birthday, birthmonth
         for (int64_t d : c.town_draws) rng().push(d);
         generate_creature(w.global(), 2, c.origin);
@@ -316,8 +350,8 @@ TEST(CreatureGeneration, OnlySapientInvadersBringCrafts) {
         generate_invader(w.global(), 1);
         const Value& skills = w.N()["Party"][1]["Skills"].get();
         int64_t sum = 0;
-        for (const char* k : {"Crafting", "Cooking", "Creativity", "Cultivation", "Construction", "Chemistry",
-                              "Cognition"}) {
+        for (const char* k :
+             {"Crafting", "Cooking", "Creativity", "Cultivation", "Construction", "Chemistry", "Cognition"}) {
             EXPECT_GE(skills[k].i(), 0);
             EXPECT_LE(skills[k].i(), 100);
             sum += skills[k].i();

@@ -14,9 +14,9 @@ inline std::string species_csv() {
     s << "Species,Update,DriveID,DietID,Compliance,Comradery,GrowthPeriod,Town1ID,Town2ID,isSapient,BoostType,Race,"
          "PersonalityID\n";
     for (int i = 0; i < 30; ++i) {
-        s << "Sp" << i << ',' << (i == 5 ? "X2" : "OG") << ",21," << (i == 6 ? 1 : 0) << ','
-          << (i == 7 ? "1.5" : "2") << ",3,27,2,5," << (i == 8 ? "TRUE" : "FALSE") << ','
-          << (i == 4 ? "Puppet" : "None") << ',' << (i == 3 ? "Robots" : "Animals") << ",7\n";
+        s << "Sp" << i << ',' << (i == 5 ? "X2" : "OG") << ",21," << (i == 6 ? 1 : 0) << ',' << (i == 7 ? "1.5" : "2")
+          << ",3,27,2,5," << (i == 8 ? "TRUE" : "FALSE") << ',' << (i == 4 ? "Puppet" : "None") << ','
+          << (i == 3 ? "Robots" : "Animals") << ",7\n";
     }
     return s.str();
 }

@@ -70,8 +70,7 @@ TEST(ImportScreen, FailingFileSoundsTheAlarmAndChangesNothing) {
         EXPECT_EQ(w.global().Nubra, before);
         EXPECT_EQ(w.global().Tavik, tavik);
         ASSERT_FALSE(console().err_lines().empty());
-        EXPECT_EQ(console().err_lines().front().rfind("Import refused: ", 0), 0u)
-            << console().err_lines().front();
+        EXPECT_EQ(console().err_lines().front().rfind("Import refused: ", 0), 0u) << console().err_lines().front();
         w.press(Action::Cancel);
         EXPECT_EQ(w.scene(), "scene_starter");
         EXPECT_EQ(w.beep(), "cancel.wav");

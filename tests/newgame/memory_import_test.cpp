@@ -102,8 +102,8 @@ TEST_F(MemoryFile, EachFailedCheckRefusesTheWholeImport) {
         std::string text = with(c.key, c.value);
         MemoryReading r = read(text);
         EXPECT_FALSE(r.passed()) << c.key << " = " << (c.value ? c.value : "(missing)");
-        EXPECT_TRUE(mentions(r, c.problem)) << c.problem << "\nproblems: "
-                                            << (r.problems.empty() ? "none" : r.problems.front());
+        EXPECT_TRUE(mentions(r, c.problem))
+            << c.problem << "\nproblems: " << (r.problems.empty() ? "none" : r.problems.front());
     }
 }
 
@@ -146,7 +146,8 @@ TEST_F(MemoryFile, BrokenTransferTableRefuses) {
     test::newgame::write_tables(other);
     other.write("res/data/transfer.csv", "1,2\nSp1,Sp2\n");
     Tables t(other.path() / "res" / "data");
-    MemoryReading r = read_memory(test::newgame::good_memory(), {t.get("transfer"), t.get("species"), t.get("personalities")});
+    MemoryReading r =
+        read_memory(test::newgame::good_memory(), {t.get("transfer"), t.get("species"), t.get("personalities")});
     EXPECT_FALSE(r.passed());
     EXPECT_TRUE(mentions(r, "no key for field 1"));
 }

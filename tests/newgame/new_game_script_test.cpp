@@ -27,13 +27,15 @@ std::string script_for(const Road& r) {
     s << "expect-scene scene_version\nexpect Nubra.Core.Mode \"Free\"\n"
          // Edition, and back to the slot once.
          "press cancel\nexpect-scene scene_slot\nexpect global.Select 0\n"
-      << (r.slot_taken ? "press down\npress accept\npress accept\n" : "press accept\n")
-      << (r.red ? "" : "press down\n")
+      << (r.slot_taken ? "press down\npress accept\npress accept\n" : "press accept\n") << (r.red ? "" : "press down\n")
       << "press accept\nexpect-scene scene_player\n"
-         "expect Nubra.Core.Version " << (r.red ? "\"Red\"" : "\"Blue\"") << "\n"
+         "expect Nubra.Core.Version "
+      << (r.red ? "\"Red\"" : "\"Blue\"")
+      << "\n"
          // Keeper: back to the edition from the species stage, then species 2, male, second colour.
          "press cancel\nexpect-scene scene_version\nexpect global.Select 0\n"
-      << (r.red ? "" : "press down\n") << "press accept\n"
+      << (r.red ? "" : "press down\n")
+      << "press accept\n"
          "press right\npress accept\npress left\npress accept\npress right\npress accept\n"
          "expect-scene scene_nickname\n"
          // The keeper's name; back to the chooser and forward again.
@@ -68,8 +70,11 @@ std::string script_for(const Road& r) {
          "expect Nubra.Player.Species 2\nexpect Nubra.Player.Gender 1\nexpect Nubra.Player.Alt 1\n"
          "expect Nubra.Player.Nickname \"Kay\"\n"
          "expect Nubra.Core.Active 1\nexpect Nubra.Time.Hour 9\nexpect Nubra.Core.Revision 3.5\n"
-         "expect Nubra.Core.Home " << (r.red ? 7 : 9) << "\n"
-         "expect Nubra.Core.Version " << (r.red ? "\"Red\"" : "\"Blue\"") << "\n";
+         "expect Nubra.Core.Home "
+      << (r.red ? 7 : 9)
+      << "\n"
+         "expect Nubra.Core.Version "
+      << (r.red ? "\"Red\"" : "\"Blue\"") << "\n";
     if (r.imported) {
         s << "expect global.isActionable true\nexpect Tavik.User.isLegacyPlayer true\n"
              "expect Nubra.Party.1.Core.Species 2\nexpect Nubra.Party.1.Core.Nickname \"One\"\n"
@@ -147,7 +152,7 @@ TEST(NewGameOwnTables, BothRoadsReachTheFirstSave) {
         w.open("scene_slot", "menu");
         using engine::Action;
         for (Action a : {Action::Accept, Action::Down, Action::Accept}) w.press(a);  // slot 1, Blue
-        for (int i = 0; i < 3; ++i) w.press(Action::Accept);                          // the first keeper
+        for (int i = 0; i < 3; ++i) w.press(Action::Accept);                         // the first keeper
         w.type("Kay");
         w.press(Action::Accept);
         ASSERT_EQ(w.scene(), "scene_starter");
@@ -178,8 +183,7 @@ TEST(NewGameOwnTables, BothRoadsReachTheFirstSave) {
         EXPECT_EQ(n["Party"][2]["Core"]["Species"].i(), imported ? 10 : -1);
         if (imported) {
             EXPECT_EQ(n["Party"][2]["Core"]["Gender"].i(), 0);
-            EXPECT_EQ(n["Party"][1]["Personality"][1].get(),
-                      w.global().table("personalities").cell(3, "Zeb Alt"));
+            EXPECT_EQ(n["Party"][1]["Personality"][1].get(), w.global().table("personalities").cell(3, "Zeb Alt"));
         }
         int offers = 0;
         for (int q = 1; q <= 10; ++q) offers += n["Tray"]["Quests"][q]["ID"].i() != -1;

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <set>
-#include <cstdio>
 #include <sstream>
 
 #include "core/console.hpp"
@@ -48,8 +48,10 @@ std::optional<std::string> check_game(Game& g, std::string& last_good_text) {
         if (!back || *back != g.global.Nubra) return "the save record does not read back equal: " + err;
         last_good_text = std::move(text);
     }
-    for (auto [v, name] : {std::pair<const Value*, const char*>{&g.global.Nubra, "Nubra"}, {&g.global.Tavik, "Tavik"},
-                           {&g.global.TempData, "TempData"}, {&g.global.BattlerData, "BattlerData"}})
+    for (auto [v, name] : {std::pair<const Value*, const char*>{&g.global.Nubra, "Nubra"},
+                           {&g.global.Tavik, "Tavik"},
+                           {&g.global.TempData, "TempData"},
+                           {&g.global.BattlerData, "BattlerData"}})
         if (auto e = bad_number(*v, name)) return e;
     return std::nullopt;
 }
@@ -57,7 +59,7 @@ std::optional<std::string> check_game(Game& g, std::string& last_good_text) {
 // The next random command: mostly buttons, sometimes waits long enough for timers,
 // sometimes text for name screens.
 std::string random_command(std::mt19937_64& gen) {
-    static const char* buttons[] = {"up", "down", "left", "right", "accept", "cancel",
+    static const char* buttons[] = {"up",     "down",   "left", "right",           "accept",         "cancel",
                                     "accept", "accept", "down", "keyboard_accept", "keyboard_cancel"};
     std::uniform_int_distribution<int> kind(0, 99);
     int k = kind(gen);
@@ -71,8 +73,8 @@ std::string random_command(std::mt19937_64& gen) {
         // Hard times for the active creature, so that illness, injury, starving,
         // sleep and death are reached too.
         static const char* cases[] = {"set Nubra.Party.1.Decay.Hunger -199.0", "set Nubra.Party.1.Core.Status 1",
-                                      "set Nubra.Party.1.Core.Status 3", "set Nubra.Party.1.Decay.Energy 1.0",
-                                      "set Nubra.Party.1.Decay.Mood 10.0", "set Nubra.Time.Hour 23"};
+                                      "set Nubra.Party.1.Core.Status 3",       "set Nubra.Party.1.Decay.Energy 1.0",
+                                      "set Nubra.Party.1.Decay.Mood 10.0",     "set Nubra.Time.Hour 23"};
         return cases[std::uniform_int_distribution<int>(0, 5)(gen)];
     }
     return "hold accept";  // with a release two commands later: the boot's reset chord

@@ -1,5 +1,5 @@
-#include <functional>
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "core/console.hpp"
 #include "core/random.hpp"
@@ -33,8 +33,8 @@ TEST(DefaultRecords, SectionsAndKeysInOrder) {
     EXPECT_EQ(keys_of(n), (Keys{"Core", "Starting", "Time", "Player", "Party", "Renown", "Records", "Progress",
                                 "Inventory", "Quests", "Tray", "Plant", "Carton", "Relations", "Pouch"}));
     EXPECT_EQ(keys_of(n["Core"]),
-              (Keys{"Update", "Revision", "Version", "Mode", "Shell", "Home", "Rank", "RankEXP", "Favor", "CurrentQuest",
-                    "CurrentLocation", "Active", "Cycles", "Currency", "Daily", "Counter"}));
+              (Keys{"Update", "Revision", "Version", "Mode", "Shell", "Home", "Rank", "RankEXP", "Favor",
+                    "CurrentQuest", "CurrentLocation", "Active", "Cycles", "Currency", "Daily", "Counter"}));
     EXPECT_EQ(keys_of(n["Time"]["Weather"]), (Keys{"isSet", "Counter", "#1", "#2"}));
     EXPECT_EQ(keys_of(n["Party"]), numbered(1, 20));
     EXPECT_EQ(keys_of(n["Inventory"]), numbered(1, 50));
@@ -66,7 +66,8 @@ TEST(DefaultRecords, SectionsAndKeysInOrder) {
 
     Value b = Global::default_battlers();
     EXPECT_EQ(keys_of(b), (Keys{"Progress", "#0", "#1"}));
-    Keys bonus{"Resolve", "Ability1", "Ability2", "HPBonus", "ATKBonus", "DEFBonus", "SPDBonus", "ResolveBonus", "RageBonus"};
+    Keys bonus{"Resolve",  "Ability1", "Ability2",     "HPBonus",  "ATKBonus",
+               "DEFBonus", "SPDBonus", "ResolveBonus", "RageBonus"};
     Keys b0{"Type", "Slot", "Species", "Gender", "Form"}, b1{"Type", "Species", "Gender", "Form", "Slot"};
     b0.insert(b0.end(), bonus.begin(), bonus.end());
     b1.insert(b1.end(), bonus.begin(), bonus.end());
@@ -182,8 +183,14 @@ TEST_F(Records, UnreadableMemoryIsSetAsideNotDestroyed) {
         const char* what;
         std::function<std::string(const std::string& good)> bytes;
     } cases[] = {
-        {"other pass phrase", [](const std::string&) { return vault_seal(encode_record_line(Global::default_tavik()), "Other"); }},
-        {"tampered", [](const std::string& good) { std::string b = good; b[b.size() / 2] ^= 0x40; return b; }},
+        {"other pass phrase",
+         [](const std::string&) { return vault_seal(encode_record_line(Global::default_tavik()), "Other"); }},
+        {"tampered",
+         [](const std::string& good) {
+             std::string b = good;
+             b[b.size() / 2] ^= 0x40;
+             return b;
+         }},
         {"truncated", [](const std::string& good) { return good.substr(0, 30); }},
         {"plain text", [](const std::string&) { return std::string("hello"); }},
         {"not a JSON string", [&](const std::string&) { return vault_seal("{\"a\": 1}\n", pass); }},
@@ -270,8 +277,8 @@ TEST_F(Records, MissingOrDamagedSlotKeepsTheGameInMemory) {
     EXPECT_EQ(out(), (std::vector<std::string>{"Recalling dreams..."}));
     EXPECT_EQ(g.Nubra, before);
 
-    for (const std::string& bytes : {std::string("garbage"), vault_seal("\"[1, 2]\"\n", pass),
-                                     vault_seal(encode_record_line(before), "Other")}) {
+    for (const std::string& bytes :
+         {std::string("garbage"), vault_seal("\"[1, 2]\"\n", pass), vault_seal(encode_record_line(before), "Other")}) {
         user.write("SAVE1.NBR", bytes);
         console().clear();
         EXPECT_FALSE(g.load_team());

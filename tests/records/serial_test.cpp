@@ -40,18 +40,19 @@ TEST(Serial, ExactTextOfEachKind) {
         {Value(std::nan("")), "nan"},
         {Value("a\"b\\c\nd\re\tf\x01g"), R"("a\"b\\c\nd\re\tf\u0001g")"},
         {Value("caf\xC3\xA9 \xE2\x9C\x93"), "\"caf\xC3\xA9 \xE2\x9C\x93\""},  // UTF-8 as it stands
-        {Value("\xFF\xC3"), R"("\xff\xc3")"},                                // stray bytes escaped
+        {Value("\xFF\xC3"), R"("\xff\xc3")"},                                 // stray bytes escaped
         {Value(List{}), "[]"},
         {Value(List{1, List{2.5, "x"}}), R"([1, [2.5, "x"]])"},
         {Value(Dict{}), "{}"},
-        {Value(Dict{{"Core", 1}, {1, 2.0}, {"1", false}, {-3, nullptr}}), R"({"Core": 1, 1: 2.0, "1": false, -3: nil})"},
+        {Value(Dict{{"Core", 1}, {1, 2.0}, {"1", false}, {-3, nullptr}}),
+         R"({"Core": 1, 1: 2.0, "1": false, -3: nil})"},
     };
     for (const auto& c : cases) EXPECT_EQ(serialize(c.v), c.text);
 }
 
 TEST(Serial, RoundTripKeepsKindsKeysAndOrder) {
-    const double reals[] = {1.0,  -0.0, 0.1, 1.0 / 3, 123456789.125, 1e300, 5e-324, -2.5e-7,
-                            1e15, 1e16, 1e17, std::numeric_limits<double>::max()};
+    const double reals[] = {1.0,    -0.0,    0.1,  1.0 / 3, 123456789.125, 1e300,
+                            5e-324, -2.5e-7, 1e15, 1e16,    1e17,          std::numeric_limits<double>::max()};
     for (double d : reals) {
         expect_round_trip(Value(d));
         EXPECT_EQ(deserialize(serialize(Value(d)))->r(), d);
@@ -85,7 +86,10 @@ TEST(Serial, RoundTripKeepsKindsKeysAndOrder) {
 TEST(Serial, ReaderAcceptsWhiteSpaceAndEscapes) {
     auto v = deserialize(" {\n\t\"a\" :[ 1 ,2 ] , 7:\"\\u00e9\\u0041\" }\r\n");
     ASSERT_TRUE(v);
-    EXPECT_EQ(*v, Value(Dict{{"a", List{1, 2}}, {7, "\xC3\xA9" "A"}}));
+    EXPECT_EQ(*v, Value(Dict{{"a", List{1, 2}},
+                             {7,
+                              "\xC3\xA9"
+                              "A"}}));
 }
 
 TEST(Serial, BrokenTextIsRefusedWithAReason) {
@@ -93,10 +97,31 @@ TEST(Serial, BrokenTextIsRefusedWithAReason) {
     std::string too_deep = std::string(kSerialMaxDepth + 1, '[') + std::string(kSerialMaxDepth + 1, ']');
     EXPECT_TRUE(deserialize(deep_ok));
     const std::string bad[] = {
-        "",         "   ",        "[1, 2",         "[1 2]",        "[1,]",       "{1: 2, 1: 3}", "{1.5: 2}",
-        "{nil: 1}", "{\"a\" 1}",  "{\"a\": }",     "\"abc",        "\"\\q\"",    "\"\\u12\"",   "\"\\ud800\"",
-        "\"\x01\"", "tru",        "nil nil",       "1.",           "-",          "1e",          "01x",
-        "99999999999999999999",   "1e999",         too_deep,       "{\"a\": [1, {\"b\": \"\\x4\"}]}",
+        "",
+        "   ",
+        "[1, 2",
+        "[1 2]",
+        "[1,]",
+        "{1: 2, 1: 3}",
+        "{1.5: 2}",
+        "{nil: 1}",
+        "{\"a\" 1}",
+        "{\"a\": }",
+        "\"abc",
+        "\"\\q\"",
+        "\"\\u12\"",
+        "\"\\ud800\"",
+        "\"\x01\"",
+        "tru",
+        "nil nil",
+        "1.",
+        "-",
+        "1e",
+        "01x",
+        "99999999999999999999",
+        "1e999",
+        too_deep,
+        "{\"a\": [1, {\"b\": \"\\x4\"}]}",
     };
     for (const auto& text : bad) {
         std::string error;
@@ -139,9 +164,24 @@ TEST(Serial, RecordLineIsStandardJson) {
 
 TEST(Serial, RecordLineRefusals) {
     const std::string bad[] = {
-        "", "\n", "5\n", "[\"{}\"]\n", "{\"a\": 1}\n", "\"{1: }\"\n", "\"{}\" \"{}\"\n", "\"{}", std::string(100000, '['),
-        "\"\\ud800\"", "\"\\udc00\"", "\"\\ud800\\u0041\"", "\"\\u12\"", "\"\\q\"", "\"\x01\"", "\"\xFF\"",
-        "\"\xC3\"", "\"\xED\xA0\x80\"",
+        "",
+        "\n",
+        "5\n",
+        "[\"{}\"]\n",
+        "{\"a\": 1}\n",
+        "\"{1: }\"\n",
+        "\"{}\" \"{}\"\n",
+        "\"{}",
+        std::string(100000, '['),
+        "\"\\ud800\"",
+        "\"\\udc00\"",
+        "\"\\ud800\\u0041\"",
+        "\"\\u12\"",
+        "\"\\q\"",
+        "\"\x01\"",
+        "\"\xFF\"",
+        "\"\xC3\"",
+        "\"\xED\xA0\x80\"",
     };
     for (const auto& line : bad) {
         std::string error;
@@ -161,7 +201,10 @@ TEST(Serial, DefaultAndFilledRecordsRoundTrip) {
     for (int slot = 1; slot <= 20; ++slot) {
         Value& c = filled["Party"][slot];
         c["Core"]["Species"] = slot * 7;
-        c["Core"]["Nickname"] = "N\xC3\xBC" "bra \"" + std::to_string(slot) + "\"\t";
+        c["Core"]["Nickname"] =
+            "N\xC3\xBC"
+            "bra \"" +
+            std::to_string(slot) + "\"\t";
         c["Core"]["Age"] = 12.75 + slot;  // a grown creature's fractional age
         c["Core"]["HeldItem"] = List{3, 2, 1, 100, -1};
         c["Decay"]["Mood"] = 150.5;

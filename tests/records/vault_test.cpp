@@ -36,9 +36,9 @@ TEST(Vault, RefusesWrongPassPhraseTamperingAndTruncation) {
         size_t at;
         VaultError expect;
     } flips[] = {
-        {0, VaultError::NotSealed},          {4, VaultError::Version},
-        {5, VaultError::Damaged},            {5 + 16, VaultError::Damaged},  // salt, nonce
-        {kHeader, VaultError::Damaged},      {sealed.size() - 1, VaultError::Damaged},  // text, tag
+        {0, VaultError::NotSealed},     {4, VaultError::Version},
+        {5, VaultError::Damaged},       {5 + 16, VaultError::Damaged},             // salt, nonce
+        {kHeader, VaultError::Damaged}, {sealed.size() - 1, VaultError::Damaged},  // text, tag
     };
     for (const auto& f : flips) {
         std::string bad = sealed;

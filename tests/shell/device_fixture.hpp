@@ -68,8 +68,8 @@ protected:
     }
     // Builds the device and starts it on its first screen, with stand-ins for the
     // screens that follow the ones under test.
-    Game& boot(const std::string& platform = "Linux", std::vector<std::string> stand_ins = {"scene_menu",
-                                                                                             "scene_reset"}) {
+    Game& boot(const std::string& platform = "Linux",
+               std::vector<std::string> stand_ins = {"scene_menu", "scene_reset"}) {
         build(platform);
         game->start();
         for (const auto& s : stand_ins) stand_in(s);

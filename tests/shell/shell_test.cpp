@@ -19,18 +19,18 @@ TEST_F(ShellTest, EveryBeepPlaysItsOwnSound) {
         const char* file;
     };
     const Case cases[] = {
-        {&Shell::beeper_accept, "accept.wav"},   {&Shell::beeper_cancel, "cancel.wav"},
-        {&Shell::beeper_select, "select.wav"},   {&Shell::beeper_intro, "intro.wav"},
-        {&Shell::beeper_load, "load.wav"},       {&Shell::beeper_save, "save.wav"},
-        {&Shell::beeper_alert, "alert.wav"},     {&Shell::beeper_alarm, "alarm.wav"},
-        {&Shell::beeper_blast, "blast1.wav"},    {&Shell::beeper_win, "win.wav"},
-        {&Shell::beeper_lose, "lose.wav"},       {&Shell::beeper_level, "level.wav"},
-        {&Shell::beeper_find, "find.wav"},       {&Shell::beeper_evolve, "evolve.wav"},
-        {&Shell::beeper_liftoff, "liftoff.wav"}, {&Shell::beeper_gleam, "gleam.wav"},
-        {&Shell::beeper_battle, "battle.wav"},   {&Shell::beeper_death, "death.wav"},
-        {&Shell::beeper_hit, "hit.wav"},         {&Shell::beeper_hit_strong, "hitstrong.wav"},
+        {&Shell::beeper_accept, "accept.wav"},    {&Shell::beeper_cancel, "cancel.wav"},
+        {&Shell::beeper_select, "select.wav"},    {&Shell::beeper_intro, "intro.wav"},
+        {&Shell::beeper_load, "load.wav"},        {&Shell::beeper_save, "save.wav"},
+        {&Shell::beeper_alert, "alert.wav"},      {&Shell::beeper_alarm, "alarm.wav"},
+        {&Shell::beeper_blast, "blast1.wav"},     {&Shell::beeper_win, "win.wav"},
+        {&Shell::beeper_lose, "lose.wav"},        {&Shell::beeper_level, "level.wav"},
+        {&Shell::beeper_find, "find.wav"},        {&Shell::beeper_evolve, "evolve.wav"},
+        {&Shell::beeper_liftoff, "liftoff.wav"},  {&Shell::beeper_gleam, "gleam.wav"},
+        {&Shell::beeper_battle, "battle.wav"},    {&Shell::beeper_death, "death.wav"},
+        {&Shell::beeper_hit, "hit.wav"},          {&Shell::beeper_hit_strong, "hitstrong.wav"},
         {&Shell::beeper_hit_weak, "hitweak.wav"}, {&Shell::beeper_hit_less, "hitless.wav"},
-        {&Shell::beeper_fire, "fire.wav"},       {&Shell::beeper_pickup, "pickup.wav"},
+        {&Shell::beeper_fire, "fire.wav"},        {&Shell::beeper_pickup, "pickup.wav"},
         {&Shell::beeper_devolve, "devolve.wav"},
     };
     Game& g = build();

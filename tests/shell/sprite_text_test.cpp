@@ -99,10 +99,10 @@ TEST(SpriteText, InlineCodes) {
         {"a\u00acC02b", "ab", kWhite, kGreen},
         {"\u00acC13ab", "C13ab", kWhite, kWhite},  // no such colour: only the mark goes
         {"\u00acC99", "C99", kWhite, kWhite},
-        {"\u00acC-1x", "C-1x", kWhite, kWhite},    // a sign is no digit: printed as text
-        {"\u00acC0", "C0", kWhite, kWhite},        // too short for a colour
-        {"\u00acQx", "Qx", kWhite, kWhite},        // no code letter: the letter is drawn
-        {"x\u00ac", "x", kWhite, kWhite},          // a mark standing last
+        {"\u00acC-1x", "C-1x", kWhite, kWhite},  // a sign is no digit: printed as text
+        {"\u00acC0", "C0", kWhite, kWhite},      // too short for a colour
+        {"\u00acQx", "Qx", kWhite, kWhite},      // no code letter: the letter is drawn
+        {"x\u00ac", "x", kWhite, kWhite},        // a mark standing last
         {"\u00acC12\u00acNz", "z", SpriteText::kColourTable[12], SpriteText::kColourTable[12]},
         {"\u00acC01\u00acWab\u00acNc", "abc", kYellow, kYellow},  // N ends the wave, keeps the colour
     };

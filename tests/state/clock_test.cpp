@@ -45,12 +45,13 @@ TEST_F(CalendarClock, TheLastMinuteOfTheYear) {
     g.Nubra["Party"][1]["Core"]["Age"] = 10;
     g.Nubra["Party"][20]["Core"]["Age"] = 3.5;  // grown creatures may carry a fraction
     g.Nubra["Party"][20]["Flavor"]["Days"] = 4;
-    g.Nubra["Party"][2]["Core"]["Age"] = 7;     // an empty slot
+    g.Nubra["Party"][2]["Core"]["Age"] = 7;  // an empty slot
     g.Nubra["Quests"][1] = Global::empty_quest();
     g.Nubra["Quests"][1]["ID"] = 0;
     g.Nubra["Quests"][1]["Lapse"] = 2;
     Value& daily = core()["Daily"];
-    for (const char* f : {"Quest", "Mission", "Restock", "Store", "Event", "Holiday", "Arena", "Tower"}) daily[f] = true;
+    for (const char* f : {"Quest", "Mission", "Restock", "Store", "Event", "Holiday", "Arena", "Tower"})
+        daily[f] = true;
     daily["Areas"] = List{"9"};
     daily["Realms"] = List{"x"};
 

@@ -13,11 +13,11 @@ TEST_F(AdoptionTray, EachOfferLeavesAtOrAboveItsThreshold) {
     // Species 5: 0, threshold 100. Species 6: below 0.
     adopt()["Species"] = List{2, 2, 5, 6, 4};
     adopt()["Form"] = List{3, 3, 3, 3, 3};
-    script({65,          // offer 0 stays
-            66, 1, 0,    // offer 1 leaves: species 3 of the adoptables, gender 0
-            99,          // offer 2 never leaves
-            99,          // offer 3 never leaves
-            0, 0, 1});   // offer 4, the fifth, leaves: species 2, gender 1
+    script({65,         // offer 0 stays
+            66, 1, 0,   // offer 1 leaves: species 3 of the adoptables, gender 0
+            99,         // offer 2 never leaves
+            99,         // offer 3 never leaves
+            0, 0, 1});  // offer 4, the fifth, leaves: species 2, gender 1
     game().adopt_refresh();
     EXPECT_EQ(adopt()["Species"], Value(List{2, 3, 5, 6, 2}));
     EXPECT_EQ(adopt()["Gender"], Value(List{0, 0, 0, 1, 1}));

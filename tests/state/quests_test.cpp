@@ -11,9 +11,9 @@ protected:
 
 Value quest(int id, int location, int rank, int lapse, int faction, int client, int gender, int target,
             int reward = 0) {
-    return Dict{{"ID", id},           {"Location", location}, {"Rank", rank},
-                {"Reward", reward},   {"Lapse", lapse},       {"Faction", faction},
-                {"Client", client},   {"ClientGender", gender}, {"Target", target}};
+    return Dict{{"ID", id},         {"Location", location},   {"Rank", rank},
+                {"Reward", reward}, {"Lapse", lapse},         {"Faction", faction},
+                {"Client", client}, {"ClientGender", gender}, {"Target", target}};
 }
 
 TEST_F(QuestOffers, ZoneOffersAtRankOne) {
@@ -40,16 +40,16 @@ TEST_F(QuestOffers, EveryTargetKindAtItsBoundaryRolls) {
     // Rank 2: every kind, at most 5 days; village 1's areas 2 (no quests) and 1.
     core()["Rank"] = 2;
     game().Nubra["Tray"]["Quests"][9]["Target"] = 77;
-    script({5, 1, 0, 1, 79, 1, 30, 0, 1});   // 1 species by day; area 2 refused, area 1 taken
-    script({1, 1, 1, 80, 0, 29, 1, 0});      // 2 species by night
-    script({2, 2, 1, 9, 0, 0, 0, 0, 0});     // 3 rare item of area 2, quests or not
-    script({3, 2, 1, 10, 49, 1, 1, 0, 0, 0});   // 4 item of area 1
-    script({4, 2, 1, 10, 50, 59, 1, 0, 0, 0});  // 5 the village shop's
+    script({5, 1, 0, 1, 79, 1, 30, 0, 1});        // 1 species by day; area 2 refused, area 1 taken
+    script({1, 1, 1, 80, 0, 29, 1, 0});           // 2 species by night
+    script({2, 2, 1, 9, 0, 0, 0, 0, 0});          // 3 rare item of area 2, quests or not
+    script({3, 2, 1, 10, 49, 1, 1, 0, 0, 0});     // 4 item of area 1
+    script({4, 2, 1, 10, 50, 59, 1, 0, 0, 0});    // 5 the village shop's
     script({4, 2, 1, 100, 100, 60, 0, 0, 0, 0});  // 6 the depot's
-    script({1, 3, 1, 29, 0, 30, 1, 1});      // 7 citizen lox, client beastkin
-    script({1, 3, 1, 30, 1, 0, 0, 0});       // 8 citizen beastkin, client lox
-    script({1, 4, 1, 0, 0, 0});              // 9 a kind without a target rule
-    script({1, 0, 1, 19, 0, 0, 0});          // 10 zone
+    script({1, 3, 1, 29, 0, 30, 1, 1});           // 7 citizen lox, client beastkin
+    script({1, 3, 1, 30, 1, 0, 0, 0});            // 8 citizen beastkin, client lox
+    script({1, 4, 1, 0, 0, 0});                   // 9 a kind without a target rule
+    script({1, 0, 1, 19, 0, 0, 0});               // 10 zone
     game().generate_quest();
 
     EXPECT_EQ(offer(1), quest(1, 1, 2, 5, 7, 10, 1, 2));
@@ -67,9 +67,11 @@ TEST_F(QuestOffers, EveryTargetKindAtItsBoundaryRolls) {
 TEST_F(QuestOffers, ClientsByLoxChanceAndKindsByPlayMode) {
     for (int chance : {0, 101}) {
         SCOPED_TRACE(chance);
-        csv["colonies"] = "Label1,Faction,ItemShop,LoxChance,ListLox,ListBeastkin,1\n"
-                          "Zero,0,0,0,0,0,0\n"
-                          "Home,7,5," + std::to_string(chance) + ",\"8,9\",\"10,11\",\"1,3\"\n";
+        csv["colonies"] =
+            "Label1,Faction,ItemShop,LoxChance,ListLox,ListBeastkin,1\n"
+            "Zero,0,0,0,0,0,0\n"
+            "Home,7,5," +
+            std::to_string(chance) + ",\"8,9\",\"10,11\",\"1,3\"\n";
         const std::string data = "data" + std::to_string(chance);
         for (const auto& [name, text] : csv) dir.write(data + "/" + name + ".csv", text);
         Global g(GlobalConfig{dir / "user", dir / data});
@@ -89,7 +91,7 @@ TEST_F(QuestOffers, ClientsByLoxChanceAndKindsByPlayMode) {
 }
 
 TEST_F(QuestOffers, AVillageWithNoQuestAreaStillEndsTheDraw) {
-    core()["Home"] = 2;  // rank 1: areas 0 and 2, neither allows quests
+    core()["Home"] = 2;                // rank 1: areas 0 and 2, neither allows quests
     script({1, 0, 0, 1, 9, 0, 0, 0});  // two picks, one for each area, the last one kept
     uint64_t before = rng().draws();
     game().generate_quest();

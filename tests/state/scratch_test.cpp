@@ -22,27 +22,40 @@ TEST_F(RollCalls, ListTheSlotsThatPassInAscendingOrder) {
              for (int s : {7, 1, 3}) n["Party"][s]["Core"]["Species"] = 2;
          },
          &Global::role_call, List{1, 3, 7}},
-        {"a party slot 20 counts, species -1 never", [](Value& n) {
+        {"a party slot 20 counts, species -1 never",
+         [](Value& n) {
              n["Party"][20]["Core"]["Species"] = 0;
              n["Party"][5]["Core"]["Token"] = 1234567890;  // still empty
          },
          &Global::role_call, List{20}},
         {"no party", [](Value&) {}, &Global::role_call, List{}},
-        {"eggs", [](Value& n) { n["Carton"][10]["ID"] = 4; n["Carton"][2]["ID"] = 1; }, &Global::egg_roundup,
-         List{2, 10}},
+        {"eggs",
+         [](Value& n) {
+             n["Carton"][10]["ID"] = 4;
+             n["Carton"][2]["ID"] = 1;
+         },
+         &Global::egg_roundup, List{2, 10}},
         {"accepted quests", [](Value& n) { n["Quests"][5]["ID"] = 0; }, &Global::quest_assembly, List{5}},
-        {"empty stock slots", [](Value& n) {
+        {"empty stock slots",
+         [](Value& n) {
              for (int s = 2; s <= 50; ++s) n["Inventory"][s] = List{1, 1, 1, 50, -1};
          },
          &Global::inventory_check, List{1}},
-        {"a full stock has no empty slot", [](Value& n) {
+        {"a full stock has no empty slot",
+         [](Value& n) {
              for (int s = 1; s <= 50; ++s) n["Inventory"][s] = List{1, 1, 1, 50, -1};
          },
          &Global::inventory_check, List{}},
-        {"filled pouch slots", [](Value& n) { n["Pouch"][9] = List{2, 1, 3, 80, -1}; }, &Global::pouch_filled,
-         List{9}},
-        {"empty pouch slots", [](Value& n) { n["Pouch"][9] = List{2, 1, 3, 80, -1}; }, &Global::pouch_check,
-         List{1, 2, 3, 4, 5, 6, 7, 8, 10}},
+        {"filled pouch slots",
+         [](Value& n) {
+             n["Pouch"][9] = List{2, 1, 3, 80, -1};
+         },
+         &Global::pouch_filled, List{9}},
+        {"empty pouch slots",
+         [](Value& n) {
+             n["Pouch"][9] = List{2, 1, 3, 80, -1};
+         },
+         &Global::pouch_check, List{1, 2, 3, 4, 5, 6, 7, 8, 10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

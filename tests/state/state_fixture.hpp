@@ -23,13 +23,13 @@ namespace nubra::test {
 inline const char* kSpecies =
     "Species,Rank,Value,Power\n"
     "Nil,0,0,0\n"
-    "Alpha,1,1,10\n"    // 1: 12 %
-    "Beta,2,3,15\n"     // 2: 34 %
-    "Gamma,3,0,12\n"    // 3: 6 %
-    "Sure,5,9,5\n"      // 4: 100 %: replaced every hour
-    "Never,0,0,8\n"     // 5: 0 %: never replaced
-    "Neg,-5,0,0\n"      // 6: below 0 %
-    "Idle,7,0,0\n"      // 7: no power
+    "Alpha,1,1,10\n"  // 1: 12 %
+    "Beta,2,3,15\n"   // 2: 34 %
+    "Gamma,3,0,12\n"  // 3: 6 %
+    "Sure,5,9,5\n"    // 4: 100 %: replaced every hour
+    "Never,0,0,8\n"   // 5: 0 %: never replaced
+    "Neg,-5,0,0\n"    // 6: below 0 %
+    "Idle,7,0,0\n"    // 7: no power
     "Lox1,8,0,4\n"
     "Lox2,9,0,4\n"
     "Beast1,10,0,4\n"
@@ -39,8 +39,8 @@ inline const char* kSpecies =
 inline const char* kItems =
     "Label,Uses,Quality,Cost,Rank\n"
     "Nothing,1,0,0,0\n"
-    "Berry,1,50,10,1\n"   // 1: one use a unit
-    "Tonic,3,80,40,2\n"   // 2: three uses a unit
+    "Berry,1,50,10,1\n"  // 1: one use a unit
+    "Tonic,3,80,40,2\n"  // 2: three uses a unit
     "Kit,5,90,25,3\n"
     "Gem,2,100,100,4\n"
     "Shop1,1,10,1,5\n"
@@ -100,9 +100,8 @@ protected:
         console().set_echo(false);
         console().clear();
         rng().clear_script();
-        csv = {{"species", kSpecies}, {"items", kItems},     {"areas", kAreas},
-               {"colonies", kColonies}, {"ranks", kRanks},   {"quests", kQuests},
-               {"data", kData},         {"tourneys_patch", kTourneysPatch}};
+        csv = {{"species", kSpecies}, {"items", kItems},   {"areas", kAreas}, {"colonies", kColonies},
+               {"ranks", kRanks},     {"quests", kQuests}, {"data", kData},   {"tourneys_patch", kTourneysPatch}};
     }
     ~StateTest() override { rng().clear_script(); }
 

@@ -62,13 +62,20 @@ Catalogue read_catalogue(const Tables& tables) {
                 mx = std::max(mx, sp.size);
             }
             int egg = int_of(row["EggType"]);
-            if (egg >= 0 && egg < 256) cat.egg_types = std::max(cat.egg_types, egg + 1);
-            else cat.messages.push_back("species " + std::to_string(r) + ": egg kind " + std::to_string(egg) + " is out of range");
+            if (egg >= 0 && egg < 256)
+                cat.egg_types = std::max(cat.egg_types, egg + 1);
+            else
+                cat.messages.push_back("species " + std::to_string(r) + ": egg kind " + std::to_string(egg) +
+                                       " is out of range");
             std::string fx = text_of(row["EffectType"]);
-            bool plain = !fx.empty() && fx.size() < 40 && fx.find_first_not_of(
-                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") == std::string::npos;
-            if (plain) cat.effects.insert(fx);
-            else if (!fx.empty() && fx != "-") cat.messages.push_back("species " + std::to_string(r) + ": effect name \"" + fx + "\" is no plain name");
+            bool plain = !fx.empty() && fx.size() < 40 &&
+                         fx.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-") ==
+                             std::string::npos;
+            if (plain)
+                cat.effects.insert(fx);
+            else if (!fx.empty() && fx != "-")
+                cat.messages.push_back("species " + std::to_string(r) + ": effect name \"" + fx +
+                                       "\" is no plain name");
             cat.species.push_back(sp);
         }
         for (auto& sp : cat.species) {
@@ -79,8 +86,8 @@ Catalogue read_catalogue(const Tables& tables) {
             for (int f : cat.forms) cat.sheets.insert({sp.id, f});
         // Forms named elsewhere (bosses, tourney opponents) get their sheets too.
         auto add = [&](const Value& sp, const Value& form) {
-            if (sp.is_number() && form.is_number() && sp.i() >= 0 && size_t(sp.i()) < cat.species.size() && form.i() >= 0 &&
-                form.i() < 64)
+            if (sp.is_number() && form.is_number() && sp.i() >= 0 && size_t(sp.i()) < cat.species.size() &&
+                form.i() >= 0 && form.i() < 64)
                 cat.sheets.insert({int(sp.i()), int(form.i())});
         };
         if (tables.exists("areas")) {
@@ -226,10 +233,11 @@ std::vector<ScreenRow> read_screens(const std::string& path, std::vector<std::st
         ScreenRow row;
         row.picture = cell(r, "picture");
         // A picture name is a plain file name under res/screen/.
-        bool plain = !row.picture.empty() && row.picture.find_first_of("/\\:") == std::string::npos && row.picture != "." &&
-                     row.picture != "..";
+        bool plain = !row.picture.empty() && row.picture.find_first_of("/\\:") == std::string::npos &&
+                     row.picture != "." && row.picture != "..";
         if (!plain) {
-            messages.push_back("screen manifest row " + std::to_string(r + 2) + ": bad picture name \"" + row.picture + "\"");
+            messages.push_back("screen manifest row " + std::to_string(r + 2) + ": bad picture name \"" + row.picture +
+                               "\"");
             continue;
         }
         std::string t = table->has_column("title") ? cell(r, "title") : "";

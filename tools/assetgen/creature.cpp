@@ -10,8 +10,8 @@ namespace nubra::assetgen {
 
 const std::array<const char*, kPoseCount>& pose_names() {
     static const std::array<const char*, kPoseCount> names = {
-        "idle",      "walk",   "joy",    "eat",   "upset",  "pleased", "unbothered", "sad",
-        "surprised", "fierce", "ready",  "strike", "blast", "dizzy",   "knocked out", "eyes shut"};
+        "idle",      "walk",   "joy",   "eat",    "upset", "pleased", "unbothered",  "sad",
+        "surprised", "fierce", "ready", "strike", "blast", "dizzy",   "knocked out", "eyes shut"};
     return names;
 }
 
@@ -44,8 +44,8 @@ struct Affine {
     double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;  // x' = a x + b y + e, y' = c x + d y + f
     Pt apply(Pt p) const { return {a * p.x + b * p.y + e, c * p.x + d * p.y + f}; }
     Affine operator*(const Affine& o) const {  // this after o
-        return {a * o.a + b * o.c, a * o.b + b * o.d, c * o.a + d * o.c, c * o.b + d * o.d, a * o.e + b * o.f + e,
-                c * o.e + d * o.f + f};
+        return {a * o.a + b * o.c, a * o.b + b * o.d,     c * o.a + d * o.c,
+                c * o.b + d * o.d, a * o.e + b * o.f + e, c * o.e + d * o.f + f};
     }
     Affine inverse() const {
         double det = a * d - b * c;
@@ -97,12 +97,12 @@ struct Shape {
 };
 
 enum PartFlag : unsigned {
-    kShade = 1,      // light and shadow on its edges
-    kLines = 2,      // a dark line where a part in front meets it
-    kOutline = 4,    // counts for the outer outline
-    kGhost = 8,      // translucent, no outline (shadows, glass wings)
-    kFlat = 16,      // no gradient
-    kUnder = 32,     // only where nothing else is (ground shadows)
+    kShade = 1,    // light and shadow on its edges
+    kLines = 2,    // a dark line where a part in front meets it
+    kOutline = 4,  // counts for the outer outline
+    kGhost = 8,    // translucent, no outline (shadows, glass wings)
+    kFlat = 16,    // no gradient
+    kUnder = 32,   // only where nothing else is (ground shadows)
 };
 constexpr unsigned kSolid = kShade | kLines | kOutline;
 
@@ -141,39 +141,157 @@ Posture posture_of(int pose) {
     Posture p;
     switch (pose) {
         case 0: break;
-        case 1: p.stride = 1; p.dy = -0.8; break;
-        case 2: p.dy = -3; p.squash = 1.06; p.arms = 1; p.tail = 1; p.ears = 1; p.eyes = EyeStyle::Happy;
-            p.mouth = MouthStyle::Grin; p.extras = kSparkle; break;
-        case 3: p.head_dy = 1.8; p.lean = -0.06; p.eyes = EyeStyle::Happy; p.mouth = MouthStyle::Chew;
-            p.extras = kBlush; p.arms = 0.3; break;
-        case 4: p.head_tilt = 0.12; p.ears = -0.6; p.eyes = EyeStyle::Squeeze; p.mouth = MouthStyle::Frown;
-            p.extras = kSweat; p.arms = -0.5; p.tail = -0.3; break;
-        case 5: p.eyes = EyeStyle::Happy; p.mouth = MouthStyle::Smile; p.extras = kBlush; p.tail = 0.6; p.ears = 0.3; break;
-        case 6: p.eyes = EyeStyle::Half; p.mouth = MouthStyle::Flat; p.head_tilt = -0.05; p.tail = -0.2; break;
-        case 7: p.head_dy = 1.8; p.squash = 0.95; p.ears = -1; p.tail = -1; p.arms = -1; p.eyes = EyeStyle::Sad;
-            p.mouth = MouthStyle::Frown; p.extras = kTear; break;
-        case 8: p.dy = -1.2; p.squash = 1.08; p.ears = 1; p.arms = 0.7; p.eyes = EyeStyle::Wide; p.mouth = MouthStyle::O;
-            p.extras = kExclaim; break;
-        case 9: p.crouch = 0.45; p.lean = -0.1; p.tail = 1; p.ears = -0.2; p.eyes = EyeStyle::Angry;
-            p.mouth = MouthStyle::Grit; p.extras = kAnger; p.reach = 0.25; break;
-        case 10: p.crouch = 0.3; p.lean = -0.05; p.eyes = EyeStyle::Determined; p.mouth = MouthStyle::Flat; p.reach = 0.35;
-            p.tail = 0.5; break;
-        case 11: p.dx = -2.5; p.lean = -0.22; p.stride = 1.3; p.reach = 1; p.eyes = EyeStyle::Angry;
-            p.mouth = MouthStyle::Shout; p.extras = kMotion; p.tail = 0.8; break;
-        case 12: p.lean = 0.08; p.head_dy = -0.8; p.eyes = EyeStyle::Determined; p.mouth = MouthStyle::Wide;
-            p.extras = kBlast; p.arms = 0.4; p.tail = 0.6; break;
-        case 13: p.lean = 0.14; p.head_tilt = 0.22; p.eyes = EyeStyle::Dizzy; p.mouth = MouthStyle::Wavy;
-            p.extras = kStars; p.ears = -0.4; p.arms = -0.3; break;
-        case 14: p.lie = 1; p.ears = -1; p.tail = -1; p.arms = -1; p.eyes = EyeStyle::KO; p.mouth = MouthStyle::Tongue; break;
-        default: p.crouch = 0.55; p.squash = 0.92; p.ears = -0.5; p.tail = -0.6; p.arms = -0.6;
-            p.eyes = EyeStyle::Closed; p.mouth = MouthStyle::None; break;
+        case 1:
+            p.stride = 1;
+            p.dy = -0.8;
+            break;
+        case 2:
+            p.dy = -3;
+            p.squash = 1.06;
+            p.arms = 1;
+            p.tail = 1;
+            p.ears = 1;
+            p.eyes = EyeStyle::Happy;
+            p.mouth = MouthStyle::Grin;
+            p.extras = kSparkle;
+            break;
+        case 3:
+            p.head_dy = 1.8;
+            p.lean = -0.06;
+            p.eyes = EyeStyle::Happy;
+            p.mouth = MouthStyle::Chew;
+            p.extras = kBlush;
+            p.arms = 0.3;
+            break;
+        case 4:
+            p.head_tilt = 0.12;
+            p.ears = -0.6;
+            p.eyes = EyeStyle::Squeeze;
+            p.mouth = MouthStyle::Frown;
+            p.extras = kSweat;
+            p.arms = -0.5;
+            p.tail = -0.3;
+            break;
+        case 5:
+            p.eyes = EyeStyle::Happy;
+            p.mouth = MouthStyle::Smile;
+            p.extras = kBlush;
+            p.tail = 0.6;
+            p.ears = 0.3;
+            break;
+        case 6:
+            p.eyes = EyeStyle::Half;
+            p.mouth = MouthStyle::Flat;
+            p.head_tilt = -0.05;
+            p.tail = -0.2;
+            break;
+        case 7:
+            p.head_dy = 1.8;
+            p.squash = 0.95;
+            p.ears = -1;
+            p.tail = -1;
+            p.arms = -1;
+            p.eyes = EyeStyle::Sad;
+            p.mouth = MouthStyle::Frown;
+            p.extras = kTear;
+            break;
+        case 8:
+            p.dy = -1.2;
+            p.squash = 1.08;
+            p.ears = 1;
+            p.arms = 0.7;
+            p.eyes = EyeStyle::Wide;
+            p.mouth = MouthStyle::O;
+            p.extras = kExclaim;
+            break;
+        case 9:
+            p.crouch = 0.45;
+            p.lean = -0.1;
+            p.tail = 1;
+            p.ears = -0.2;
+            p.eyes = EyeStyle::Angry;
+            p.mouth = MouthStyle::Grit;
+            p.extras = kAnger;
+            p.reach = 0.25;
+            break;
+        case 10:
+            p.crouch = 0.3;
+            p.lean = -0.05;
+            p.eyes = EyeStyle::Determined;
+            p.mouth = MouthStyle::Flat;
+            p.reach = 0.35;
+            p.tail = 0.5;
+            break;
+        case 11:
+            p.dx = -2.5;
+            p.lean = -0.22;
+            p.stride = 1.3;
+            p.reach = 1;
+            p.eyes = EyeStyle::Angry;
+            p.mouth = MouthStyle::Shout;
+            p.extras = kMotion;
+            p.tail = 0.8;
+            break;
+        case 12:
+            p.lean = 0.08;
+            p.head_dy = -0.8;
+            p.eyes = EyeStyle::Determined;
+            p.mouth = MouthStyle::Wide;
+            p.extras = kBlast;
+            p.arms = 0.4;
+            p.tail = 0.6;
+            break;
+        case 13:
+            p.lean = 0.14;
+            p.head_tilt = 0.22;
+            p.eyes = EyeStyle::Dizzy;
+            p.mouth = MouthStyle::Wavy;
+            p.extras = kStars;
+            p.ears = -0.4;
+            p.arms = -0.3;
+            break;
+        case 14:
+            p.lie = 1;
+            p.ears = -1;
+            p.tail = -1;
+            p.arms = -1;
+            p.eyes = EyeStyle::KO;
+            p.mouth = MouthStyle::Tongue;
+            break;
+        default:
+            p.crouch = 0.55;
+            p.squash = 0.92;
+            p.ears = -0.5;
+            p.tail = -0.6;
+            p.arms = -0.6;
+            p.eyes = EyeStyle::Closed;
+            p.mouth = MouthStyle::None;
+            break;
     }
     return p;
 }
 
 // ---------------------------------------------------------------- the rig
 
-enum class DecalKind { Eye, Mouth, Lash, Brow, Blush, Tear, Sweat, Sparkle, Exclaim, Anger, Stars, Motion, Blast, Light, Scar, Fang, Mark };
+enum class DecalKind {
+    Eye,
+    Mouth,
+    Lash,
+    Brow,
+    Blush,
+    Tear,
+    Sweat,
+    Sparkle,
+    Exclaim,
+    Anger,
+    Stars,
+    Motion,
+    Blast,
+    Light,
+    Scar,
+    Fang,
+    Mark
+};
 
 struct Decal {
     DecalKind kind;
@@ -239,7 +357,8 @@ private:
         s.x0 = s.y0 = 1e9;
         s.x1 = s.y1 = -1e9;
         for (auto& q : c) {
-            s.x0 = std::min(s.x0, q.x), s.y0 = std::min(s.y0, q.y), s.x1 = std::max(s.x1, q.x), s.y1 = std::max(s.y1, q.y);
+            s.x0 = std::min(s.x0, q.x), s.y0 = std::min(s.y0, q.y), s.x1 = std::max(s.x1, q.x),
+            s.y1 = std::max(s.y1, q.y);
         }
         parts.back().shapes.push_back(std::move(s));
     }
@@ -358,13 +477,22 @@ void draw_mouth(Image& img, const Decal& d, int s, MouthStyle st, const Look& lk
     switch (st) {
         case MouthStyle::None: break;
         case MouthStyle::Smile: p(0, 0, m), p(1, 1, m), p(2, 0, m); break;
-        case MouthStyle::Grin: p(0, 0, m), p(1, 0, m), p(2, 0, m), p(3, 0, m), p(1, 1, in), p(2, 1, in), p(0, 1, m), p(3, 1, m), p(1, 2, m), p(2, 2, m); break;
+        case MouthStyle::Grin:
+            p(0, 0, m), p(1, 0, m), p(2, 0, m), p(3, 0, m), p(1, 1, in), p(2, 1, in), p(0, 1, m), p(3, 1, m),
+                p(1, 2, m), p(2, 2, m);
+            break;
         case MouthStyle::Frown: p(0, 1, m), p(1, 0, m), p(2, 1, m); break;
         case MouthStyle::Flat: p(0, 0, m), p(1, 0, m), p(2, 0, m); break;
         case MouthStyle::O: p(0, 0, m), p(1, 0, m), p(0, 1, m), p(1, 1, m); break;
-        case MouthStyle::Chew: p(0, 0, m), p(1, 0, m), p(2, 0, m), p(0, 1, m), p(1, 1, in), p(2, 1, m), p(1, 2, m); break;
-        case MouthStyle::Grit: p(0, 0, m), p(1, 0, w), p(2, 0, w), p(3, 0, m), p(0, 1, m), p(1, 1, m), p(2, 1, m), p(3, 1, m); break;
-        case MouthStyle::Shout: p(0, 0, m), p(1, 0, m), p(2, 0, m), p(0, 1, m), p(1, 1, in), p(2, 1, m), p(1, 2, m); break;
+        case MouthStyle::Chew:
+            p(0, 0, m), p(1, 0, m), p(2, 0, m), p(0, 1, m), p(1, 1, in), p(2, 1, m), p(1, 2, m);
+            break;
+        case MouthStyle::Grit:
+            p(0, 0, m), p(1, 0, w), p(2, 0, w), p(3, 0, m), p(0, 1, m), p(1, 1, m), p(2, 1, m), p(3, 1, m);
+            break;
+        case MouthStyle::Shout:
+            p(0, 0, m), p(1, 0, m), p(2, 0, m), p(0, 1, m), p(1, 1, in), p(2, 1, m), p(1, 2, m);
+            break;
         case MouthStyle::Wide:
             p(0, 0, m), p(1, 0, m), p(2, 0, m), p(0, 1, m), p(1, 1, in), p(2, 1, m), p(0, 2, m), p(1, 2, m), p(2, 2, m);
             break;
@@ -395,7 +523,9 @@ void draw_effect(Image& img, const Decal& d, int s) {
             p(0, 5, red), p(1, 5, red);
             break;
         case DecalKind::Anger: p(0, 0, red), p(2, 0, red), p(1, 1, red), p(0, 2, red), p(2, 2, red); break;
-        case DecalKind::Stars: p(0, 1, yellow), p(1, 0, yellow), p(1, 2, yellow), p(2, 1, yellow), p(4, -1, yellow), p(7, 1, yellow); break;
+        case DecalKind::Stars:
+            p(0, 1, yellow), p(1, 0, yellow), p(1, 2, yellow), p(2, 1, yellow), p(4, -1, yellow), p(7, 1, yellow);
+            break;
         case DecalKind::Motion:
             for (int i = 0; i < 5; ++i) p(i, 0, with_alpha(white, 220));
             for (int i = 0; i < 4; ++i) p(i + 2, 3, with_alpha(white, 200));
@@ -436,7 +566,8 @@ Image render(const Rig& rig, int scale, const Look& look, EyeStyle eyes, MouthSt
                         owner[size_t(y) * S + x] = -1;
                     }
                     if (part.clip >= 0 && owner[size_t(y) * S + x] != part.clip &&
-                        !(owner[size_t(y) * S + x] >= 0 && rig.parts[size_t(owner[size_t(y) * S + x])].group == rig.parts[size_t(part.clip)].group))
+                        !(owner[size_t(y) * S + x] >= 0 &&
+                          rig.parts[size_t(owner[size_t(y) * S + x])].group == rig.parts[size_t(part.clip)].group))
                         continue;
                     owner[size_t(y) * S + x] = int(pi);
                     top[pi] = std::min(top[pi], y);
@@ -446,7 +577,9 @@ Image render(const Rig& rig, int scale, const Look& look, EyeStyle eyes, MouthSt
     }
     auto own = [&](int x, int y) { return (x < 0 || y < 0 || x >= S || y >= S) ? -1 : owner[size_t(y) * S + x]; };
     auto solid = [&](int o) { return o >= 0 && !(rig.parts[size_t(o)].flags & kGhost); };
-    auto same_group = [&](int a, int b) { return a >= 0 && b >= 0 && rig.parts[size_t(a)].group == rig.parts[size_t(b)].group; };
+    auto same_group = [&](int a, int b) {
+        return a >= 0 && b >= 0 && rig.parts[size_t(a)].group == rig.parts[size_t(b)].group;
+    };
 
     Image img(S, S);
     for (int y = 0; y < S; ++y)
@@ -470,9 +603,12 @@ Image render(const Rig& rig, int scale, const Look& look, EyeStyle eyes, MouthSt
                 auto edge = [&](int dx, int dy) { return !same_group(own(x + dx, y + dy), o); };
                 bool b1 = edge(0, 1), r1 = edge(1, 0), t1 = edge(0, -1), l1 = edge(-1, 0);
                 bool b2 = scale > 1 && edge(0, 2);
-                if (b1 || (r1 && !t1)) c = shade(c, 0.3);
-                else if (b2) c = shade(c, 0.15);
-                else if (t1 || (l1 && !b1)) c = light(c, 0.28);
+                if (b1 || (r1 && !t1))
+                    c = shade(c, 0.3);
+                else if (b2)
+                    c = shade(c, 0.15);
+                else if (t1 || (l1 && !b1))
+                    c = light(c, 0.28);
             }
             if (part.flags & kLines) {
                 const int nx[4] = {1, 0, -1, 0}, ny[4] = {0, 1, 0, -1};
@@ -528,7 +664,7 @@ struct Build {
     // Anchors, in model units, that the family add-ons build on.
     Pt head{16, 12};
     double head_r = 5;
-    Pt back{20, 16};       // top of the back
+    Pt back{20, 16};  // top of the back
     Pt shoulder{12, 18};
     double body_top = 14;  // highest point of the body
     int body_part = -1, head_part = -1;
@@ -549,7 +685,8 @@ struct Build {
         if (gender == 1 && !is_robot && ps.eyes != EyeStyle::KO)
             rig.decal(DecalKind::Lash, {near_eye.x + 2.0, near_eye.y - 1.0}, 0, false, dark);
         rig.decal(DecalKind::Mouth, mouth_at);
-        if (gender == 1 && !is_robot) rig.decal(DecalKind::Light, {near_eye.x + 2.2, near_eye.y + 2.0}, 0, false, accent);
+        if (gender == 1 && !is_robot)
+            rig.decal(DecalKind::Light, {near_eye.x + 2.2, near_eye.y + 2.0}, 0, false, accent);
         if (ps.extras & kBlush) rig.decal(DecalKind::Blush, {near_eye.x + 0.5, near_eye.y + 2.6});
         if (ps.extras & kTear) rig.decal(DecalKind::Tear, {near_eye.x + 0.5, near_eye.y + 2.0});
         if (ps.extras & kSweat) rig.decal(DecalKind::Sweat, {h.x + r * 0.75, h.y - r * 0.6});
@@ -558,12 +695,14 @@ struct Build {
         if (ps.extras & kStars) rig.decal(DecalKind::Stars, {h.x - r * 0.6, h.y - r - 2.5});
         if (ps.extras & kSparkle) rig.decal(DecalKind::Sparkle, {h.x - r - 3.5, h.y - r - 1.0});
         if (ps.extras & kBlast) rig.decal(DecalKind::Blast, {mouth_at.x - 3.8, mouth_at.y + 0.5}, 0, false, glow, 2.6);
-        if (form == 3 && !is_robot) rig.decal(DecalKind::Scar, {near_eye.x - 0.5, near_eye.y - 1.5}, 0, false, shade(main, 0.6));
+        if (form == 3 && !is_robot)
+            rig.decal(DecalKind::Scar, {near_eye.x - 0.5, near_eye.y - 1.5}, 0, false, shade(main, 0.6));
         if (form == 2 && !is_robot && ps.eyes != EyeStyle::Angry && ps.eyes != EyeStyle::Sad) {
             rig.decal(DecalKind::Brow, {near_eye.x - 0.5, near_eye.y - 1.6}, 0, false, hex(0xF0F0EC));
             rig.decal(DecalKind::Brow, {far_eye.x - 0.8, far_eye.y - 1.6}, 1, true, hex(0xF0F0EC));
         }
-        if (g.info.family == "Primal" && ps.mouth != MouthStyle::None) rig.decal(DecalKind::Fang, {mouth_at.x + 1, mouth_at.y + 1});
+        if (g.info.family == "Primal" && ps.mouth != MouthStyle::None)
+            rig.decal(DecalKind::Fang, {mouth_at.x + 1, mouth_at.y + 1});
         if (g.info.family == "Otherworld") rig.decal(DecalKind::Mark, {h.x - 0.45 * r, h.y - 0.85 * r}, 0, false, glow);
     }
 
@@ -576,10 +715,14 @@ struct Build {
         switch (g.ears) {
             case 1: {  // pointed
                 part(c, 10 + far);
-                rig.poly({{base.x - 0.42 * r, base.y + 0.3}, {base.x + 0.42 * r, base.y + 0.3}, {base.x + 0.1 * r, base.y - 1.0 * r * perk}});
+                rig.poly({{base.x - 0.42 * r, base.y + 0.3},
+                          {base.x + 0.42 * r, base.y + 0.3},
+                          {base.x + 0.1 * r, base.y - 1.0 * r * perk}});
                 if (!far) {
                     part(in, 10, kFlat);
-                    rig.poly({{base.x - 0.2 * r, base.y}, {base.x + 0.22 * r, base.y}, {base.x + 0.08 * r, base.y - 0.6 * r * perk}});
+                    rig.poly({{base.x - 0.2 * r, base.y},
+                              {base.x + 0.22 * r, base.y},
+                              {base.x + 0.08 * r, base.y - 0.6 * r * perk}});
                 }
                 break;
             }
@@ -596,7 +739,8 @@ struct Build {
                 rig.capsule({base.x, base.y}, 0.28 * r, {base.x + 0.35 * r, base.y - 1.45 * r * perk}, 0.3 * r);
                 if (!far) {
                     part(in, 10, kFlat);
-                    rig.capsule({base.x + 0.05 * r, base.y - 0.2 * r}, 0.1 * r, {base.x + 0.33 * r, base.y - 1.3 * r * perk}, 0.12 * r);
+                    rig.capsule({base.x + 0.05 * r, base.y - 0.2 * r}, 0.1 * r,
+                                {base.x + 0.33 * r, base.y - 1.3 * r * perk}, 0.12 * r);
                 }
                 break;
             case 4:  // floppy
@@ -605,7 +749,9 @@ struct Build {
                 break;
             case 5:  // fin
                 part(far ? shade(accent, 0.18) : accent, 10 + far);
-                rig.poly({{base.x - 0.3 * r, base.y + 0.2}, {base.x + 0.5 * r, base.y + 0.3}, {base.x + 0.9 * r, base.y - 0.8 * r * perk}});
+                rig.poly({{base.x - 0.3 * r, base.y + 0.2},
+                          {base.x + 0.5 * r, base.y + 0.3},
+                          {base.x + 0.9 * r, base.y - 0.8 * r * perk}});
                 break;
             case 6:  // feeler
                 part(c, 10 + far);
@@ -615,8 +761,12 @@ struct Build {
                 break;
             case 7:  // tuft
                 part(accent, 10 + far);
-                rig.poly({{base.x - 0.3 * r, base.y + 0.3}, {base.x + 0.3 * r, base.y + 0.3}, {base.x - 0.05 * r, base.y - 0.7 * r * perk}});
-                rig.poly({{base.x, base.y + 0.3}, {base.x + 0.55 * r, base.y + 0.3}, {base.x + 0.45 * r, base.y - 0.5 * r * perk}});
+                rig.poly({{base.x - 0.3 * r, base.y + 0.3},
+                          {base.x + 0.3 * r, base.y + 0.3},
+                          {base.x - 0.05 * r, base.y - 0.7 * r * perk}});
+                rig.poly({{base.x, base.y + 0.3},
+                          {base.x + 0.55 * r, base.y + 0.3},
+                          {base.x + 0.45 * r, base.y - 0.5 * r * perk}});
                 break;
             default: break;
         }
@@ -626,8 +776,10 @@ struct Build {
     void ears_on(Pt h, double r, bool front) {
         if (g.ears == 0) return;
         double droop = std::max(0.0, -ps.ears);
-        if (!front) ear({h.x - 0.3 * r, h.y - 0.72 * r}, r, true, -droop * 0.6);
-        else ear({h.x + 0.3 * r, h.y - 0.7 * r}, r, false, droop);
+        if (!front)
+            ear({h.x - 0.3 * r, h.y - 0.72 * r}, r, true, -droop * 0.6);
+        else
+            ear({h.x + 0.3 * r, h.y - 0.7 * r}, r, false, droop);
     }
 
     void horns_on(Pt h, double r) {
@@ -638,21 +790,30 @@ struct Build {
         part(horn, 20);
         switch (g.horns) {
             case 1:
-                rig.poly({{h.x - 0.55 * r, h.y - 0.55 * r}, {h.x - 0.05 * r, h.y - 0.75 * r}, {h.x - 0.55 * r, h.y - (0.75 + 0.9 * k) * r}});
+                rig.poly({{h.x - 0.55 * r, h.y - 0.55 * r},
+                          {h.x - 0.05 * r, h.y - 0.75 * r},
+                          {h.x - 0.55 * r, h.y - (0.75 + 0.9 * k) * r}});
                 break;
             case 2:
-                rig.capsule({h.x + 0.05 * r, h.y - 0.75 * r}, 0.22 * r, {h.x + 0.45 * r, h.y - (0.9 + 0.75 * k) * r}, 0.08 * r);
-                rig.capsule({h.x - 0.45 * r, h.y - 0.8 * r}, 0.2 * r, {h.x - 0.3 * r, h.y - (0.95 + 0.7 * k) * r}, 0.08 * r);
+                rig.capsule({h.x + 0.05 * r, h.y - 0.75 * r}, 0.22 * r, {h.x + 0.45 * r, h.y - (0.9 + 0.75 * k) * r},
+                            0.08 * r);
+                rig.capsule({h.x - 0.45 * r, h.y - 0.8 * r}, 0.2 * r, {h.x - 0.3 * r, h.y - (0.95 + 0.7 * k) * r},
+                            0.08 * r);
                 break;
             case 3:
-                rig.capsule({h.x + 0.1 * r, h.y - 0.8 * r}, 0.14 * r, {h.x + 0.5 * r, h.y - (1.0 + 0.9 * k) * r}, 0.1 * r);
-                rig.capsule({h.x + 0.3 * r, h.y - (0.95 + 0.5 * k) * r}, 0.1 * r, {h.x + 0.85 * r, h.y - (1.05 + 0.6 * k) * r}, 0.08 * r);
-                rig.capsule({h.x + 0.4 * r, h.y - (1.0 + 0.8 * k) * r}, 0.08 * r, {h.x + 0.1 * r, h.y - (1.2 + 1.0 * k) * r}, 0.07 * r);
+                rig.capsule({h.x + 0.1 * r, h.y - 0.8 * r}, 0.14 * r, {h.x + 0.5 * r, h.y - (1.0 + 0.9 * k) * r},
+                            0.1 * r);
+                rig.capsule({h.x + 0.3 * r, h.y - (0.95 + 0.5 * k) * r}, 0.1 * r,
+                            {h.x + 0.85 * r, h.y - (1.05 + 0.6 * k) * r}, 0.08 * r);
+                rig.capsule({h.x + 0.4 * r, h.y - (1.0 + 0.8 * k) * r}, 0.08 * r,
+                            {h.x + 0.1 * r, h.y - (1.2 + 1.0 * k) * r}, 0.07 * r);
                 break;
             default:  // crest
                 for (int i = 0; i < 3; ++i) {
                     double x = h.x - 0.3 * r + i * 0.45 * r;
-                    rig.poly({{x - 0.25 * r, h.y - 0.8 * r}, {x + 0.25 * r, h.y - 0.75 * r}, {x + 0.15 * r, h.y - (1.0 + 0.6 * k) * r}});
+                    rig.poly({{x - 0.25 * r, h.y - 0.8 * r},
+                              {x + 0.25 * r, h.y - 0.75 * r},
+                              {x + 0.15 * r, h.y - (1.0 + 0.6 * k) * r}});
                 }
         }
     }
@@ -676,7 +837,9 @@ struct Build {
                 break;
             case 3:  // beak
                 part(horn, 21);
-                rig.poly({{h.x - 0.6 * r, h.y - 0.05 * r}, {h.x - 0.55 * r, h.y + 0.55 * r}, {h.x - 1.5 * r, h.y + 0.3 * r}});
+                rig.poly({{h.x - 0.6 * r, h.y - 0.05 * r},
+                          {h.x - 0.55 * r, h.y + 0.55 * r},
+                          {h.x - 1.5 * r, h.y + 0.3 * r}});
                 mouth = {h.x - 1.0 * r, h.y + 0.32 * r};
                 break;
             default: break;
@@ -699,8 +862,10 @@ struct Build {
             rig.ellipse(h.x - 0.2 * r, h.y - 0.65 * r, 0.8 * r, 0.35 * r);
         }
         Pt mouth;
-        if (with_snout) snout_on(h, r, mouth);
-        else mouth = {h.x - 0.72 * r, h.y + 0.38 * r};
+        if (with_snout)
+            snout_on(h, r, mouth);
+        else
+            mouth = {h.x - 0.72 * r, h.y + 0.38 * r};
         horns_on(h, r);
         ears_on(h, r, true);
         face(h, r, mouth);
@@ -732,28 +897,36 @@ struct Build {
             case 3:
                 part(main, 30);
                 rig.capsule(base, thick, {base.x + len * 0.6, base.y - len * 0.2}, thick * 0.8);
-                rig.capsule({base.x + len * 0.6, base.y - len * 0.2}, thick * 0.8, {base.x + len * 0.75, base.y - len * 0.7}, thick * 0.7);
-                rig.capsule({base.x + len * 0.75, base.y - len * 0.7}, thick * 0.7, {base.x + len * 0.4, base.y - len * 0.8}, thick * 0.6);
+                rig.capsule({base.x + len * 0.6, base.y - len * 0.2}, thick * 0.8,
+                            {base.x + len * 0.75, base.y - len * 0.7}, thick * 0.7);
+                rig.capsule({base.x + len * 0.75, base.y - len * 0.7}, thick * 0.7,
+                            {base.x + len * 0.4, base.y - len * 0.8}, thick * 0.6);
                 break;
             case 4:
                 part(main, 30);
                 rig.capsule(base, thick * 1.2, tip, thick * 0.7);
                 part(horn, 31);
                 rig.ellipse(tip.x, tip.y, thick * 1.4, thick * 1.2);
-                rig.poly({{tip.x - 0.5, tip.y - thick}, {tip.x + 0.8, tip.y - thick}, {tip.x + 0.2, tip.y - thick * 2.6}});
+                rig.poly(
+                    {{tip.x - 0.5, tip.y - thick}, {tip.x + 0.8, tip.y - thick}, {tip.x + 0.2, tip.y - thick * 2.6}});
                 break;
             case 5:
                 part(main, 30);
                 rig.capsule(base, thick, {base.x + len * 0.6, base.y - len * 0.2}, thick * 0.6);
                 part(accent, 31);
-                rig.poly({{base.x + len * 0.5, base.y - len * 0.2}, {base.x + len * 1.05, base.y - len * 0.75}, {base.x + len * 0.95, base.y + len * 0.25}});
+                rig.poly({{base.x + len * 0.5, base.y - len * 0.2},
+                          {base.x + len * 1.05, base.y - len * 0.75},
+                          {base.x + len * 0.95, base.y + len * 0.25}});
                 break;
             case 6: {
                 part(main, 30);
                 rig.capsule(base, thick, tip, thick * 0.55);
                 part(glow, 31, kShade | kOutline);
-                rig.poly({{tip.x - thick * 1.4, tip.y + 0.5}, {tip.x + thick * 1.4, tip.y + 0.5}, {tip.x + thick * 0.6, tip.y - thick * 3.5},
-                          {tip.x, tip.y - thick * 1.8}, {tip.x - thick * 0.8, tip.y - thick * 3.0}});
+                rig.poly({{tip.x - thick * 1.4, tip.y + 0.5},
+                          {tip.x + thick * 1.4, tip.y + 0.5},
+                          {tip.x + thick * 0.6, tip.y - thick * 3.5},
+                          {tip.x, tip.y - thick * 1.8},
+                          {tip.x - thick * 0.8, tip.y - thick * 3.0}});
                 break;
             }
             default:
@@ -777,7 +950,8 @@ struct Build {
             int dome = part(accent, 40);
             rig.ellipse(cx, cy, rx, ry);
             part(shade(accent, 0.3), 40, kFlat, dome);
-            for (int i = -1; i <= 1; ++i) rig.capsule({cx + i * rx * 0.45, cy - ry}, 0.45, {cx + i * rx * 0.5, cy + ry}, 0.45);
+            for (int i = -1; i <= 1; ++i)
+                rig.capsule({cx + i * rx * 0.45, cy - ry}, 0.45, {cx + i * rx * 0.5, cy + ry}, 0.45);
             rig.capsule({cx - rx, cy + ry * 0.1}, 0.45, {cx + rx, cy + ry * 0.1}, 0.45);
             return;
         }
@@ -789,7 +963,10 @@ struct Build {
             Pt p{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
             double hh = h * (0.7 + 0.5 * std::sin(t * kPi));
             if (g.back == 3) {  // crystals lean back
-                rig.poly({{p.x - 0.9, p.y + 0.8}, {p.x + 0.9, p.y + 0.8}, {p.x + 1.6, p.y - hh}, {p.x + 0.4, p.y - hh - 1.0}});
+                rig.poly({{p.x - 0.9, p.y + 0.8},
+                          {p.x + 0.9, p.y + 0.8},
+                          {p.x + 1.6, p.y - hh},
+                          {p.x + 0.4, p.y - hh - 1.0}});
             } else if (g.back == 2) {  // plates
                 rig.ellipse(p.x, p.y - hh * 0.4, 1.3, hh * 0.6);
             } else {
@@ -813,8 +990,10 @@ struct Build {
                   {shoulder_pt.x + span * 0.7 + dx, shoulder_pt.y + span * 0.05},
                   {shoulder_pt.x + span * 0.45 + dx, shoulder_pt.y - span * 0.05}});
         part(bone, far ? 50 : 51);
-        rig.capsule({shoulder_pt.x + dx, shoulder_pt.y}, 0.8, {shoulder_pt.x + span * 0.55 + dx, shoulder_pt.y - span * 0.9}, 0.5);
-        rig.capsule({shoulder_pt.x + span * 0.55 + dx, shoulder_pt.y - span * 0.9}, 0.5, {shoulder_pt.x + span * 1.05 + dx, shoulder_pt.y - span * 0.55}, 0.35);
+        rig.capsule({shoulder_pt.x + dx, shoulder_pt.y}, 0.8,
+                    {shoulder_pt.x + span * 0.55 + dx, shoulder_pt.y - span * 0.9}, 0.5);
+        rig.capsule({shoulder_pt.x + span * 0.55 + dx, shoulder_pt.y - span * 0.9}, 0.5,
+                    {shoulder_pt.x + span * 1.05 + dx, shoulder_pt.y - span * 0.55}, 0.35);
         rig.pop();
     }
 
@@ -876,14 +1055,17 @@ struct Build {
             case 2: {
                 part(accent, 2, kFlat, clip);
                 Dice d(g.seed ^ 0x5107);
-                for (int i = 0; i < 4; ++i) rig.ellipse(cx + d.real(-0.6, 0.6) * rx, cy + d.real(-0.7, 0.1) * ry, 1.2, 1.0);
+                for (int i = 0; i < 4; ++i)
+                    rig.ellipse(cx + d.real(-0.6, 0.6) * rx, cy + d.real(-0.7, 0.1) * ry, 1.2, 1.0);
                 break;
             }
             case 3:
                 part(accent, 2, kFlat, clip);
                 for (int i = -1; i <= 1; ++i)
-                    rig.poly({{cx + i * rx * 0.45 - 1.0, cy - ry - 1}, {cx + i * rx * 0.45 + 1.0, cy - ry - 1},
-                              {cx + i * rx * 0.45 + 0.2, cy + ry * 0.2}, {cx + i * rx * 0.45 - 0.8, cy + ry * 0.2}});
+                    rig.poly({{cx + i * rx * 0.45 - 1.0, cy - ry - 1},
+                              {cx + i * rx * 0.45 + 1.0, cy - ry - 1},
+                              {cx + i * rx * 0.45 + 0.2, cy + ry * 0.2},
+                              {cx + i * rx * 0.45 - 0.8, cy + ry * 0.2}});
                 break;
             case 5:
                 part(accent, 2, kShade | kFlat, clip);
@@ -919,14 +1101,18 @@ struct Build {
         };
         auto arm = [&](Pt sh, bool far) {
             double up = ps.arms, reach = far ? ps.reach * 0.4 : ps.reach;
-            Pt hand{sh.x - 1.0 - 6.0 * reach, sh.y + 4.8 - 9.0 * std::max(0.0, up) * (1 - reach) + 1.0 * std::min(0.0, up)};
+            Pt hand{sh.x - 1.0 - 6.0 * reach,
+                    sh.y + 4.8 - 9.0 * std::max(0.0, up) * (1 - reach) + 1.0 * std::min(0.0, up)};
             if (up > 0.5) hand.x -= 0.5;
             Pt elbow{(sh.x + hand.x) / 2 + 0.8, (sh.y + hand.y) / 2 + (up > 0 ? -0.3 : 0.6)};
             Rgba c = far ? shade(main, 0.2) : main;
             if (bird) {
                 part(far ? shade(accent, 0.2) : accent, far ? 62 : 63);
                 rig.push(about(sh, rotate(-0.9 * up - 0.2 - 1.2 * reach)));
-                rig.poly({{sh.x - 0.5, sh.y - 1.0}, {sh.x + 1.5, sh.y - 0.5}, {sh.x + 2.0, sh.y + 6.5}, {sh.x - 0.2, sh.y + 5.0}});
+                rig.poly({{sh.x - 0.5, sh.y - 1.0},
+                          {sh.x + 1.5, sh.y - 0.5},
+                          {sh.x + 2.0, sh.y + 6.5},
+                          {sh.x - 0.2, sh.y + 5.0}});
                 rig.pop();
                 return;
             }
@@ -943,12 +1129,14 @@ struct Build {
             part(main, 30);
             double tl = 9.0 * g.size;
             rig.capsule({cx + rx * 0.4, cy + ry * 0.45}, 2.4, {cx + tl * 0.6, kGround - 2.2 - ps.tail * 1.2}, 1.4);
-            rig.capsule({cx + tl * 0.6, kGround - 2.2 - ps.tail * 1.2}, 1.4, {cx + tl, kGround - 1.0 - ps.tail * 2.5}, 0.6);
+            rig.capsule({cx + tl * 0.6, kGround - 2.2 - ps.tail * 1.2}, 1.4, {cx + tl, kGround - 1.0 - ps.tail * 2.5},
+                        0.6);
         } else if (bird) {
             part(accent, 30);
             double t = ps.tail;
             for (int i = 0; i < 3; ++i)
-                rig.capsule({cx + rx * 0.6, cy + ry * 0.4}, 1.0, {cx + rx * 0.6 + 5.5, cy + ry * 0.1 - 2.5 * t + i * 1.8}, 0.7);
+                rig.capsule({cx + rx * 0.6, cy + ry * 0.4}, 1.0,
+                            {cx + rx * 0.6 + 5.5, cy + ry * 0.1 - 2.5 * t + i * 1.8}, 0.7);
         } else {
             tail_on({cx + rx * 0.75, cy + ry * 0.4}, 5.5, 1.0);
         }
@@ -981,12 +1169,14 @@ struct Build {
         rig.ellipse(cx + rx * 0.45 + s * 0.8, kGround - 0.9, 2.2, 1.4);
         body_part = part(main, 2);
         rig.ellipse(cx, cy, rx, ry);
-        if (g.ears == 0 || g.ears == 5) rig.poly({{cx - 2.5, cy - ry * 0.8}, {cx + 2.5, cy - ry * 0.8}, {cx + 1.5, cy - ry - 3.0 - ps.ears}});
+        if (g.ears == 0 || g.ears == 5)
+            rig.poly({{cx - 2.5, cy - ry * 0.8}, {cx + 2.5, cy - ry * 0.8}, {cx + 1.5, cy - ry - 3.0 - ps.ears}});
         if (g.pattern != 0) {
             part(belly, 2, kShade | kFlat, body_part);
             if (g.pattern == 2 || g.pattern == 3) {
                 Dice d(g.seed ^ 0xB10B);
-                for (int i = 0; i < 4; ++i) rig.ellipse(cx + d.real(-0.5, 0.7) * rx, cy + d.real(-0.8, -0.1) * ry, 1.3, 1.1);
+                for (int i = 0; i < 4; ++i)
+                    rig.ellipse(cx + d.real(-0.5, 0.7) * rx, cy + d.real(-0.8, -0.1) * ry, 1.3, 1.1);
             } else {
                 rig.ellipse(cx - rx * 0.1, cy + ry * 0.7, rx * 0.85, ry * 0.55);
             }
@@ -1021,7 +1211,10 @@ struct Build {
             case 3:
             case 4:
                 part(accent, 20);
-                for (int i = -1; i <= 1; ++i) rig.poly({{top.x + i * 2.6 - 1.2, top.y + 1.2}, {top.x + i * 2.6 + 1.2, top.y + 1.2}, {top.x + i * 2.6, top.y - 2.4}});
+                for (int i = -1; i <= 1; ++i)
+                    rig.poly({{top.x + i * 2.6 - 1.2, top.y + 1.2},
+                              {top.x + i * 2.6 + 1.2, top.y + 1.2},
+                              {top.x + i * 2.6, top.y - 2.4}});
                 break;
             default: break;
         }
@@ -1091,7 +1284,9 @@ struct Build {
         rig.pop();
         // Dorsal fin.
         part(accent, 31);
-        rig.poly({{cx - rx * 0.3, cy - ry * 0.8}, {cx + rx * 0.5, cy - ry * 0.75}, {cx + rx * 0.35, cy - ry - 4.2 - ps.ears}});
+        rig.poly({{cx - rx * 0.3, cy - ry * 0.8},
+                  {cx + rx * 0.5, cy - ry * 0.75},
+                  {cx + rx * 0.35, cy - ry - 4.2 - ps.ears}});
         body_part = part(main, 2);
         rig.ellipse(cx, cy, rx, ry);
         part(belly, 2, kShade | kFlat, body_part);
@@ -1103,7 +1298,8 @@ struct Build {
         // Side fin.
         part(shade(accent, 0.1), 32);
         rig.push(about({cx - rx * 0.1, cy + ry * 0.2}, rotate(0.5 - ps.arms * 0.6 - ps.reach * 0.5)));
-        rig.poly({{cx - rx * 0.1, cy + ry * 0.1}, {cx + rx * 0.35, cy + ry * 0.2}, {cx + rx * 0.25, cy + ry * 0.2 + 4.0}});
+        rig.poly(
+            {{cx - rx * 0.1, cy + ry * 0.1}, {cx + rx * 0.35, cy + ry * 0.2}, {cx + rx * 0.25, cy + ry * 0.2 + 4.0}});
         rig.pop();
         back = {cx + rx * 0.2, cy - ry};
         shoulder = {cx - rx * 0.4, cy};
@@ -1206,9 +1402,13 @@ struct Build {
         if (mode == 2) shadow_on(cx, bw);
         auto leg = [&](double x, double sw, bool far) {
             part(far ? shade(trim, 0.25) : trim, far ? 60 : 61);
-            rig.poly({{x - 1.2, by1 - 0.5}, {x + 1.2, by1 - 0.5}, {x + 1.2 + sw, kGround - 2}, {x - 1.2 + sw, kGround - 2}});
+            rig.poly(
+                {{x - 1.2, by1 - 0.5}, {x + 1.2, by1 - 0.5}, {x + 1.2 + sw, kGround - 2}, {x - 1.2 + sw, kGround - 2}});
             part(far ? shade(dark, 0.0) : light(dark, 0.3), far ? 60 : 61);
-            rig.poly({{x - 2.2 + sw, kGround - 2.6}, {x + 1.8 + sw, kGround - 2.6}, {x + 1.8 + sw, kGround - 0.2}, {x - 2.2 + sw, kGround - 0.2}});
+            rig.poly({{x - 2.2 + sw, kGround - 2.6},
+                      {x + 1.8 + sw, kGround - 2.6},
+                      {x + 1.8 + sw, kGround - 0.2},
+                      {x - 2.2 + sw, kGround - 0.2}});
         };
         if (mode == 0) leg(cx - 2.0, 1.8 * s, true);
         if (mode == 1) {
@@ -1219,7 +1419,10 @@ struct Build {
         }
         if (mode == 2) {
             part(glow, 60, kShade | kOutline);
-            rig.poly({{cx - 2.5, by1}, {cx + 2.5, by1}, {cx + 1.2, by1 + 2.6 + std::fabs(s)}, {cx - 1.2, by1 + 2.6 + std::fabs(s)}});
+            rig.poly({{cx - 2.5, by1},
+                      {cx + 2.5, by1},
+                      {cx + 1.2, by1 + 2.6 + std::fabs(s)},
+                      {cx - 1.2, by1 + 2.6 + std::fabs(s)}});
         }
         // Far arm.
         auto arm = [&](Pt sh, bool far) {
@@ -1234,10 +1437,19 @@ struct Build {
         arm(sh_far, true);
         body_part = part(metal, 2);
         double c = 1.6;
-        rig.poly({{cx - bw + c, by0}, {cx + bw - c, by0}, {cx + bw, by0 + c}, {cx + bw, by1 - c}, {cx + bw - c, by1},
-                  {cx - bw + c, by1}, {cx - bw, by1 - c}, {cx - bw, by0 + c}});
+        rig.poly({{cx - bw + c, by0},
+                  {cx + bw - c, by0},
+                  {cx + bw, by0 + c},
+                  {cx + bw, by1 - c},
+                  {cx + bw - c, by1},
+                  {cx - bw + c, by1},
+                  {cx - bw, by1 - c},
+                  {cx - bw, by0 + c}});
         part(trim, 2, kFlat, body_part);
-        rig.poly({{cx - bw, by0 + bh * 0.9}, {cx + bw, by0 + bh * 0.9}, {cx + bw, by0 + bh * 1.25}, {cx - bw, by0 + bh * 1.25}});
+        rig.poly({{cx - bw, by0 + bh * 0.9},
+                  {cx + bw, by0 + bh * 0.9},
+                  {cx + bw, by0 + bh * 1.25},
+                  {cx - bw, by0 + bh * 1.25}});
         rig.decal(DecalKind::Light, {cx - bw * 0.5, by0 + bh * 0.45}, 0, false, glow);
         rig.decal(DecalKind::Light, {cx + bw * 0.1, by0 + bh * 0.45}, 0, false, hex(0xF04040));
         if (mode == 0) leg(cx + 2.0, -1.8 * s, false);
@@ -1252,10 +1464,19 @@ struct Build {
         part(glow, 20, kShade | kOutline);
         rig.ellipse(h.x + 1.8, h.y - hh - ant, 1.1, 1.1);
         head_part = part(metal, 1);
-        rig.poly({{h.x - hw + 1, h.y - hh}, {h.x + hw - 1, h.y - hh}, {h.x + hw, h.y - hh + 1}, {h.x + hw, h.y + hh - 1},
-                  {h.x + hw - 1, h.y + hh}, {h.x - hw + 1, h.y + hh}, {h.x - hw, h.y + hh - 1}, {h.x - hw, h.y - hh + 1}});
+        rig.poly({{h.x - hw + 1, h.y - hh},
+                  {h.x + hw - 1, h.y - hh},
+                  {h.x + hw, h.y - hh + 1},
+                  {h.x + hw, h.y + hh - 1},
+                  {h.x + hw - 1, h.y + hh},
+                  {h.x - hw + 1, h.y + hh},
+                  {h.x - hw, h.y + hh - 1},
+                  {h.x - hw, h.y - hh + 1}});
         part(hex(0x182830), 1, kFlat);
-        rig.poly({{h.x - hw + 1.0, h.y - hh + 1.3}, {h.x + hw * 0.45, h.y - hh + 1.3}, {h.x + hw * 0.45, h.y + hh - 1.3}, {h.x - hw + 1.0, h.y + hh - 1.3}});
+        rig.poly({{h.x - hw + 1.0, h.y - hh + 1.3},
+                  {h.x + hw * 0.45, h.y - hh + 1.3},
+                  {h.x + hw * 0.45, h.y + hh - 1.3},
+                  {h.x - hw + 1.0, h.y + hh - 1.3}});
         head = h;
         head_r = hh * 1.1;
         face({h.x + 0.2, h.y + 0.1}, hh * 1.05, {h.x - hw * 0.45, h.y + hh * 0.35});
@@ -1277,21 +1498,30 @@ struct Build {
         part(shade(main, 0.15), 30);
         double bottom = std::min(kGround - 3.0, hy + r + 6.5);
         rig.capsule({h.x + r * 0.5, bottom - 2.0}, 2.2, {h.x + r + 3.0 + sway, bottom - 4.0 - ps.tail * 2}, 1.0);
-        rig.capsule({h.x + r + 3.0 + sway, bottom - 4.0 - ps.tail * 2}, 1.0, {h.x + r + 4.5 + sway, bottom - 7.5 - ps.tail * 2}, 0.5);
+        rig.capsule({h.x + r + 3.0 + sway, bottom - 4.0 - ps.tail * 2}, 1.0,
+                    {h.x + r + 4.5 + sway, bottom - 7.5 - ps.tail * 2}, 0.5);
         // Far wisp arm.
         part(shade(main, 0.2), 62);
         rig.capsule({cx + r * 0.55, hy + r * 0.55}, 1.1, {cx + r * 0.55 + 2.0, hy + r * 0.95 - 3.0 * ps.arms}, 0.6);
         body_part = part(main, 2);
         double w = r;
         rig.ellipse(h.x, h.y, r, r);
-        rig.poly({{h.x - w, h.y}, {h.x + w, h.y}, {h.x + w * 0.95, bottom - 1.0}, {h.x + w * 0.55 + sway * 0.4, bottom + 1.5},
-                  {h.x + w * 0.15 + sway * 0.2, bottom - 0.5}, {h.x - w * 0.3 + sway * 0.4, bottom + 1.5},
-                  {h.x - w * 0.7 + sway * 0.2, bottom - 0.5}, {h.x - w * 1.0 + sway * 0.4, bottom + 1.0}});
+        rig.poly({{h.x - w, h.y},
+                  {h.x + w, h.y},
+                  {h.x + w * 0.95, bottom - 1.0},
+                  {h.x + w * 0.55 + sway * 0.4, bottom + 1.5},
+                  {h.x + w * 0.15 + sway * 0.2, bottom - 0.5},
+                  {h.x - w * 0.3 + sway * 0.4, bottom + 1.5},
+                  {h.x - w * 0.7 + sway * 0.2, bottom - 0.5},
+                  {h.x - w * 1.0 + sway * 0.4, bottom + 1.0}});
         part(light(main, 0.35), 2, kShade | kFlat, body_part);
         rig.ellipse(h.x - r * 0.35, h.y - r * 0.35, r * 0.5, r * 0.4);
         if (g.pattern >= 3) {
             part(accent, 2, kShade | kFlat, body_part);
-            rig.poly({{h.x - w * 1.1, bottom - 3.0}, {h.x + w * 1.1, bottom - 2.5}, {h.x + w * 1.1, bottom + 2}, {h.x - w * 1.1, bottom + 2}});
+            rig.poly({{h.x - w * 1.1, bottom - 3.0},
+                      {h.x + w * 1.1, bottom - 2.5},
+                      {h.x + w * 1.1, bottom + 2},
+                      {h.x - w * 1.1, bottom + 2}});
         }
         // A hood tip curling back.
         if (g.ears % 3 == 1) {
@@ -1321,18 +1551,23 @@ struct Build {
             Pt c{head.x + 0.5, head.y - head_r - 2.6};
             for (int i = 0; i < 12; ++i) {
                 double a0 = i * 2 * kPi / 12, a1 = (i + 1) * 2 * kPi / 12;
-                rig.capsule({c.x + 4.2 * std::cos(a0), c.y + 1.3 * std::sin(a0)}, 0.55, {c.x + 4.2 * std::cos(a1), c.y + 1.3 * std::sin(a1)}, 0.55);
+                rig.capsule({c.x + 4.2 * std::cos(a0), c.y + 1.3 * std::sin(a0)}, 0.55,
+                            {c.x + 4.2 * std::cos(a1), c.y + 1.3 * std::sin(a1)}, 0.55);
             }
             rig.decal(DecalKind::Mark, {shoulder.x + 1.5, shoulder.y + 1.5}, 0, false, hex(0xF8E070));
         } else if (fam == "Riftborn" && g.back != 3) {
             part(glow, 91, kShade | kOutline);
-            rig.poly({{back.x - 1.2, back.y + 1}, {back.x + 1.2, back.y + 1}, {back.x + 2.2, back.y - 3.8}, {back.x + 0.6, back.y - 4.8}});
+            rig.poly({{back.x - 1.2, back.y + 1},
+                      {back.x + 1.2, back.y + 1},
+                      {back.x + 2.2, back.y - 3.8},
+                      {back.x + 0.6, back.y - 4.8}});
             rig.poly({{back.x + 1.2, back.y + 1.5}, {back.x + 3.0, back.y + 1.5}, {back.x + 4.2, back.y - 1.8}});
         } else if (fam == "Otherworld" && g.ears != 6) {
             part(glow, 91, kShade | kOutline);
             rig.ellipse(head.x - head_r * 0.1, head.y - head_r - 3.4, 1.0, 1.0);
             part(dark, 91);
-            rig.capsule({head.x + head_r * 0.1, head.y - head_r * 0.8}, 0.35, {head.x - head_r * 0.1, head.y - head_r - 2.6}, 0.3);
+            rig.capsule({head.x + head_r * 0.1, head.y - head_r * 0.8}, 0.35,
+                        {head.x - head_r * 0.1, head.y - head_r - 2.6}, 0.3);
         }
     }
 
@@ -1381,41 +1616,56 @@ Genome make_genome(const SpeciesInfo& s) {
     g.stage = std::clamp(s.stage, 1, 4);
 
     int pick = line.range(0, 99);
-    if (race == "Animals") g.plan = pick < 62 ? Plan::Quadruped : pick < 81 ? Plan::Bird : Plan::Swimmer;
-    else if (race == "Beastkin") g.plan = Plan::Biped;
-    else if (race == "Lessers") g.plan = pick < 68 ? Plan::Blob : Plan::Insect;
-    else if (race == "Lox") g.plan = Plan::Reptile;
-    else if (race == "Mutants") g.plan = Plan::Mutant;
-    else if (race == "Mythicals") g.plan = pick < 60 ? Plan::Dragon : Plan::Serpent;
-    else if (race == "Robots") g.plan = Plan::Robot;
-    else if (race == "Wraiths") g.plan = Plan::Wraith;
-    else if (fam == "Loxaloid") g.plan = Plan::Reptile;
-    else if (fam == "Beastkin") g.plan = Plan::Biped;
-    else g.plan = static_cast<Plan>(line.range(0, int(Plan::Wraith)));
+    if (race == "Animals")
+        g.plan = pick < 62 ? Plan::Quadruped : pick < 81 ? Plan::Bird : Plan::Swimmer;
+    else if (race == "Beastkin")
+        g.plan = Plan::Biped;
+    else if (race == "Lessers")
+        g.plan = pick < 68 ? Plan::Blob : Plan::Insect;
+    else if (race == "Lox")
+        g.plan = Plan::Reptile;
+    else if (race == "Mutants")
+        g.plan = Plan::Mutant;
+    else if (race == "Mythicals")
+        g.plan = pick < 60 ? Plan::Dragon : Plan::Serpent;
+    else if (race == "Robots")
+        g.plan = Plan::Robot;
+    else if (race == "Wraiths")
+        g.plan = Plan::Wraith;
+    else if (fam == "Loxaloid")
+        g.plan = Plan::Reptile;
+    else if (fam == "Beastkin")
+        g.plan = Plan::Biped;
+    else
+        g.plan = static_cast<Plan>(line.range(0, int(Plan::Wraith)));
     if (fam == "Primeval" && g.plan == Plan::Blob) g.plan = Plan::Mutant;
     // A name that says what the creature is wins, among the shapes its race allows.
     // The longest word found counts ("shadowlynx" is a lynx, not an owl).
     enum Hint { kNone, kFlyer, kFish, kBeast, kSnake, kBug, kGoo, kDragon };
     static const std::pair<const char*, Hint> kHints[] = {
-        {"bird", kFlyer}, {"hawk", kFlyer}, {"owl", kFlyer}, {"wing", kFlyer}, {"feather", kFlyer}, {"finch", kFlyer},
-        {"crow", kFlyer}, {"raven", kFlyer}, {"jay", kFlyer}, {"lark", kFlyer}, {"eagle", kFlyer}, {"sparrow", kFlyer},
-        {"wren", kFlyer}, {"gull", kFlyer}, {"heron", kFlyer}, {"falcon", kFlyer}, {"phoenix", kFlyer}, {"plume", kFlyer},
-        {"beak", kFlyer}, {"talon", kFlyer}, {"swoop", kFlyer}, {"robin", kFlyer}, {"dove", kFlyer}, {"griffin", kFlyer},
-        {"fish", kFish}, {"eel", kFish}, {"shark", kFish}, {"carp", kFish}, {"koi", kFish}, {"gill", kFish},
-        {"minnow", kFish}, {"trout", kFish}, {"pike", kFish}, {"angler", kFish}, {"guppy", kFish}, {"salmon", kFish},
-        {"fox", kBeast}, {"vulp", kBeast}, {"fennec", kBeast}, {"pup", kBeast}, {"cat", kBeast}, {"hound", kBeast},
-        {"wolf", kBeast}, {"bear", kBeast}, {"boar", kBeast}, {"deer", kBeast}, {"hop", kBeast}, {"bunny", kBeast},
-        {"mouse", kBeast}, {"otter", kBeast}, {"lion", kBeast}, {"paw", kBeast}, {"hare", kBeast}, {"stag", kBeast},
-        {"mole", kBeast}, {"badger", kBeast}, {"lynx", kBeast}, {"ram", kBeast}, {"goat", kBeast}, {"yak", kBeast},
-        {"tiger", kBeast}, {"panther", kBeast}, {"fleece", kBeast}, {"sheep", kBeast}, {"lamb", kBeast}, {"pony", kBeast},
-        {"mare", kBeast}, {"colt", kBeast}, {"steed", kBeast}, {"unicorn", kBeast}, {"kirin", kBeast}, {"hog", kBeast},
-        {"ferret", kBeast}, {"weasel", kBeast}, {"pig", kBeast}, {"bull", kBeast}, {"moose", kBeast}, {"elk", kBeast},
-        {"wyrm", kSnake}, {"serpent", kSnake}, {"naga", kSnake}, {"coil", kSnake}, {"snake", kSnake}, {"viper", kSnake},
-        {"hydra", kSnake}, {"lung", kSnake}, {"drake", kDragon}, {"dragon", kDragon}, {"wyvern", kDragon},
-        {"bug", kBug}, {"beetle", kBug}, {"moth", kBug}, {"mite", kBug}, {"ant", kBug}, {"bee", kBug}, {"wasp", kBug},
-        {"grub", kBug}, {"worm", kBug}, {"scarab", kBug}, {"tick", kBug}, {"weevil", kBug}, {"fly", kBug}, {"cricket", kBug},
-        {"slime", kGoo}, {"blob", kGoo}, {"goo", kGoo}, {"drip", kGoo}, {"jelly", kGoo}, {"ooze", kGoo}, {"drop", kGoo},
-        {"bubble", kGoo}, {"puff", kGoo}, {"nub", kGoo},
+        {"bird", kFlyer},   {"hawk", kFlyer},    {"owl", kFlyer},     {"wing", kFlyer},    {"feather", kFlyer},
+        {"finch", kFlyer},  {"crow", kFlyer},    {"raven", kFlyer},   {"jay", kFlyer},     {"lark", kFlyer},
+        {"eagle", kFlyer},  {"sparrow", kFlyer}, {"wren", kFlyer},    {"gull", kFlyer},    {"heron", kFlyer},
+        {"falcon", kFlyer}, {"phoenix", kFlyer}, {"plume", kFlyer},   {"beak", kFlyer},    {"talon", kFlyer},
+        {"swoop", kFlyer},  {"robin", kFlyer},   {"dove", kFlyer},    {"griffin", kFlyer}, {"fish", kFish},
+        {"eel", kFish},     {"shark", kFish},    {"carp", kFish},     {"koi", kFish},      {"gill", kFish},
+        {"minnow", kFish},  {"trout", kFish},    {"pike", kFish},     {"angler", kFish},   {"guppy", kFish},
+        {"salmon", kFish},  {"fox", kBeast},     {"vulp", kBeast},    {"fennec", kBeast},  {"pup", kBeast},
+        {"cat", kBeast},    {"hound", kBeast},   {"wolf", kBeast},    {"bear", kBeast},    {"boar", kBeast},
+        {"deer", kBeast},   {"hop", kBeast},     {"bunny", kBeast},   {"mouse", kBeast},   {"otter", kBeast},
+        {"lion", kBeast},   {"paw", kBeast},     {"hare", kBeast},    {"stag", kBeast},    {"mole", kBeast},
+        {"badger", kBeast}, {"lynx", kBeast},    {"ram", kBeast},     {"goat", kBeast},    {"yak", kBeast},
+        {"tiger", kBeast},  {"panther", kBeast}, {"fleece", kBeast},  {"sheep", kBeast},   {"lamb", kBeast},
+        {"pony", kBeast},   {"mare", kBeast},    {"colt", kBeast},    {"steed", kBeast},   {"unicorn", kBeast},
+        {"kirin", kBeast},  {"hog", kBeast},     {"ferret", kBeast},  {"weasel", kBeast},  {"pig", kBeast},
+        {"bull", kBeast},   {"moose", kBeast},   {"elk", kBeast},     {"wyrm", kSnake},    {"serpent", kSnake},
+        {"naga", kSnake},   {"coil", kSnake},    {"snake", kSnake},   {"viper", kSnake},   {"hydra", kSnake},
+        {"lung", kSnake},   {"drake", kDragon},  {"dragon", kDragon}, {"wyvern", kDragon}, {"bug", kBug},
+        {"beetle", kBug},   {"moth", kBug},      {"mite", kBug},      {"ant", kBug},       {"bee", kBug},
+        {"wasp", kBug},     {"grub", kBug},      {"worm", kBug},      {"scarab", kBug},    {"tick", kBug},
+        {"weevil", kBug},   {"fly", kBug},       {"cricket", kBug},   {"slime", kGoo},     {"blob", kGoo},
+        {"goo", kGoo},      {"drip", kGoo},      {"jelly", kGoo},     {"ooze", kGoo},      {"drop", kGoo},
+        {"bubble", kGoo},   {"puff", kGoo},      {"nub", kGoo},
     };
     std::string nm = lower(s.name);
     Hint hint = kNone;
@@ -1425,24 +1675,36 @@ Genome make_genome(const SpeciesInfo& s) {
         if (len > hint_len && nm.find(word) != std::string::npos) hint = h, hint_len = len;
     }
     if (race == "Animals") {
-        if (hint == kBug) g.plan = Plan::Insect;
-        else if (hint == kFlyer) g.plan = Plan::Bird;
-        else if (hint == kFish) g.plan = Plan::Swimmer;
-        else if (hint == kBeast) g.plan = Plan::Quadruped;
+        if (hint == kBug)
+            g.plan = Plan::Insect;
+        else if (hint == kFlyer)
+            g.plan = Plan::Bird;
+        else if (hint == kFish)
+            g.plan = Plan::Swimmer;
+        else if (hint == kBeast)
+            g.plan = Plan::Quadruped;
     } else if (race == "Mythicals") {
-        if (hint == kSnake) g.plan = Plan::Serpent;
-        else if (hint == kFlyer) g.plan = Plan::Bird;
-        else if (hint == kDragon) g.plan = Plan::Dragon;
-        else if (hint == kBeast) g.plan = Plan::Quadruped;
+        if (hint == kSnake)
+            g.plan = Plan::Serpent;
+        else if (hint == kFlyer)
+            g.plan = Plan::Bird;
+        else if (hint == kDragon)
+            g.plan = Plan::Dragon;
+        else if (hint == kBeast)
+            g.plan = Plan::Quadruped;
     } else if (race == "Lessers") {
-        if (hint == kBug) g.plan = Plan::Insect;
-        else if (hint == kFish) g.plan = Plan::Swimmer;
-        else if (hint == kGoo) g.plan = Plan::Blob;
+        if (hint == kBug)
+            g.plan = Plan::Insect;
+        else if (hint == kFish)
+            g.plan = Plan::Swimmer;
+        else if (hint == kGoo)
+            g.plan = Plan::Blob;
     } else if (race == "Mutants") {
         if (hint == kGoo) g.plan = Plan::Blob;
     }
     bool shelled = false;
-    for (const char* w : {"shell", "carapace", "turtle", "tortoise", "snail", "crab", "armor", "armour", "bastion", "shield"})
+    for (const char* w :
+         {"shell", "carapace", "turtle", "tortoise", "snail", "crab", "armor", "armour", "bastion", "shield"})
         if (nm.find(w) != std::string::npos) shelled = true;
 
     g.body_w = line.real(0.88, 1.12) * own.real(0.95, 1.05);
@@ -1484,10 +1746,12 @@ Genome make_genome(const SpeciesInfo& s) {
 
     TypeLook t1 = type_look(s.type1);
     bool has2 = !s.type2.empty() && s.type2 != "-" && s.type2 != s.type1;
-    TypeLook t2 = has2 ? type_look(s.type2) : TypeLook{hue_shift(t1.colour, own.real(-0.12, 0.12), 0.75, 1.12), t1.emblem};
+    TypeLook t2 =
+        has2 ? type_look(s.type2) : TypeLook{hue_shift(t1.colour, own.real(-0.12, 0.12), 0.75, 1.12), t1.emblem};
     g.main = hue_shift(t1.colour, own.real(-0.035, 0.035), own.real(0.85, 1.05), own.real(0.9, 1.05));
     g.accent = hue_shift(t2.colour, own.real(-0.03, 0.03), 1.0, own.real(0.95, 1.08));
-    if (std::fabs(luma(g.main) - luma(g.accent)) < 18) g.accent = luma(g.main) > 140 ? shade(g.accent, 0.3) : light(g.accent, 0.35);
+    if (std::fabs(luma(g.main) - luma(g.accent)) < 18)
+        g.accent = luma(g.main) > 140 ? shade(g.accent, 0.3) : light(g.accent, 0.35);
     g.belly = light(g.main, 0.55);
     g.eye = hex(0x1C1424);
     g.glow = light(hue_shift(g.accent, 0, 1.2, 1.1), 0.25);
@@ -1498,7 +1762,8 @@ Genome make_genome(const SpeciesInfo& s) {
     }
 
     double sz = 1.0;
-    if (s.max_size > s.min_size && s.size > 0) sz = 0.88 + 0.22 * double(s.size - s.min_size) / double(s.max_size - s.min_size);
+    if (s.max_size > s.min_size && s.size > 0)
+        sz = 0.88 + 0.22 * double(s.size - s.min_size) / double(s.max_size - s.min_size);
     double stage_k = g.stage == 1 ? 0.74 : g.stage == 2 ? 0.88 : 1.0;
     g.size = std::clamp(sz * stage_k * (s.boss ? 1.06 : 1.0), 0.7, 1.12);
     return g;
@@ -1563,13 +1828,19 @@ Posed pose_creature(const Genome& base, int pose, int gender, int form, bool alt
     b.glow = g.glow;
 
     // The pose's whole-body motion, about the point between the feet.
-    Affine body = fit * translate(ps.dx, ps.dy) * about({16, kGround}, rotate(ps.lean) * scaling(k / std::sqrt(ps.squash), k * ps.squash));
+    Affine body = fit * translate(ps.dx, ps.dy) *
+                  about({16, kGround}, rotate(ps.lean) * scaling(k / std::sqrt(ps.squash), k * ps.squash));
     if (ps.lie > 0) {
         // Knocked out: on its side for upright plans, on its back for the rest.
-        bool upright = g.plan == Plan::Biped || g.plan == Plan::Reptile || g.plan == Plan::Bird || g.plan == Plan::Robot;
-        if (upright) body = fit * translate(-1, 0) * about({16, kGround - 5.5 * k}, rotate(-kPi / 2)) * about({16, kGround}, scaling(k, k));
-        else if (g.plan == Plan::Blob || g.plan == Plan::Mutant || g.plan == Plan::Wraith) body = fit * about({16, kGround}, scaling(k * 1.15, k * 0.7));
-        else body = fit * about({16, 20.5}, rotate(kPi * 0.92)) * about({16, kGround}, scaling(k, k));
+        bool upright =
+            g.plan == Plan::Biped || g.plan == Plan::Reptile || g.plan == Plan::Bird || g.plan == Plan::Robot;
+        if (upright)
+            body = fit * translate(-1, 0) * about({16, kGround - 5.5 * k}, rotate(-kPi / 2)) *
+                   about({16, kGround}, scaling(k, k));
+        else if (g.plan == Plan::Blob || g.plan == Plan::Mutant || g.plan == Plan::Wraith)
+            body = fit * about({16, kGround}, scaling(k * 1.15, k * 0.7));
+        else
+            body = fit * about({16, 20.5}, rotate(kPi * 0.92)) * about({16, kGround}, scaling(k, k));
     }
     b.rig.xf = body;
     b.pose_xf = body;
@@ -1586,7 +1857,8 @@ Posed pose_creature(const Genome& base, int pose, int gender, int form, bool alt
         // Rebuild with the shift in front of the body motion.
         Build b2(g, ps, gender, form);
         b2.has_horns = b.has_horns;
-        b2.main = b.main, b2.accent = b.accent, b2.belly = b.belly, b2.dark = b.dark, b2.feet = b.feet, b2.horn = b.horn, b2.glow = b.glow;
+        b2.main = b.main, b2.accent = b.accent, b2.belly = b.belly, b2.dark = b.dark, b2.feet = b.feet,
+        b2.horn = b.horn, b2.glow = b.glow;
         b2.rig.xf = shift * body;
         b2.pose_xf = translate(0, 0);
         b2.build();
@@ -1650,7 +1922,6 @@ Image draw_creature(const Genome& g, int pose, int gender, FormLook look, int sc
     Posed p = pose_creature(g, pose, gender, form, alt_colours, fitting(g, gender, form));
     return render(p.rig, scale, p.look, p.ps.eyes, p.ps.mouth, p.eye_kind);
 }
-
 
 Image species_sheet(const Genome& g, FormLook look) {
     int form = int(look);

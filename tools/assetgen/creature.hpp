@@ -14,9 +14,9 @@ namespace nubra::assetgen {
 struct SpeciesInfo {
     int id = 0;
     std::string name, type1, type2, race, family;
-    int line = 0;   // evolution line
-    int stage = 1;  // place along the line
-    int size = 0;   // body size, 0 when unknown
+    int line = 0;                    // evolution line
+    int stage = 1;                   // place along the line
+    int size = 0;                    // body size, 0 when unknown
     int min_size = 0, max_size = 0;  // the range over all species
     int dimorphism = 0;
     bool boss = false;
@@ -32,8 +32,8 @@ const char* plan_name(Plan p);
 struct Genome {
     SpeciesInfo info;
     Plan plan = Plan::Quadruped;
-    int stage = 1;          // 1 young .. 4 final
-    double size = 1.0;      // overall scale
+    int stage = 1;      // 1 young .. 4 final
+    double size = 1.0;  // overall scale
     double body_w = 1, body_h = 1, head = 1, legs = 1;
     int ears = 0, tail = 0, horns = 0, pattern = 0, eyes = 0, snout = 0, back = 0, feet = 0;
     Rgba main, accent, belly, eye, glow;

@@ -54,20 +54,24 @@ Pattern pattern_for(int skin, const std::string& name) {
     if (n.find("mint") != std::string::npos || n.find("candy") != std::string::npos) return Pattern::Stripes;
     if (n.find("camo") != std::string::npos) return Pattern::Camo;
     if (n.find("clear") != std::string::npos || n.find("crystal") != std::string::npos) return Pattern::Clear;
-    if (n.find("star") != std::string::npos || n.find("midnight") != std::string::npos || n.find("night") != std::string::npos)
+    if (n.find("star") != std::string::npos || n.find("midnight") != std::string::npos ||
+        n.find("night") != std::string::npos)
         return Pattern::Stars;
-    if (n.find("heart") != std::string::npos || n.find("bubblegum") != std::string::npos || n.find("love") != std::string::npos)
+    if (n.find("heart") != std::string::npos || n.find("bubblegum") != std::string::npos ||
+        n.find("love") != std::string::npos)
         return Pattern::Hearts;
     if (n.find("dot") != std::string::npos || n.find("berry") != std::string::npos) return Pattern::Dots;
     if (n.find("stripe") != std::string::npos || n.find("tiger") != std::string::npos) return Pattern::Stripes;
-    if (n.find("wave") != std::string::npos || n.find("ocean") != std::string::npos || n.find("sea") != std::string::npos)
+    if (n.find("wave") != std::string::npos || n.find("ocean") != std::string::npos ||
+        n.find("sea") != std::string::npos)
         return Pattern::Waves;
-    if (n.find("scale") != std::string::npos || n.find("dragon") != std::string::npos || n.find("leaf") != std::string::npos)
+    if (n.find("scale") != std::string::npos || n.find("dragon") != std::string::npos ||
+        n.find("leaf") != std::string::npos)
         return Pattern::Scales;
     if (n.find("sunset") != std::string::npos || n.find("duo") != std::string::npos) return Pattern::TwoTone;
-    static const std::array<Pattern, 12> cycle = {Pattern::Gloss, Pattern::Stripes, Pattern::Dots,  Pattern::TwoTone,
+    static const std::array<Pattern, 12> cycle = {Pattern::Gloss,   Pattern::Stripes, Pattern::Dots,  Pattern::TwoTone,
                                                   Pattern::Speckle, Pattern::Checker, Pattern::Waves, Pattern::Stars,
-                                                  Pattern::Scales, Pattern::Hearts, Pattern::Camo, Pattern::Clear};
+                                                  Pattern::Scales,  Pattern::Hearts,  Pattern::Camo,  Pattern::Clear};
     return cycle[size_t(skin) % cycle.size()];
 }
 
@@ -153,8 +157,10 @@ void dpad(Image& img, int cx, int cy, Rgba plastic) {
             if (!cross(x, y)) continue;
             bool border = !cross(x - 1, y) || !cross(x + 1, y) || !cross(x, y - 1) || !cross(x, y + 1);
             Rgba c = pad;
-            if (border) c = edge;
-            else if (!cross(x, y - 2) || !cross(x - 2, y)) c = hi;
+            if (border)
+                c = edge;
+            else if (!cross(x, y - 2) || !cross(x - 2, y))
+                c = hi;
             put(img, x, y, c);
         }
     // A dimple in the middle and an arrow on each arm.
@@ -203,9 +209,12 @@ Image device_frame(int skin, const std::string& name) {
             double g = (x + y) / double(kW + kH);
             c = shade(c, 0.12 * g);
             bool e1 = !in_body(x - 2, y - 2), e2 = !in_body(x + 2, y + 2);
-            if (e1) c = light(c, 0.45);
-            else if (e2) c = shade(c, 0.3);
-            if (!in_body(x - 1, y) || !in_body(x + 1, y) || !in_body(x, y - 1) || !in_body(x, y + 1)) c = shade(plastic, 0.65);
+            if (e1)
+                c = light(c, 0.45);
+            else if (e2)
+                c = shade(c, 0.3);
+            if (!in_body(x - 1, y) || !in_body(x + 1, y) || !in_body(x, y - 1) || !in_body(x, y + 1))
+                c = shade(plastic, 0.65);
             c.a = 255;
             img.at(x, y) = c;
         }
@@ -219,8 +228,10 @@ Image device_frame(int skin, const std::string& name) {
         for (int x = bx; x < bx + bw; ++x) {
             if (!in_round(x, y, bx, by, bw, bh, 12)) continue;
             Rgba c = mix(bezel, hex(0x2A2836), double(y - by) / bh);
-            if (!in_round(x, y - 1, bx, by, bw, bh, 12) || !in_round(x - 1, y, bx, by, bw, bh, 12)) c = hex(0x1C1A24);
-            else if (!in_round(x, y + 1, bx, by, bw, bh, 12) || !in_round(x + 1, y, bx, by, bw, bh, 12)) c = hex(0x5A5868);
+            if (!in_round(x, y - 1, bx, by, bw, bh, 12) || !in_round(x - 1, y, bx, by, bw, bh, 12))
+                c = hex(0x1C1A24);
+            else if (!in_round(x, y + 1, bx, by, bw, bh, 12) || !in_round(x + 1, y, bx, by, bw, bh, 12))
+                c = hex(0x5A5868);
             img.at(x, y) = c;
         }
     // The icon strip: an unlit display the mode icons light up.
@@ -274,14 +285,14 @@ struct Lcd {
 
 Lcd lcd_theme(int sheet) {
     switch (sheet) {
-        case 2: return {hex(0xB4C88C), hex(0x8CA064)};  // classic pea green
-        case 3: return {hex(0xC8CCC0), hex(0xA4A898)};  // pocket grey
-        case 4: return {hex(0x9CC8EC), hex(0x6C98C4)};  // blue backlight
-        case 5: return {hex(0xF0C87C), hex(0xC89C50)};  // amber
-        case 6: return {hex(0xF0C4D4), hex(0xC898AC)};  // pink
-        case 7: return {hex(0xB8E8D0), hex(0x88BCA4)};  // mint
-        case 8: return {hex(0xD0C4EC), hex(0xA898C8)};  // lavender
-        case 9: return {hex(0xEEF0E6), hex(0xC8CCC0)};  // white backlight
+        case 2: return {hex(0xB4C88C), hex(0x8CA064)};   // classic pea green
+        case 3: return {hex(0xC8CCC0), hex(0xA4A898)};   // pocket grey
+        case 4: return {hex(0x9CC8EC), hex(0x6C98C4)};   // blue backlight
+        case 5: return {hex(0xF0C87C), hex(0xC89C50)};   // amber
+        case 6: return {hex(0xF0C4D4), hex(0xC898AC)};   // pink
+        case 7: return {hex(0xB8E8D0), hex(0x88BCA4)};   // mint
+        case 8: return {hex(0xD0C4EC), hex(0xA898C8)};   // lavender
+        case 9: return {hex(0xEEF0E6), hex(0xC8CCC0)};   // white backlight
         case 10: return {hex(0xF4B890), hex(0xCC8C68)};  // tangerine
         default: {
             double h = std::fmod(0.13 + sheet * 0.381966, 1.0);

@@ -16,9 +16,9 @@ bool glyph_pixel(char c, int x, int y);
 
 struct TextStyle {
     Rgba colour{255, 255, 255, 255};
-    int advance = 6;   // pixels from one character to the next
-    int scale = 1;     // each glyph pixel drawn as scale x scale
-    bool bold = false; // each glyph pixel doubled to the right
+    int advance = 6;    // pixels from one character to the next
+    int scale = 1;      // each glyph pixel drawn as scale x scale
+    bool bold = false;  // each glyph pixel doubled to the right
 };
 
 // Draws `text` with its top-left at (x, y); line breaks go down by `line_height`.
@@ -27,6 +27,7 @@ void draw_text(Image& img, int x, int y, std::string_view text, const TextStyle&
 void cut_text(Image& img, int x, int y, std::string_view text, const TextStyle& st = {});
 int text_width(std::string_view line, const TextStyle& st = {});
 // Draws each line centred on `cx`.
-void draw_text_centred(Image& img, int cx, int y, std::string_view text, const TextStyle& st = {}, int line_height = 10);
+void draw_text_centred(Image& img, int cx, int y, std::string_view text, const TextStyle& st = {},
+                       int line_height = 10);
 
 }  // namespace nubra::assetgen

@@ -60,7 +60,9 @@ Written write_if_changed(const fs::path& file, const std::vector<uint8_t>& bytes
 
 std::vector<Job> all_jobs(const Catalogue& cat) {
     std::vector<Job> jobs;
-    auto add = [&](std::string path, std::function<Image()> f) { jobs.push_back({std::move(path), [f] { return png(f()); }}); };
+    auto add = [&](std::string path, std::function<Image()> f) {
+        jobs.push_back({std::move(path), [f] { return png(f()); }});
+    };
 
     // Device.
     for (int skin : cat.skins) {
@@ -115,15 +117,18 @@ std::vector<Job> all_jobs(const Catalogue& cat) {
     return jobs;
 }
 
-void run(std::vector<Job>& jobs, const fs::path& out, int threads, int& written, int& same, std::vector<std::string>& failed) {
+void run(std::vector<Job>& jobs, const fs::path& out, int threads, int& written, int& same,
+         std::vector<std::string>& failed) {
     std::atomic<size_t> next{0};
     std::atomic<int> w{0}, s{0};
     std::mutex m;
     auto worker = [&] {
         for (size_t i; (i = next++) < jobs.size();) {
             Written r = write_if_changed(out / jobs[i].path, jobs[i].make());
-            if (r == Written::Written) ++w;
-            else if (r == Written::Same) ++s;
+            if (r == Written::Written)
+                ++w;
+            else if (r == Written::Same)
+                ++s;
             else {
                 std::lock_guard<std::mutex> lock(m);
                 failed.push_back(jobs[i].path);
@@ -141,7 +146,9 @@ void run(std::vector<Job>& jobs, const fs::path& out, int threads, int& written,
 
 // ---------------------------------------------------------------- contact sheets
 
-Rgba checker(int x, int y) { return ((x / 4 + y / 4) % 2) ? nubra::assetgen::hex(0xE4E0D4) : nubra::assetgen::hex(0xF2EFE6); }
+Rgba checker(int x, int y) {
+    return ((x / 4 + y / 4) % 2) ? nubra::assetgen::hex(0xE4E0D4) : nubra::assetgen::hex(0xF2EFE6);
+}
 
 Image species_contact(const Catalogue& cat) {
     const int block_w = 16 * 32 + 12, block_h = 64 + 14, per_row = 2;
@@ -215,8 +222,9 @@ Image devices_contact(const Catalogue& cat) {
     int n = int(cat.skins.size());
     const int per_row = 6;
     Image img(per_row * 224 + 4, ((n + per_row - 1) / per_row) * 256 + 4, hex(0x3C3848));
-    ScreenRow sample = cat.screens.empty() ? ScreenRow{"menu", "NUBRA", {"New game", "Load", "Settings", "Extras"}, "list"}
-                                           : cat.screens.front();
+    ScreenRow sample = cat.screens.empty()
+                           ? ScreenRow{"menu", "NUBRA", {"New game", "Load", "Settings", "Extras"}, "list"}
+                           : cat.screens.front();
     for (const auto& row : cat.screens)
         if (row.picture == "menu") sample = row;
     Image screen = screen_picture(sample);
@@ -260,7 +268,8 @@ Image things_contact(const Catalogue& cat) {
     int y = 8 + rows * cell_h;
     blend_into(img, types, 4, y);
     y += 16;
-    for (int x = 0; x < eggs.w; x += 1024) blend_into(img, crop(eggs, x, 0, std::min(1024, eggs.w - x), eggs.h), 4, y + (x / 1024) * eggs.h);
+    for (int x = 0; x < eggs.w; x += 1024)
+        blend_into(img, crop(eggs, x, 0, std::min(1024, eggs.w - x), eggs.h), 4, y + (x / 1024) * eggs.h);
     return img;
 }
 
@@ -326,7 +335,8 @@ int main(int argc, char** argv) {
     }
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     char line[200];
-    std::snprintf(line, sizeof line, "assetgen: %zu files (%d written, %d unchanged) in %.1f s", job_count, written, same, secs);
+    std::snprintf(line, sizeof line, "assetgen: %zu files (%d written, %d unchanged) in %.1f s", job_count, written,
+                  same, secs);
     con.out(line);
     return failed.empty() ? 0 : 1;
 }

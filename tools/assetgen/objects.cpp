@@ -17,12 +17,104 @@ constexpr int kItem = 16;
 // What an item looks like: the first word of its name that we know gives the
 // shape, the first colour word its colour.
 enum class Thing {
-    Meat, Sausage, Roast, Jerky, Carrot, Root, Bowl, Fish, Bug, Egg, Omelette, Cheese, Pudding, Bread, Cake, Pie, Candy,
-    Honey, Toffee, Mushroom, Berry, Fruit, Nuts, Skewer, Dumpling, Pancake, Sorbet, Plate, Rolls, Ration, Flask, Coal,
-    Battery, Coil, Cup, Bottle, Milk, Potion, Basket, Drops, Bell, Rod, Compass, Whistle, Drum, Boot, Pick, Snorkel,
-    Net, Cage, Radio, Beacon, Salve, Leaf, Puff, Stick, Rock, Pile, Blob, Chain, Spool, Feather, Shell, Crystal, Orb,
-    Flower, Tusk, Coin, Key, Scroll, Box, Watch, Hourglass, Figure, Horseshoe, Anchor, Spyglass, Quill, Lantern, Fan,
-    Comb, Ring, Crown, Mirror, Dice, Pouch, Gem, Seed, Charm, Gear, Star, Heart, Fossil, Spark, Relic, Pill, Skull, Badge
+    Meat,
+    Sausage,
+    Roast,
+    Jerky,
+    Carrot,
+    Root,
+    Bowl,
+    Fish,
+    Bug,
+    Egg,
+    Omelette,
+    Cheese,
+    Pudding,
+    Bread,
+    Cake,
+    Pie,
+    Candy,
+    Honey,
+    Toffee,
+    Mushroom,
+    Berry,
+    Fruit,
+    Nuts,
+    Skewer,
+    Dumpling,
+    Pancake,
+    Sorbet,
+    Plate,
+    Rolls,
+    Ration,
+    Flask,
+    Coal,
+    Battery,
+    Coil,
+    Cup,
+    Bottle,
+    Milk,
+    Potion,
+    Basket,
+    Drops,
+    Bell,
+    Rod,
+    Compass,
+    Whistle,
+    Drum,
+    Boot,
+    Pick,
+    Snorkel,
+    Net,
+    Cage,
+    Radio,
+    Beacon,
+    Salve,
+    Leaf,
+    Puff,
+    Stick,
+    Rock,
+    Pile,
+    Blob,
+    Chain,
+    Spool,
+    Feather,
+    Shell,
+    Crystal,
+    Orb,
+    Flower,
+    Tusk,
+    Coin,
+    Key,
+    Scroll,
+    Box,
+    Watch,
+    Hourglass,
+    Figure,
+    Horseshoe,
+    Anchor,
+    Spyglass,
+    Quill,
+    Lantern,
+    Fan,
+    Comb,
+    Ring,
+    Crown,
+    Mirror,
+    Dice,
+    Pouch,
+    Gem,
+    Seed,
+    Charm,
+    Gear,
+    Star,
+    Heart,
+    Fossil,
+    Spark,
+    Relic,
+    Pill,
+    Skull,
+    Badge
 };
 
 struct Word {
@@ -32,62 +124,236 @@ struct Word {
 
 // Checked in order; longer and more telling words first.
 const Word kThingWords[] = {
-    {"birthday", Thing::Cake}, {"treat", Thing::Badge}, {"drumlet", Thing::Meat}, {"drum", Thing::Drum},
-    {"haunch", Thing::Roast}, {"roast", Thing::Roast}, {"jerky", Thing::Jerky}, {"sausage", Thing::Sausage},
-    {"skewer", Thing::Skewer}, {"grill", Thing::Plate}, {"platter", Thing::Plate}, {"feast", Thing::Plate},
-    {"breakfast", Thing::Plate}, {"hamper", Thing::Basket}, {"carrot", Thing::Carrot}, {"turnip", Thing::Root},
-    {"tuber", Thing::Root}, {"roots", Thing::Root}, {"stew", Thing::Bowl}, {"soup", Thing::Bowl}, {"bowl", Thing::Bowl},
-    {"mash", Thing::Bowl}, {"porridge", Thing::Bowl}, {"risotto", Thing::Bowl}, {"curry", Thing::Bowl},
-    {"chowder", Thing::Bowl}, {"fondue", Thing::Bowl}, {"salad", Thing::Bowl}, {"hotpot", Thing::Bowl},
-    {"rice", Thing::Bowl}, {"noodle", Thing::Bowl}, {"minnow", Thing::Fish}, {"herring", Thing::Fish},
-    {"trout", Thing::Fish}, {"fillet", Thing::Fish}, {"eel", Thing::Fish}, {"fish", Thing::Fish},
-    {"cricket", Thing::Bug}, {"moth", Thing::Bug}, {"quail", Thing::Roast}, {"fowl", Thing::Meat},
-    {"omelette", Thing::Omelette}, {"tart", Thing::Omelette}, {"thunder egg", Thing::Orb}, {"egg", Thing::Egg},
-    {"cheese", Thing::Cheese}, {"wheel", Thing::Cheese}, {"curd", Thing::Pudding}, {"pudding", Thing::Pudding},
-    {"custard", Thing::Pie}, {"pie", Thing::Pie}, {"turnover", Thing::Pie}, {"crumble", Thing::Pie},
-    {"pancake", Thing::Pancake}, {"loaf", Thing::Bread}, {"bread", Thing::Bread}, {"bun", Thing::Bread},
-    {"oat cake", Thing::Bread}, {"cake", Thing::Cake}, {"dumpling", Thing::Dumpling}, {"fritter", Thing::Dumpling},
-    {"sorbet", Thing::Sorbet}, {"rolls", Thing::Rolls}, {"ration", Thing::Ration}, {"toffee", Thing::Toffee},
-    {"honey", Thing::Honey}, {"nectar", Thing::Honey}, {"candy", Thing::Candy}, {"chew", Thing::Candy},
-    {"sugar", Thing::Candy}, {"mushroom", Thing::Mushroom}, {"gloomcap", Thing::Mushroom}, {"berry", Thing::Berry},
-    {"bramble", Thing::Berry}, {"pear", Thing::Fruit}, {"fig", Thing::Fruit}, {"fruit", Thing::Fruit},
-    {"nut", Thing::Nuts}, {"shoots", Thing::Stick}, {"flask", Thing::Flask}, {"coal", Thing::Coal},
-    {"charcoal", Thing::Coal}, {"battery", Thing::Battery}, {"cell", Thing::Battery}, {"coil", Thing::Coil},
-    {"grease", Thing::Bowl}, {"tea", Thing::Cup}, {"cup", Thing::Cup}, {"milk", Thing::Milk}, {"water", Thing::Bottle},
-    {"juice", Thing::Bottle}, {"fizz", Thing::Bottle}, {"cordial", Thing::Bottle}, {"brew", Thing::Bottle},
-    {"bottle", Thing::Bottle}, {"elixir", Thing::Potion}, {"tonic", Thing::Potion}, {"drops", Thing::Drops},
-    {"salts", Thing::Drops}, {"salve", Thing::Salve}, {"diving bell", Thing::Bell}, {"bell", Thing::Bell},
-    {"dowsing", Thing::Rod}, {"compass", Thing::Compass}, {"whistle", Thing::Whistle}, {"flute", Thing::Whistle},
-    {"boots", Thing::Boot}, {"pick", Thing::Pick}, {"snorkel", Thing::Snorkel}, {"net", Thing::Net},
-    {"cage", Thing::Cage}, {"radio", Thing::Radio}, {"beacon", Thing::Beacon}, {"clover", Thing::Leaf},
-    {"sprig", Thing::Leaf}, {"lily", Thing::Leaf}, {"lichen", Thing::Leaf}, {"moss", Thing::Leaf}, {"fern", Thing::Leaf},
-    {"leaf", Thing::Leaf}, {"fluff", Thing::Puff}, {"down", Thing::Puff}, {"wool", Thing::Puff}, {"cattail", Thing::Puff},
-    {"reed", Thing::Stick}, {"twig", Thing::Stick}, {"spine", Thing::Stick}, {"stalactite", Thing::Tusk},
-    {"wick", Thing::Stick}, {"rod", Thing::Rod}, {"bark", Thing::Stick}, {"quill", Thing::Quill},
-    {"seed", Thing::Seed}, {"token", Thing::Coin}, {"charm", Thing::Charm}, {"cog", Thing::Gear},
-    {"heart", Thing::Heart}, {"soul", Thing::Orb}, {"fossil", Thing::Fossil}, {"spark", Thing::Spark},
-    {"shard", Thing::Crystal}, {"marble", Thing::Orb}, {"fan", Thing::Fan}, {"map", Thing::Scroll},
-    {"scroll", Thing::Scroll}, {"chart", Thing::Scroll}, {"star", Thing::Star},
-    {"pebble", Thing::Rock}, {"flint", Thing::Rock}, {"chip", Thing::Rock}, {"ore", Thing::Rock},
-    {"echo stone", Thing::Rock}, {"sigil", Thing::Relic}, {"relic", Thing::Relic}, {"stone", Thing::Rock},
-    {"salt", Thing::Pile}, {"sand", Thing::Pile}, {"dust", Thing::Pile}, {"ash", Thing::Pile}, {"peat", Thing::Pile},
-    {"wax", Thing::Blob}, {"resin", Thing::Blob}, {"jelly", Thing::Blob}, {"chain", Thing::Chain},
-    {"thread", Thing::Spool}, {"silk", Thing::Spool}, {"ribbon", Thing::Spool}, {"feather", Thing::Feather},
-    {"plume", Thing::Feather}, {"shell", Thing::Shell}, {"husk", Thing::Shell}, {"cap", Thing::Shell},
-    {"crystal", Thing::Crystal}, {"quartz", Thing::Crystal}, {"shard", Thing::Crystal}, {"splinter", Thing::Crystal},
-    {"glass", Thing::Crystal}, {"prism", Thing::Crystal}, {"pearl", Thing::Orb}, {"marble", Thing::Orb},
-    {"rose", Thing::Flower}, {"daisy", Thing::Flower}, {"ivory", Thing::Tusk}, {"bone", Thing::Tusk},
-    {"coin", Thing::Coin}, {"token", Thing::Coin}, {"key", Thing::Key}, {"map", Thing::Scroll},
-    {"scroll", Thing::Scroll}, {"chart", Thing::Scroll}, {"music box", Thing::Box}, {"puzzle", Thing::Box},
-    {"watch", Thing::Watch}, {"dial", Thing::Watch}, {"hourglass", Thing::Hourglass}, {"figurine", Thing::Figure},
-    {"soldier", Thing::Figure}, {"mask", Thing::Figure}, {"horseshoe", Thing::Horseshoe}, {"anchor", Thing::Anchor},
-    {"spyglass", Thing::Spyglass}, {"lantern", Thing::Lantern}, {"lamp", Thing::Lantern}, {"fan", Thing::Fan},
-    {"comb", Thing::Comb}, {"thimble", Thing::Cup}, {"brooch", Thing::Ring}, {"locket", Thing::Ring},
-    {"crown", Thing::Crown}, {"mirror", Thing::Mirror}, {"dice", Thing::Dice}, {"pouch", Thing::Pouch},
-    {"seed", Thing::Seed}, {"charm", Thing::Charm}, {"cog", Thing::Gear}, {"star", Thing::Star},
-    {"heart", Thing::Heart}, {"soul", Thing::Orb}, {"fossil", Thing::Fossil}, {"spark", Thing::Spark},
-    {"garnet", Thing::Gem}, {"opal", Thing::Gem}, {"agate", Thing::Gem}, {"ruby", Thing::Gem}, {"sapphire", Thing::Gem},
-    {"onyx", Thing::Gem}, {"jade", Thing::Gem}, {"diamond", Thing::Gem}, {"amber", Thing::Gem}, {"sunstone", Thing::Gem},
+    {"birthday", Thing::Cake},
+    {"treat", Thing::Badge},
+    {"drumlet", Thing::Meat},
+    {"drum", Thing::Drum},
+    {"haunch", Thing::Roast},
+    {"roast", Thing::Roast},
+    {"jerky", Thing::Jerky},
+    {"sausage", Thing::Sausage},
+    {"skewer", Thing::Skewer},
+    {"grill", Thing::Plate},
+    {"platter", Thing::Plate},
+    {"feast", Thing::Plate},
+    {"breakfast", Thing::Plate},
+    {"hamper", Thing::Basket},
+    {"carrot", Thing::Carrot},
+    {"turnip", Thing::Root},
+    {"tuber", Thing::Root},
+    {"roots", Thing::Root},
+    {"stew", Thing::Bowl},
+    {"soup", Thing::Bowl},
+    {"bowl", Thing::Bowl},
+    {"mash", Thing::Bowl},
+    {"porridge", Thing::Bowl},
+    {"risotto", Thing::Bowl},
+    {"curry", Thing::Bowl},
+    {"chowder", Thing::Bowl},
+    {"fondue", Thing::Bowl},
+    {"salad", Thing::Bowl},
+    {"hotpot", Thing::Bowl},
+    {"rice", Thing::Bowl},
+    {"noodle", Thing::Bowl},
+    {"minnow", Thing::Fish},
+    {"herring", Thing::Fish},
+    {"trout", Thing::Fish},
+    {"fillet", Thing::Fish},
+    {"eel", Thing::Fish},
+    {"fish", Thing::Fish},
+    {"cricket", Thing::Bug},
+    {"moth", Thing::Bug},
+    {"quail", Thing::Roast},
+    {"fowl", Thing::Meat},
+    {"omelette", Thing::Omelette},
+    {"tart", Thing::Omelette},
+    {"thunder egg", Thing::Orb},
+    {"egg", Thing::Egg},
+    {"cheese", Thing::Cheese},
+    {"wheel", Thing::Cheese},
+    {"curd", Thing::Pudding},
+    {"pudding", Thing::Pudding},
+    {"custard", Thing::Pie},
+    {"pie", Thing::Pie},
+    {"turnover", Thing::Pie},
+    {"crumble", Thing::Pie},
+    {"pancake", Thing::Pancake},
+    {"loaf", Thing::Bread},
+    {"bread", Thing::Bread},
+    {"bun", Thing::Bread},
+    {"oat cake", Thing::Bread},
+    {"cake", Thing::Cake},
+    {"dumpling", Thing::Dumpling},
+    {"fritter", Thing::Dumpling},
+    {"sorbet", Thing::Sorbet},
+    {"rolls", Thing::Rolls},
+    {"ration", Thing::Ration},
+    {"toffee", Thing::Toffee},
+    {"honey", Thing::Honey},
+    {"nectar", Thing::Honey},
+    {"candy", Thing::Candy},
+    {"chew", Thing::Candy},
+    {"sugar", Thing::Candy},
+    {"mushroom", Thing::Mushroom},
+    {"gloomcap", Thing::Mushroom},
+    {"berry", Thing::Berry},
+    {"bramble", Thing::Berry},
+    {"pear", Thing::Fruit},
+    {"fig", Thing::Fruit},
+    {"fruit", Thing::Fruit},
+    {"nut", Thing::Nuts},
+    {"shoots", Thing::Stick},
+    {"flask", Thing::Flask},
+    {"coal", Thing::Coal},
+    {"charcoal", Thing::Coal},
+    {"battery", Thing::Battery},
+    {"cell", Thing::Battery},
+    {"coil", Thing::Coil},
+    {"grease", Thing::Bowl},
+    {"tea", Thing::Cup},
+    {"cup", Thing::Cup},
+    {"milk", Thing::Milk},
+    {"water", Thing::Bottle},
+    {"juice", Thing::Bottle},
+    {"fizz", Thing::Bottle},
+    {"cordial", Thing::Bottle},
+    {"brew", Thing::Bottle},
+    {"bottle", Thing::Bottle},
+    {"elixir", Thing::Potion},
+    {"tonic", Thing::Potion},
+    {"drops", Thing::Drops},
+    {"salts", Thing::Drops},
+    {"salve", Thing::Salve},
+    {"diving bell", Thing::Bell},
+    {"bell", Thing::Bell},
+    {"dowsing", Thing::Rod},
+    {"compass", Thing::Compass},
+    {"whistle", Thing::Whistle},
+    {"flute", Thing::Whistle},
+    {"boots", Thing::Boot},
+    {"pick", Thing::Pick},
+    {"snorkel", Thing::Snorkel},
+    {"net", Thing::Net},
+    {"cage", Thing::Cage},
+    {"radio", Thing::Radio},
+    {"beacon", Thing::Beacon},
+    {"clover", Thing::Leaf},
+    {"sprig", Thing::Leaf},
+    {"lily", Thing::Leaf},
+    {"lichen", Thing::Leaf},
+    {"moss", Thing::Leaf},
+    {"fern", Thing::Leaf},
+    {"leaf", Thing::Leaf},
+    {"fluff", Thing::Puff},
+    {"down", Thing::Puff},
+    {"wool", Thing::Puff},
+    {"cattail", Thing::Puff},
+    {"reed", Thing::Stick},
+    {"twig", Thing::Stick},
+    {"spine", Thing::Stick},
+    {"stalactite", Thing::Tusk},
+    {"wick", Thing::Stick},
+    {"rod", Thing::Rod},
+    {"bark", Thing::Stick},
+    {"quill", Thing::Quill},
+    {"seed", Thing::Seed},
+    {"token", Thing::Coin},
+    {"charm", Thing::Charm},
+    {"cog", Thing::Gear},
+    {"heart", Thing::Heart},
+    {"soul", Thing::Orb},
+    {"fossil", Thing::Fossil},
+    {"spark", Thing::Spark},
+    {"shard", Thing::Crystal},
+    {"marble", Thing::Orb},
+    {"fan", Thing::Fan},
+    {"map", Thing::Scroll},
+    {"scroll", Thing::Scroll},
+    {"chart", Thing::Scroll},
+    {"star", Thing::Star},
+    {"pebble", Thing::Rock},
+    {"flint", Thing::Rock},
+    {"chip", Thing::Rock},
+    {"ore", Thing::Rock},
+    {"echo stone", Thing::Rock},
+    {"sigil", Thing::Relic},
+    {"relic", Thing::Relic},
+    {"stone", Thing::Rock},
+    {"salt", Thing::Pile},
+    {"sand", Thing::Pile},
+    {"dust", Thing::Pile},
+    {"ash", Thing::Pile},
+    {"peat", Thing::Pile},
+    {"wax", Thing::Blob},
+    {"resin", Thing::Blob},
+    {"jelly", Thing::Blob},
+    {"chain", Thing::Chain},
+    {"thread", Thing::Spool},
+    {"silk", Thing::Spool},
+    {"ribbon", Thing::Spool},
+    {"feather", Thing::Feather},
+    {"plume", Thing::Feather},
+    {"shell", Thing::Shell},
+    {"husk", Thing::Shell},
+    {"cap", Thing::Shell},
+    {"crystal", Thing::Crystal},
+    {"quartz", Thing::Crystal},
+    {"shard", Thing::Crystal},
+    {"splinter", Thing::Crystal},
+    {"glass", Thing::Crystal},
+    {"prism", Thing::Crystal},
+    {"pearl", Thing::Orb},
+    {"marble", Thing::Orb},
+    {"rose", Thing::Flower},
+    {"daisy", Thing::Flower},
+    {"ivory", Thing::Tusk},
+    {"bone", Thing::Tusk},
+    {"coin", Thing::Coin},
+    {"token", Thing::Coin},
+    {"key", Thing::Key},
+    {"map", Thing::Scroll},
+    {"scroll", Thing::Scroll},
+    {"chart", Thing::Scroll},
+    {"music box", Thing::Box},
+    {"puzzle", Thing::Box},
+    {"watch", Thing::Watch},
+    {"dial", Thing::Watch},
+    {"hourglass", Thing::Hourglass},
+    {"figurine", Thing::Figure},
+    {"soldier", Thing::Figure},
+    {"mask", Thing::Figure},
+    {"horseshoe", Thing::Horseshoe},
+    {"anchor", Thing::Anchor},
+    {"spyglass", Thing::Spyglass},
+    {"lantern", Thing::Lantern},
+    {"lamp", Thing::Lantern},
+    {"fan", Thing::Fan},
+    {"comb", Thing::Comb},
+    {"thimble", Thing::Cup},
+    {"brooch", Thing::Ring},
+    {"locket", Thing::Ring},
+    {"crown", Thing::Crown},
+    {"mirror", Thing::Mirror},
+    {"dice", Thing::Dice},
+    {"pouch", Thing::Pouch},
+    {"seed", Thing::Seed},
+    {"charm", Thing::Charm},
+    {"cog", Thing::Gear},
+    {"star", Thing::Star},
+    {"heart", Thing::Heart},
+    {"soul", Thing::Orb},
+    {"fossil", Thing::Fossil},
+    {"spark", Thing::Spark},
+    {"garnet", Thing::Gem},
+    {"opal", Thing::Gem},
+    {"agate", Thing::Gem},
+    {"ruby", Thing::Gem},
+    {"sapphire", Thing::Gem},
+    {"onyx", Thing::Gem},
+    {"jade", Thing::Gem},
+    {"diamond", Thing::Gem},
+    {"amber", Thing::Gem},
+    {"sunstone", Thing::Gem},
 };
 
 struct Hue {
@@ -96,27 +362,33 @@ struct Hue {
 };
 
 const Hue kItemColours[] = {
-    {"stone", 0x9C8C78}, {"bloom", 0xE070A8}, {"flame", 0xE85030}, {"ember", 0xE8602C}, {"cinder", 0xD05028},
-    {"frost", 0x98D8F0}, {"rime", 0xB0E4F4}, {"snow", 0xE8F4FA}, {"polar", 0xF0F4F8}, {"glacier", 0xD8F0F8},
-    {"tide", 0x3C88D8}, {"sea", 0x3070C0}, {"river", 0x58A0D8}, {"gale", 0xA8E0C0}, {"storm", 0x8890C8},
-    {"dusk", 0x7050A0}, {"shadow", 0x50406C}, {"night", 0x404878}, {"umbral", 0x483868}, {"gloom", 0x685880},
-    {"bolt", 0xF0D040}, {"spark", 0xF8E050}, {"thunder", 0xB0A0D8}, {"dawn", 0xF8A890}, {"sun", 0xF8C048},
-    {"iron", 0x9098A8}, {"tin", 0xB8C0C8}, {"silver", 0xC8D0D8}, {"copper", 0xC87844}, {"brass", 0xC8A048},
-    {"gold", 0xE8B830}, {"gilded", 0xE8B830}, {"honey", 0xE8A828}, {"amber", 0xE09828}, {"toffee", 0xB87838},
-    {"verdant", 0x48A858}, {"jade", 0x40A878}, {"moss", 0x608C3C}, {"clover", 0x58B048}, {"fern", 0x58A050},
-    {"lily", 0x60B868}, {"oak", 0x9C7448}, {"pine", 0xC89040}, {"bark", 0x8A6444}, {"acorn", 0xA87848},
-    {"ruby", 0xD02848}, {"garnet", 0xA82040}, {"sapphire", 0x3050C8}, {"onyx", 0x303038}, {"obsidian", 0x282434},
-    {"opal", 0xE8ECF4}, {"pearl", 0xF0ECE0}, {"diamond", 0xE0F4FF}, {"prism", 0xD8E8FF}, {"crystal", 0xC8E8F8},
-    {"quartz", 0xE8E0F0}, {"glass", 0xC8E8E8}, {"rift", 0x9050E0}, {"void", 0x6038B0}, {"null", 0x807898},
-    {"warp", 0xB060D8}, {"phase", 0x80D0E8}, {"echo", 0x90A0C0}, {"glow", 0xB8F070}, {"star", 0xF8E070},
-    {"moon", 0xD8D8F0}, {"berry", 0x9C2868}, {"bramble", 0x6C2058}, {"cactus", 0x58A048}, {"carrot", 0xF08830},
-    {"turnip", 0xE8D0E8}, {"mushroom", 0xC8A080}, {"cheese", 0xF0C850}, {"curry", 0xD89030}, {"tea", 0xB87840},
-    {"nettle", 0x78A848}, {"ginger", 0xE0B060}, {"water", 0x80C0F0}, {"juice", 0xE04870}, {"oil", 0x8C7030},
-    {"bog", 0x5C4830}, {"silt", 0xC0B8A0}, {"dune", 0xE8D098}, {"mirage", 0xF0D8B0}, {"slate", 0x687080},
-    {"crag", 0x808078}, {"owl", 0xA08060}, {"eagle", 0x886040}, {"scarab", 0x3C8868}, {"walrus", 0xF0E8D8},
-    {"bee", 0xF0C030}, {"frog", 0x78C858}, {"dandelion", 0xF8F0D0}, {"daisy", 0xF8F8F0}, {"rose", 0xE07088},
-    {"seaweed", 0x3C7848}, {"coal", 0x302C30}, {"charcoal", 0x302C30}, {"herb", 0x68A850}, {"detox", 0x70D0A0},
-    {"pep", 0xF07840}, {"ink", 0x283048}, {"clay", 0xC07850}, {"velvet", 0x983858}, {"jam", 0xC82848},
+    {"stone", 0x9C8C78},     {"bloom", 0xE070A8},    {"flame", 0xE85030},   {"ember", 0xE8602C},
+    {"cinder", 0xD05028},    {"frost", 0x98D8F0},    {"rime", 0xB0E4F4},    {"snow", 0xE8F4FA},
+    {"polar", 0xF0F4F8},     {"glacier", 0xD8F0F8},  {"tide", 0x3C88D8},    {"sea", 0x3070C0},
+    {"river", 0x58A0D8},     {"gale", 0xA8E0C0},     {"storm", 0x8890C8},   {"dusk", 0x7050A0},
+    {"shadow", 0x50406C},    {"night", 0x404878},    {"umbral", 0x483868},  {"gloom", 0x685880},
+    {"bolt", 0xF0D040},      {"spark", 0xF8E050},    {"thunder", 0xB0A0D8}, {"dawn", 0xF8A890},
+    {"sun", 0xF8C048},       {"iron", 0x9098A8},     {"tin", 0xB8C0C8},     {"silver", 0xC8D0D8},
+    {"copper", 0xC87844},    {"brass", 0xC8A048},    {"gold", 0xE8B830},    {"gilded", 0xE8B830},
+    {"honey", 0xE8A828},     {"amber", 0xE09828},    {"toffee", 0xB87838},  {"verdant", 0x48A858},
+    {"jade", 0x40A878},      {"moss", 0x608C3C},     {"clover", 0x58B048},  {"fern", 0x58A050},
+    {"lily", 0x60B868},      {"oak", 0x9C7448},      {"pine", 0xC89040},    {"bark", 0x8A6444},
+    {"acorn", 0xA87848},     {"ruby", 0xD02848},     {"garnet", 0xA82040},  {"sapphire", 0x3050C8},
+    {"onyx", 0x303038},      {"obsidian", 0x282434}, {"opal", 0xE8ECF4},    {"pearl", 0xF0ECE0},
+    {"diamond", 0xE0F4FF},   {"prism", 0xD8E8FF},    {"crystal", 0xC8E8F8}, {"quartz", 0xE8E0F0},
+    {"glass", 0xC8E8E8},     {"rift", 0x9050E0},     {"void", 0x6038B0},    {"null", 0x807898},
+    {"warp", 0xB060D8},      {"phase", 0x80D0E8},    {"echo", 0x90A0C0},    {"glow", 0xB8F070},
+    {"star", 0xF8E070},      {"moon", 0xD8D8F0},     {"berry", 0x9C2868},   {"bramble", 0x6C2058},
+    {"cactus", 0x58A048},    {"carrot", 0xF08830},   {"turnip", 0xE8D0E8},  {"mushroom", 0xC8A080},
+    {"cheese", 0xF0C850},    {"curry", 0xD89030},    {"tea", 0xB87840},     {"nettle", 0x78A848},
+    {"ginger", 0xE0B060},    {"water", 0x80C0F0},    {"juice", 0xE04870},   {"oil", 0x8C7030},
+    {"bog", 0x5C4830},       {"silt", 0xC0B8A0},     {"dune", 0xE8D098},    {"mirage", 0xF0D8B0},
+    {"slate", 0x687080},     {"crag", 0x808078},     {"owl", 0xA08060},     {"eagle", 0x886040},
+    {"scarab", 0x3C8868},    {"walrus", 0xF0E8D8},   {"bee", 0xF0C030},     {"frog", 0x78C858},
+    {"dandelion", 0xF8F0D0}, {"daisy", 0xF8F8F0},    {"rose", 0xE07088},    {"seaweed", 0x3C7848},
+    {"coal", 0x302C30},      {"charcoal", 0x302C30}, {"herb", 0x68A850},    {"detox", 0x70D0A0},
+    {"pep", 0xF07840},       {"ink", 0x283048},      {"clay", 0xC07850},    {"velvet", 0x983858},
+    {"jam", 0xC82848},
 };
 
 // The name without its grade ("Fine", "Pristine"), whose letters would match other words.
@@ -181,7 +453,8 @@ void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
     auto R = [&](int x, int y, int w, int h, Rgba c) { fill_rect(img, x, y, w, h, c); };
     auto P = [&](std::vector<Pt> pts, Rgba c) { fill_polygon(img, pts, c); };
     auto L = [&](int x0, int y0, int x1, int y1, Rgba c) { line(img, x0, y0, x1, y1, c); };
-    const Rgba white = hex(0xFFFFFF), dark = hex(0x282430), wood = hex(0x9C6C40), metal = hex(0xA8B0BC), gold = hex(0xE8B830);
+    const Rgba white = hex(0xFFFFFF), dark = hex(0x282430), wood = hex(0x9C6C40), metal = hex(0xA8B0BC),
+               gold = hex(0xE8B830);
     Rgba hi = light(tint, 0.5), lo = shade(tint, 0.3);
     switch (th) {
         case Thing::Meat:
@@ -196,14 +469,16 @@ void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
             E(8, 10, 6.5, 4.5, hex(0xA85030)), E(8, 8.5, 5, 3, hex(0xD07848)), R(12, 3, 2, 5, hex(0xF4ECDC));
             break;
         case Thing::Jerky:
-            P({{2, 5}, {13, 2}, {14, 6}, {3, 9}}, hex(0x8A4424)), P({{3, 9}, {14, 6}, {14, 10}, {2, 13}}, hex(0x9C5030));
+            P({{2, 5}, {13, 2}, {14, 6}, {3, 9}}, hex(0x8A4424)),
+                P({{3, 9}, {14, 6}, {14, 10}, {2, 13}}, hex(0x9C5030));
             break;
         case Thing::Carrot:
             P({{3, 5}, {8, 4}, {13.5, 14}}, hex(0xF08830)), P({{3, 5}, {6, 5}, {12, 13}}, hex(0xF8A850));
             P({{3, 5}, {1, 1}, {5, 3}}, hex(0x48A040)), P({{4, 4}, {6, 0}, {7, 4}}, hex(0x58B848));
             break;
         case Thing::Root:
-            E(8, 10, 5.5, 4.5, tint), E(7, 9, 2, 1.5, hi), P({{7, 6}, {5, 0}, {9, 1}}, hex(0x58B848)), L(8, 14, 9, 15, lo);
+            E(8, 10, 5.5, 4.5, tint), E(7, 9, 2, 1.5, hi), P({{7, 6}, {5, 0}, {9, 1}}, hex(0x58B848)),
+                L(8, 14, 9, 15, lo);
             break;
         case Thing::Bowl:
             E(8, 7.5, 6.5, 2.5, tint), E(8, 7, 4.5, 1.3, hi);
@@ -217,14 +492,20 @@ void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
             E(9, 9, 4, 3, tint), E(4.5, 8, 2.2, 2, lo), E(10, 5.5, 3.5, 2, with_alpha(white, 180));
             L(3, 6, 1, 3, dark), L(5, 11, 4, 14, dark), L(9, 12, 9, 15, dark), L(12, 11, 14, 14, dark);
             break;
-        case Thing::Egg: E(8, 8.5, 4.5, 5.8, hex(0xF8F4E8)), E(6.5, 6.5, 1.5, 2, white), E(10, 10, 1, 1, hex(0xC8B8A0)); break;
-        case Thing::Omelette: E(8, 9, 7, 4.5, hex(0xE8B040)), E(8, 8.5, 5.5, 3.2, hex(0xF8D860)), E(6, 7.5, 1.5, 0.8, white); break;
+        case Thing::Egg:
+            E(8, 8.5, 4.5, 5.8, hex(0xF8F4E8)), E(6.5, 6.5, 1.5, 2, white), E(10, 10, 1, 1, hex(0xC8B8A0));
+            break;
+        case Thing::Omelette:
+            E(8, 9, 7, 4.5, hex(0xE8B040)), E(8, 8.5, 5.5, 3.2, hex(0xF8D860)), E(6, 7.5, 1.5, 0.8, white);
+            break;
         case Thing::Cheese:
-            P({{1, 12}, {15, 12}, {15, 6}, {4, 4}}, hex(0xF0C850)), P({{1, 12}, {4, 4}, {4, 6}, {1, 13}}, hex(0xD8A838));
+            P({{1, 12}, {15, 12}, {15, 6}, {4, 4}}, hex(0xF0C850)),
+                P({{1, 12}, {4, 4}, {4, 6}, {1, 13}}, hex(0xD8A838));
             E(8, 9, 1.3, 1.1, hex(0xD8A838)), E(12, 8, 1, 1, hex(0xD8A838));
             break;
         case Thing::Pudding:
-            P({{3, 14}, {13, 14}, {11, 5}, {5, 5}}, hex(0xF0D8A0)), E(8, 5, 3, 1.5, hex(0x9C5828)), R(2, 14, 12, 1, hex(0xE0E0E8));
+            P({{3, 14}, {13, 14}, {11, 5}, {5, 5}}, hex(0xF0D8A0)), E(8, 5, 3, 1.5, hex(0x9C5828)),
+                R(2, 14, 12, 1, hex(0xE0E0E8));
             break;
         case Thing::Bread:
             E(8, 9, 6.5, 4.5, hex(0xD09050)), E(8, 8, 5.5, 3.2, hex(0xE8B070));
@@ -245,7 +526,9 @@ void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
         case Thing::Honey:
             R(4, 6, 8, 9, hex(0xE8A828)), R(3, 4, 10, 3, hex(0xC8B8A0)), R(5, 8, 3, 4, hex(0xF8D070));
             break;
-        case Thing::Toffee: P({{2, 6}, {12, 4}, {14, 11}, {4, 13}}, tint), P({{2, 6}, {12, 4}, {12, 6}, {3, 8}}, hi); break;
+        case Thing::Toffee:
+            P({{2, 6}, {12, 4}, {14, 11}, {4, 13}}, tint), P({{2, 6}, {12, 4}, {12, 6}, {3, 8}}, hi);
+            break;
         case Thing::Mushroom:
             R(6, 9, 4, 6, hex(0xF0E8D8)), E(8, 8, 6.5, 4.5, tint), E(5, 6, 1.3, 1, white), E(10, 5, 1.2, 1, white);
             break;
@@ -254,10 +537,12 @@ void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
             P({{7, 4}, {5, 1}, {10, 2}}, hex(0x58A048));
             break;
         case Thing::Fruit:
-            E(8, 9, 5.5, 5, tint), E(6, 7, 1.8, 1.4, hi), L(8, 4, 9, 1, hex(0x6A4A30)), E(11, 3, 2.2, 1.2, hex(0x58B848));
+            E(8, 9, 5.5, 5, tint), E(6, 7, 1.8, 1.4, hi), L(8, 4, 9, 1, hex(0x6A4A30)),
+                E(11, 3, 2.2, 1.2, hex(0x58B848));
             break;
         case Thing::Nuts:
-            for (int i = 0; i < 4; ++i) E(5 + (i % 2) * 6, 6 + (i / 2) * 5, 3, 2.5, i % 2 ? hex(0xB08050) : hex(0xC89868));
+            for (int i = 0; i < 4; ++i)
+                E(5 + (i % 2) * 6, 6 + (i / 2) * 5, 3, 2.5, i % 2 ? hex(0xB08050) : hex(0xC89868));
             break;
         case Thing::Skewer:
             L(1, 15, 15, 1, wood);
@@ -271,7 +556,9 @@ void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
             for (int i = 0; i < 4; ++i) E(8, 13 - i * 2.2, 6.5, 2, i % 2 ? hex(0xE0A050) : hex(0xD08A40));
             E(8, 5, 2.5, 1.2, hex(0xF8E8A0));
             break;
-        case Thing::Sorbet: P({{4, 8}, {12, 8}, {8, 15}}, hex(0xD8A860)), E(8, 6, 4.5, 4, tint), E(6.5, 4.5, 1.3, 1, white); break;
+        case Thing::Sorbet:
+            P({{4, 8}, {12, 8}, {8, 15}}, hex(0xD8A860)), E(8, 6, 4.5, 4, tint), E(6.5, 4.5, 1.3, 1, white);
+            break;
         case Thing::Plate:
             E(8, 12, 7.5, 2.8, hex(0xE0E0E8)), E(5, 9, 3, 2.5, hex(0xB85C34));
             E(10.5, 9, 3, 2.5, hex(0x68B048)), E(8, 7, 2.5, 2.2, hex(0xF0C040));
@@ -288,7 +575,10 @@ void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
         case Thing::Flask:
             E(8, 11, 5, 4, tint), R(6, 3, 4, 5, light(tint, 0.2)), R(6, 2, 4, 1, hex(0x8A6040)), E(6, 10, 1.3, 1.6, hi);
             break;
-        case Thing::Coal: P({{2, 10}, {6, 4}, {12, 5}, {14, 11}, {8, 14}}, hex(0x302C30)), P({{6, 4}, {12, 5}, {9, 8}}, hex(0x585460)); break;
+        case Thing::Coal:
+            P({{2, 10}, {6, 4}, {12, 5}, {14, 11}, {8, 14}}, hex(0x302C30)),
+                P({{6, 4}, {12, 5}, {9, 8}}, hex(0x585460));
+            break;
         case Thing::Battery:
             R(4, 3, 8, 12, hex(0x505868)), R(5, 5, 6, 8, tint), R(6, 1, 4, 2, metal);
             P({{9, 6}, {6, 10}, {8, 10}, {7, 13}, {10, 8}, {8, 8}}, hex(0xF8F8A0));
@@ -300,21 +590,30 @@ void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
             P({{3, 5}, {13, 5}, {11.5, 14}, {4.5, 14}}, hex(0xF0F0F0)), R(4, 6, 8, 2, tint);
             ellipse_outline(img, 13.5, 9, 2, 2.5, hex(0xE0E0E0));
             break;
-        case Thing::Bottle: R(5, 6, 6, 9, tint), R(6, 2, 4, 4, hi), R(6, 1, 4, 1, hex(0xD8D0C0)), R(6, 8, 2, 5, hi); break;
+        case Thing::Bottle:
+            R(5, 6, 6, 9, tint), R(6, 2, 4, 4, hi), R(6, 1, 4, 1, hex(0xD8D0C0)), R(6, 8, 2, 5, hi);
+            break;
         case Thing::Milk:
             R(4, 5, 8, 10, hex(0xF4F4F8)), P({{4, 5}, {8, 1}, {12, 5}}, hex(0x88B0E8)), R(4, 8, 8, 3, hex(0x88B0E8));
             break;
-        case Thing::Potion: E(8, 10, 5, 4.8, tint), R(6, 2, 4, 5, hex(0xD8ECF0)), R(6, 1, 4, 1, wood), E(6, 9, 1.4, 1.6, hi); break;
+        case Thing::Potion:
+            E(8, 10, 5, 4.8, tint), R(6, 2, 4, 5, hex(0xD8ECF0)), R(6, 1, 4, 1, wood), E(6, 9, 1.4, 1.6, hi);
+            break;
         case Thing::Basket:
             P({{1, 7}, {15, 7}, {13, 15}, {3, 15}}, hex(0xC89858)), ellipse_outline(img, 8, 7, 5, 5, hex(0xA07840));
             for (int x = 3; x < 14; x += 3) L(x, 8, x, 14, hex(0xA07840));
             R(2, 7, 12, 1, hex(0xE04848));
             break;
-        case Thing::Drops: E(8, 11, 4, 4, tint), R(7, 3, 2, 5, hex(0xE8E8F0)), E(8, 2.5, 2.2, 1.8, hex(0xE04848)); break;
-        case Thing::Bell:
-            P({{8, 2}, {13, 12}, {3, 12}}, tint), E(8, 6, 3.5, 4, tint), R(2, 12, 12, 2, lo), E(8, 14.5, 1.5, 1.2, dark);
+        case Thing::Drops:
+            E(8, 11, 4, 4, tint), R(7, 3, 2, 5, hex(0xE8E8F0)), E(8, 2.5, 2.2, 1.8, hex(0xE04848));
             break;
-        case Thing::Rod: L(3, 14, 8, 5, wood), L(13, 14, 8, 5, wood), L(8, 5, 8, 1, wood), E(8, 1.5, 1.5, 1.5, tint); break;
+        case Thing::Bell:
+            P({{8, 2}, {13, 12}, {3, 12}}, tint), E(8, 6, 3.5, 4, tint), R(2, 12, 12, 2, lo),
+                E(8, 14.5, 1.5, 1.2, dark);
+            break;
+        case Thing::Rod:
+            L(3, 14, 8, 5, wood), L(13, 14, 8, 5, wood), L(8, 5, 8, 1, wood), E(8, 1.5, 1.5, 1.5, tint);
+            break;
         case Thing::Compass:
             E(8, 8, 6.5, 6.5, gold), E(8, 8, 5, 5, hex(0xF4F0E4)), P({{8, 3.5}, {9.5, 8}, {6.5, 8}}, hex(0xE04040));
             P({{8, 12.5}, {9.5, 8}, {6.5, 8}}, hex(0x404858));
@@ -330,7 +629,9 @@ void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
         case Thing::Boot:
             P({{4, 2}, {10, 2}, {10, 10}, {15, 11}, {15, 15}, {3, 15}}, hex(0x8A5A38)), R(4, 2, 6, 2, hex(0xB07A50));
             break;
-        case Thing::Pick: L(3, 15, 11, 4, wood), L(4, 15, 12, 4, wood), P({{5, 2}, {14, 6}, {15, 4}, {9, 1}}, metal); break;
+        case Thing::Pick:
+            L(3, 15, 11, 4, wood), L(4, 15, 12, 4, wood), P({{5, 2}, {14, 6}, {15, 4}, {9, 1}}, metal);
+            break;
         case Thing::Snorkel:
             E(6, 9, 4.5, 3.5, hex(0x303848)), E(6, 9, 3.2, 2.3, hex(0x70C8F0));
             R(12, 2, 2, 9, hex(0xE8C040)), R(10, 10, 4, 2, hex(0xE8C040));
@@ -351,7 +652,9 @@ void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
             R(5, 9, 6, 6, metal), L(8, 9, 8, 3, hex(0x606870)), E(8, 3, 1.8, 1.8, tint);
             ellipse_outline(img, 8, 3, 4.5, 3.5, with_alpha(tint, 160));
             break;
-        case Thing::Salve: E(8, 10, 6.5, 3.5, metal), R(2, 7, 12, 4, metal), E(8, 7, 6, 2, tint), E(6, 6.5, 1.5, 0.7, hi); break;
+        case Thing::Salve:
+            E(8, 10, 6.5, 3.5, metal), R(2, 7, 12, 4, metal), E(8, 7, 6, 2, tint), E(6, 6.5, 1.5, 0.7, hi);
+            break;
         case Thing::Leaf:
             P({{2, 14}, {3, 6}, {8, 2}, {14, 2}, {13, 8}, {8, 13}}, tint), L(3, 13, 12, 3, lo), L(7, 9, 5, 6, lo);
             break;
@@ -359,15 +662,22 @@ void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
             for (int i = 0; i < 6; ++i) E(8 + 4.5 * std::cos(i * 1.047), 8 + 4.5 * std::sin(i * 1.047), 2.8, 2.8, tint);
             E(8, 8, 3.5, 3.5, hi);
             break;
-        case Thing::Stick: L(2, 14, 13, 2, tint), L(3, 14, 14, 2, lo), L(8, 8, 11, 9, tint), img.at(11, 9) = hex(0x68A848); break;
-        case Thing::Rock: P({{2, 11}, {5, 4}, {11, 3}, {14, 9}, {10, 14}, {4, 14}}, tint), P({{5, 4}, {11, 3}, {8, 7}}, hi); break;
+        case Thing::Stick:
+            L(2, 14, 13, 2, tint), L(3, 14, 14, 2, lo), L(8, 8, 11, 9, tint), img.at(11, 9) = hex(0x68A848);
+            break;
+        case Thing::Rock:
+            P({{2, 11}, {5, 4}, {11, 3}, {14, 9}, {10, 14}, {4, 14}}, tint), P({{5, 4}, {11, 3}, {8, 7}}, hi);
+            break;
         case Thing::Pile:
             P({{1, 14}, {5, 8}, {8, 6}, {11, 8}, {15, 14}}, tint);
             for (int i = 0; i < 8; ++i) img.at(3 + int(seed >> (i * 3) & 7) + i % 3, 9 + (i * 5) % 5) = hi;
             break;
-        case Thing::Blob: E(8, 10, 6, 4.5, tint), E(7, 6.5, 3.5, 3, tint), E(6, 6, 1.5, 1.2, hi), E(10, 11, 1, 1, hi); break;
+        case Thing::Blob:
+            E(8, 10, 6, 4.5, tint), E(7, 6.5, 3.5, 3, tint), E(6, 6, 1.5, 1.2, hi), E(10, 11, 1, 1, hi);
+            break;
         case Thing::Chain:
-            for (int i = 0; i < 5; ++i) ellipse_outline(img, 3 + i * 2.6, 8 + (i % 2 ? 1 : -1), 1.8, 1.8, i % 2 ? tint : hex(0xF8F8F0));
+            for (int i = 0; i < 5; ++i)
+                ellipse_outline(img, 3 + i * 2.6, 8 + (i % 2 ? 1 : -1), 1.8, 1.8, i % 2 ? tint : hex(0xF8F8F0));
             break;
         case Thing::Spool:
             R(3, 3, 10, 2, wood), R(3, 12, 10, 2, wood), R(4, 5, 8, 7, tint);
@@ -375,7 +685,8 @@ void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
             L(12, 9, 15, 14, tint);
             break;
         case Thing::Feather:
-            P({{2, 15}, {4, 9}, {9, 3}, {14, 1}, {12, 6}, {7, 12}}, tint), L(2, 15, 13, 2, lo), P({{2, 15}, {4, 9}, {5, 11}}, hi);
+            P({{2, 15}, {4, 9}, {9, 3}, {14, 1}, {12, 6}, {7, 12}}, tint), L(2, 15, 13, 2, lo),
+                P({{2, 15}, {4, 9}, {5, 11}}, hi);
             break;
         case Thing::Shell:
             P({{8, 3}, {15, 13}, {1, 13}}, tint), E(8, 13, 7, 2, tint);
@@ -385,17 +696,19 @@ void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
             P({{4, 15}, {2, 7}, {6, 1}, {10, 7}, {8, 15}}, tint), P({{6, 1}, {10, 7}, {6, 7}}, hi);
             P({{9, 15}, {11, 5}, {14, 8}, {13, 15}}, lo);
             break;
-        case Thing::Orb:
-            E(8, 8, 6, 6, with_alpha(tint, 90)), E(8, 8, 4.8, 4.8, tint), E(6, 6, 1.8, 1.5, white);
-            break;
+        case Thing::Orb: E(8, 8, 6, 6, with_alpha(tint, 90)), E(8, 8, 4.8, 4.8, tint), E(6, 6, 1.8, 1.5, white); break;
         case Thing::Flower:
-            for (int i = 0; i < 5; ++i) E(8 + 3.5 * std::cos(i * 1.2566), 7 + 3.5 * std::sin(i * 1.2566), 2.5, 2.5, tint);
+            for (int i = 0; i < 5; ++i)
+                E(8 + 3.5 * std::cos(i * 1.2566), 7 + 3.5 * std::sin(i * 1.2566), 2.5, 2.5, tint);
             E(8, 7, 2, 2, hex(0xF8D040)), L(8, 10, 8, 15, hex(0x58A048));
             break;
         case Thing::Tusk: P({{3, 15}, {5, 6}, {10, 1}, {8, 7}, {6, 15}}, tint), P({{5, 6}, {10, 1}, {7, 5}}, hi); break;
-        case Thing::Coin: E(8, 8, 6, 6, lo), E(8, 8, 5, 5, tint), ellipse_outline(img, 8, 8, 3, 3, hi), E(6, 6, 1, 1, white); break;
+        case Thing::Coin:
+            E(8, 8, 6, 6, lo), E(8, 8, 5, 5, tint), ellipse_outline(img, 8, 8, 3, 3, hi), E(6, 6, 1, 1, white);
+            break;
         case Thing::Key:
-            E(5, 6, 3.5, 3.5, tint), clear_ellipse(img, 5, 6, 1.5, 1.5), R(7, 5, 8, 2, tint), R(11, 7, 2, 3, tint), R(14, 7, 1, 2, tint);
+            E(5, 6, 3.5, 3.5, tint), clear_ellipse(img, 5, 6, 1.5, 1.5), R(7, 5, 8, 2, tint), R(11, 7, 2, 3, tint),
+                R(14, 7, 1, 2, tint);
             break;
         case Thing::Scroll:
             R(3, 3, 10, 10, hex(0xF0E0B8)), E(3, 8, 1.5, 5, hex(0xD8C090)), E(13, 8, 1.5, 5, hex(0xD8C090));
@@ -403,47 +716,80 @@ void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
             break;
         case Thing::Box: R(2, 5, 12, 10, tint), R(2, 5, 12, 3, hi), R(7, 5, 2, 10, gold); break;
         case Thing::Watch:
-            E(8, 9, 5.5, 5.5, tint), E(8, 9, 4, 4, hex(0xF8F8F0)), L(8, 9, 8, 6, dark), L(8, 9, 10, 10, dark), R(7, 1, 2, 3, tint);
+            E(8, 9, 5.5, 5.5, tint), E(8, 9, 4, 4, hex(0xF8F8F0)), L(8, 9, 8, 6, dark), L(8, 9, 10, 10, dark),
+                R(7, 1, 2, 3, tint);
             break;
         case Thing::Hourglass:
             R(3, 1, 10, 2, wood), R(3, 13, 10, 2, wood), P({{4, 3}, {12, 3}, {8, 8}}, hex(0xD8ECF0));
             P({{4, 13}, {12, 13}, {8, 8}}, hex(0xD8ECF0)), P({{5, 13}, {11, 13}, {8, 10}}, hex(0xE8C878));
             break;
         case Thing::Figure:
-            E(8, 4, 3, 3, tint), P({{4, 15}, {5, 8}, {11, 8}, {12, 15}}, tint), R(4, 15, 8, 1, lo), img.at(7, 4) = dark, img.at(9, 4) = dark;
+            E(8, 4, 3, 3, tint), P({{4, 15}, {5, 8}, {11, 8}, {12, 15}}, tint), R(4, 15, 8, 1, lo),
+                img.at(7, 4) = dark, img.at(9, 4) = dark;
             break;
         case Thing::Horseshoe:
-            ellipse_outline(img, 8, 8, 6, 6, tint), ellipse_outline(img, 8, 8, 5, 5, tint), clear_rect(img, 5, 12, 6, 4);
+            ellipse_outline(img, 8, 8, 6, 6, tint), ellipse_outline(img, 8, 8, 5, 5, tint),
+                clear_rect(img, 5, 12, 6, 4);
             break;
         case Thing::Anchor:
             R(7, 3, 2, 11, tint), ellipse_outline(img, 8, 2.5, 2, 2, tint), R(4, 5, 8, 2, tint);
             P({{2, 10}, {4, 14}, {8, 15}, {12, 14}, {14, 10}, {12, 12}, {8, 13}, {4, 12}}, tint);
             break;
-        case Thing::Spyglass: P({{1, 11}, {11, 3}, {14, 6}, {4, 14}}, gold), P({{1, 11}, {4, 8}, {7, 11}, {4, 14}}, wood), E(12.5, 4.5, 1.5, 1.5, hex(0x88C8F0)); break;
-        case Thing::Quill: P({{4, 15}, {6, 9}, {12, 1}, {14, 2}, {9, 10}}, tint), L(4, 15, 12, 3, lo), L(3, 15, 4, 13, dark); break;
+        case Thing::Spyglass:
+            P({{1, 11}, {11, 3}, {14, 6}, {4, 14}}, gold), P({{1, 11}, {4, 8}, {7, 11}, {4, 14}}, wood),
+                E(12.5, 4.5, 1.5, 1.5, hex(0x88C8F0));
+            break;
+        case Thing::Quill:
+            P({{4, 15}, {6, 9}, {12, 1}, {14, 2}, {9, 10}}, tint), L(4, 15, 12, 3, lo), L(3, 15, 4, 13, dark);
+            break;
         case Thing::Lantern:
             R(4, 4, 8, 10, hex(0x404048)), R(5, 5, 6, 8, tint), E(8, 9, 2, 3, white), R(6, 1, 4, 3, hex(0x404048));
             break;
-        case Thing::Fan: P({{8, 14}, {1, 5}, {4, 2}, {8, 1}, {12, 2}, {15, 5}}, tint); for (int x = 2; x < 15; x += 3) L(8, 14, x, 3, lo); break;
-        case Thing::Comb: R(2, 4, 12, 3, tint); for (int x = 2; x < 14; x += 2) L(x, 7, x, 12, tint); break;
-        case Thing::Ring: ellipse_outline(img, 8, 10, 4.5, 4.5, gold), ellipse_outline(img, 8, 10, 3.8, 3.8, gold), E(8, 4.5, 2.5, 2.5, tint), E(7.3, 3.8, 0.9, 0.9, white); break;
+        case Thing::Fan:
+            P({{8, 14}, {1, 5}, {4, 2}, {8, 1}, {12, 2}, {15, 5}}, tint);
+            for (int x = 2; x < 15; x += 3) L(8, 14, x, 3, lo);
+            break;
+        case Thing::Comb:
+            R(2, 4, 12, 3, tint);
+            for (int x = 2; x < 14; x += 2) L(x, 7, x, 12, tint);
+            break;
+        case Thing::Ring:
+            ellipse_outline(img, 8, 10, 4.5, 4.5, gold), ellipse_outline(img, 8, 10, 3.8, 3.8, gold),
+                E(8, 4.5, 2.5, 2.5, tint), E(7.3, 3.8, 0.9, 0.9, white);
+            break;
         case Thing::Crown:
             P({{2, 13}, {2, 5}, {5, 9}, {8, 3}, {11, 9}, {14, 5}, {14, 13}}, gold), R(2, 12, 12, 2, shade(gold, 0.3));
             E(8, 10, 1.3, 1.3, tint);
             break;
-        case Thing::Mirror: E(8, 6, 5, 5.5, hex(0x806850)), E(8, 6, 4, 4.5, tint), L(7, 4, 6, 6, white), R(7, 11, 2, 5, hex(0x806850)); break;
-        case Thing::Dice: R(3, 3, 10, 10, tint), R(3, 3, 10, 2, hi); for (auto [x, y] : {std::pair{5, 7}, {8, 8}, {11, 10}}) R(x - 1, y - 1, 2, 2, dark); break;
-        case Thing::Pouch: E(8, 10, 6, 5, tint), P({{4, 6}, {12, 6}, {10, 3}, {6, 3}}, tint), R(5, 6, 6, 1, gold); break;
+        case Thing::Mirror:
+            E(8, 6, 5, 5.5, hex(0x806850)), E(8, 6, 4, 4.5, tint), L(7, 4, 6, 6, white), R(7, 11, 2, 5, hex(0x806850));
+            break;
+        case Thing::Dice:
+            R(3, 3, 10, 10, tint), R(3, 3, 10, 2, hi);
+            for (auto [x, y] : {std::pair{5, 7}, {8, 8}, {11, 10}}) R(x - 1, y - 1, 2, 2, dark);
+            break;
+        case Thing::Pouch:
+            E(8, 10, 6, 5, tint), P({{4, 6}, {12, 6}, {10, 3}, {6, 3}}, tint), R(5, 6, 6, 1, gold);
+            break;
         case Thing::Gem: {
             int cut = int(seed % 3);
-            if (cut == 0) P({{4, 4}, {12, 4}, {15, 7}, {8, 15}, {1, 7}}, tint), P({{4, 4}, {12, 4}, {10, 7}, {6, 7}}, hi);
-            else if (cut == 1) E(8, 8, 5.5, 6.5, tint), E(6.5, 6, 2, 2.5, hi), P({{8, 2}, {11, 8}, {8, 14}, {5, 8}}, with_alpha(lo, 120));
-            else P({{3, 3}, {13, 3}, {13, 13}, {3, 13}}, tint), P({{5, 5}, {11, 5}, {11, 11}, {5, 11}}, hi), P({{3, 3}, {5, 5}, {5, 11}, {3, 13}}, lo);
+            if (cut == 0)
+                P({{4, 4}, {12, 4}, {15, 7}, {8, 15}, {1, 7}}, tint), P({{4, 4}, {12, 4}, {10, 7}, {6, 7}}, hi);
+            else if (cut == 1)
+                E(8, 8, 5.5, 6.5, tint), E(6.5, 6, 2, 2.5, hi),
+                    P({{8, 2}, {11, 8}, {8, 14}, {5, 8}}, with_alpha(lo, 120));
+            else
+                P({{3, 3}, {13, 3}, {13, 13}, {3, 13}}, tint), P({{5, 5}, {11, 5}, {11, 11}, {5, 11}}, hi),
+                    P({{3, 3}, {5, 5}, {5, 11}, {3, 13}}, lo);
             img.at(5, 5) = white;
             break;
         }
-        case Thing::Seed: E(8, 9, 4.5, 6, tint), E(7, 7, 1.5, 2.5, hi), L(8, 3, 9, 1, hex(0x58A048)), E(11, 2, 2, 1, hex(0x68B858)); break;
-        case Thing::Charm: L(8, 0, 8, 4, gold), E(8, 9, 5, 5.5, gold), E(8, 9, 3.8, 4.3, tint), E(7, 7.5, 1.2, 1.2, white); break;
+        case Thing::Seed:
+            E(8, 9, 4.5, 6, tint), E(7, 7, 1.5, 2.5, hi), L(8, 3, 9, 1, hex(0x58A048)), E(11, 2, 2, 1, hex(0x68B858));
+            break;
+        case Thing::Charm:
+            L(8, 0, 8, 4, gold), E(8, 9, 5, 5.5, gold), E(8, 9, 3.8, 4.3, tint), E(7, 7.5, 1.2, 1.2, white);
+            break;
         case Thing::Gear:
             for (int i = 0; i < 8; ++i) E(8 + 5.5 * std::cos(i * 0.785), 8 + 5.5 * std::sin(i * 0.785), 1.8, 1.8, tint);
             E(8, 8, 5, 5, tint), E(8, 8, 2, 2, lo);
@@ -458,14 +804,16 @@ void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
             break;
         }
         case Thing::Heart:
-            E(5.5, 6.5, 3.5, 3.5, tint), E(10.5, 6.5, 3.5, 3.5, tint), P({{2, 7.5}, {14, 7.5}, {8, 14.5}}, tint), E(5, 5.5, 1.3, 1.1, hi);
+            E(5.5, 6.5, 3.5, 3.5, tint), E(10.5, 6.5, 3.5, 3.5, tint), P({{2, 7.5}, {14, 7.5}, {8, 14.5}}, tint),
+                E(5, 5.5, 1.3, 1.1, hi);
             break;
         case Thing::Fossil:
             E(8, 8, 6.5, 6.5, hex(0xC8B890));
             for (int i = 0; i < 4; ++i) ellipse_outline(img, 8 + i * 0.5, 8 + i * 0.3, 6 - i * 1.5, 6 - i * 1.5, tint);
             break;
         case Thing::Spark:
-            for (int i = 0; i < 8; ++i) L(8, 8, 8 + int(7 * std::cos(i * 0.785)), 8 + int(7 * std::sin(i * 0.785)), tint);
+            for (int i = 0; i < 8; ++i)
+                L(8, 8, 8 + int(7 * std::cos(i * 0.785)), 8 + int(7 * std::sin(i * 0.785)), tint);
             E(8, 8, 3, 3, hi), E(8, 8, 1.5, 1.5, white);
             break;
         case Thing::Relic:
@@ -473,7 +821,8 @@ void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
             ellipse_outline(img, 8, 9, 3, 3, tint), L(8, 6, 8, 12, tint);
             break;
         case Thing::Pill:
-            E(8, 8, 6, 3.2, hex(0xF8F8F8)), P({{8, 4.8}, {14, 4.8}, {14, 11.2}, {8, 11.2}}, tint), E(13, 8, 1.5, 3.2, tint);
+            E(8, 8, 6, 3.2, hex(0xF8F8F8)), P({{8, 4.8}, {14, 4.8}, {14, 11.2}, {8, 11.2}}, tint),
+                E(13, 8, 1.5, 3.2, tint);
             E(5, 6.8, 1.6, 0.9, white);
             break;
         case Thing::Skull:
@@ -489,18 +838,43 @@ void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
 
 bool is_food(Thing t) {
     switch (t) {
-        case Thing::Meat: case Thing::Sausage: case Thing::Roast: case Thing::Jerky: case Thing::Carrot: case Thing::Root:
-        case Thing::Fish: case Thing::Bug: case Thing::Egg: case Thing::Omelette: case Thing::Cheese: case Thing::Pudding:
-        case Thing::Bread: case Thing::Cake: case Thing::Pie: case Thing::Candy: case Thing::Toffee: case Thing::Mushroom:
-        case Thing::Berry: case Thing::Fruit: case Thing::Nuts: case Thing::Skewer: case Thing::Dumpling: case Thing::Pancake:
-        case Thing::Sorbet: case Thing::Plate: case Thing::Rolls: case Thing::Ration: case Thing::Coal: case Thing::Badge:
-            return true;
+        case Thing::Meat:
+        case Thing::Sausage:
+        case Thing::Roast:
+        case Thing::Jerky:
+        case Thing::Carrot:
+        case Thing::Root:
+        case Thing::Fish:
+        case Thing::Bug:
+        case Thing::Egg:
+        case Thing::Omelette:
+        case Thing::Cheese:
+        case Thing::Pudding:
+        case Thing::Bread:
+        case Thing::Cake:
+        case Thing::Pie:
+        case Thing::Candy:
+        case Thing::Toffee:
+        case Thing::Mushroom:
+        case Thing::Berry:
+        case Thing::Fruit:
+        case Thing::Nuts:
+        case Thing::Skewer:
+        case Thing::Dumpling:
+        case Thing::Pancake:
+        case Thing::Sorbet:
+        case Thing::Plate:
+        case Thing::Rolls:
+        case Thing::Ration:
+        case Thing::Coal:
+        case Thing::Badge: return true;
         default: return false;
     }
 }
 
 bool is_drink(Thing t) {
-    return t == Thing::Cup || t == Thing::Bottle || t == Thing::Milk || t == Thing::Flask || t == Thing::Honey || t == Thing::Bowl;
+    return t == Thing::Cup || t == Thing::Bottle || t == Thing::Milk || t == Thing::Flask || t == Thing::Honey ||
+           t == Thing::Bowl;
 }
 
 // Takes bites out of a food picture: one for the bitten frame, most of it for the last.
@@ -518,7 +892,8 @@ void bite(Image& img, int stage, bool drink) {
     auto hole = [&](double cx, double cy, double r) {
         for (int y = 0; y < kItem; ++y)
             for (int x = 0; x < kItem; ++x)
-                if ((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy) <= r * r) img.at(x, y) = Rgba{0, 0, 0, 0};
+                if ((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy) <= r * r)
+                    img.at(x, y) = Rgba{0, 0, 0, 0};
     };
     hole(15, 3, 4.5);
     if (stage >= 2) {
@@ -554,8 +929,11 @@ Image item_picture(const ItemInfo& it) {
         blend_into(edged, frame, 0, 0);
         if (grade >= 1) {
             const Rgba y = hex(0xF8F0A0), w = hex(0xFFFFFF);
-            put(edged, 13, 0, y), put(edged, 12, 1, y), put(edged, 13, 1, w), put(edged, 14, 1, y), put(edged, 13, 2, y);
-            if (grade == 2) put(edged, 1, 13, y), put(edged, 0, 14, y), put(edged, 1, 14, w), put(edged, 2, 14, y), put(edged, 1, 15, y);
+            put(edged, 13, 0, y), put(edged, 12, 1, y), put(edged, 13, 1, w), put(edged, 14, 1, y),
+                put(edged, 13, 2, y);
+            if (grade == 2)
+                put(edged, 1, 13, y), put(edged, 0, 14, y), put(edged, 1, 14, w), put(edged, 2, 14, y),
+                    put(edged, 1, 15, y);
         }
         copy_into(strip, edged, f * kItem, 0);
     }
@@ -640,7 +1018,8 @@ Image egg_picture(int egg_types) {
             for (int y = 0; y < 32; ++y)
                 for (int x = 0; x < 32; ++x) {
                     double px = x + 0.5 - 16, py = y + 0.5 - 18;
-                    double rx = px * std::cos(tilt) + py * std::sin(tilt), ry = -px * std::sin(tilt) + py * std::cos(tilt);
+                    double rx = px * std::cos(tilt) + py * std::sin(tilt),
+                           ry = -px * std::sin(tilt) + py * std::cos(tilt);
                     double r = ry < 0 ? 9.0 : 10.0;
                     if ((rx * rx) / (r * r * 0.78) + (ry * ry) / (11.5 * 11.5) > 1.0) continue;
                     Rgba c = shell;
@@ -696,7 +1075,8 @@ Image attack_picture(const std::vector<std::pair<int, std::string>>& sprites) {
                 for (int i = 0; i < 3; ++i) ellipse_outline(frame, 5 + i * 3, 8, 4 - i, 4 - i, look.colour);
                 break;
             default:
-                for (int i = 0; i < 3; ++i) fill_ellipse(frame, 9 + i * 2.5, 8, 3.5 - i, 3 - i, with_alpha(look.colour, 140 - i * 30));
+                for (int i = 0; i < 3; ++i)
+                    fill_ellipse(frame, 9 + i * 2.5, 8, 3.5 - i, 3 - i, with_alpha(look.colour, 140 - i * 30));
                 fill_ellipse(frame, 6, 8, 4.8, 4.5, look.colour);
                 fill_ellipse(frame, 5, 7, 2.2, 2, light(look.colour, 0.7));
         }
@@ -716,11 +1096,16 @@ Image effect_picture(const std::string& name) {
     constexpr int kFrames = 6, kSize = 32;
     std::string n = lower(name);
     enum Style { Poof, Sparkle, Dispel, Smoke, Shatter } style = Poof;
-    if (n.find("spark") != std::string::npos || n.find("glitter") != std::string::npos) style = Sparkle;
-    else if (n.find("dispel") != std::string::npos || n.find("fade") != std::string::npos) style = Dispel;
-    else if (n.find("smoke") != std::string::npos || n.find("ash") != std::string::npos) style = Smoke;
-    else if (n.find("shatter") != std::string::npos || n.find("break") != std::string::npos) style = Shatter;
-    else if (n.find("poof") == std::string::npos) style = Style(hash_text(n) % 5);
+    if (n.find("spark") != std::string::npos || n.find("glitter") != std::string::npos)
+        style = Sparkle;
+    else if (n.find("dispel") != std::string::npos || n.find("fade") != std::string::npos)
+        style = Dispel;
+    else if (n.find("smoke") != std::string::npos || n.find("ash") != std::string::npos)
+        style = Smoke;
+    else if (n.find("shatter") != std::string::npos || n.find("break") != std::string::npos)
+        style = Shatter;
+    else if (n.find("poof") == std::string::npos)
+        style = Style(hash_text(n) % 5);
     Image img(kSize * kFrames, kSize);
     Dice d(hash_text(n, 3));
     for (int f = 0; f < kFrames; ++f) {
@@ -743,7 +1128,8 @@ Image effect_picture(const std::string& name) {
                     double a = i * 0.785 + t, r = 4 + 11 * t;
                     int x = int(16 + r * std::cos(a)), y = int(16 + r * std::sin(a));
                     Rgba c = i % 2 ? hex(0xF8E060, fade) : hex(0xFFFFFF, fade);
-                    put(fr, x, y, c), put(fr, x - 1, y, c), put(fr, x + 1, y, c), put(fr, x, y - 1, c), put(fr, x, y + 1, c);
+                    put(fr, x, y, c), put(fr, x - 1, y, c), put(fr, x + 1, y, c), put(fr, x, y - 1, c),
+                        put(fr, x, y + 1, c);
                     if (f < 3) put(fr, x, y - 2, c), put(fr, x, y + 2, c), put(fr, x - 2, y, c), put(fr, x + 2, y, c);
                 }
                 break;

@@ -34,9 +34,12 @@ void to_hsv(Rgba c, double& h, double& s, double& v) {
         h = 0;
         return;
     }
-    if (mx == r) h = (g - b) / d + (g < b ? 6 : 0);
-    else if (mx == g) h = (b - r) / d + 2;
-    else h = (r - g) / d + 4;
+    if (mx == r)
+        h = (g - b) / d + (g < b ? 6 : 0);
+    else if (mx == g)
+        h = (b - r) / d + 2;
+    else
+        h = (r - g) / d + 4;
     h /= 6;
 }
 
@@ -196,7 +199,8 @@ void fill_polygon(Image& img, const std::vector<Pt>& pts, Rgba c) {
         for (size_t i = 0; i < pts.size(); ++i) {
             const Pt& a = pts[i];
             const Pt& b = pts[(i + 1) % pts.size()];
-            if ((a.y <= sy && b.y > sy) || (b.y <= sy && a.y > sy)) xs.push_back(a.x + (sy - a.y) * (b.x - a.x) / (b.y - a.y));
+            if ((a.y <= sy && b.y > sy) || (b.y <= sy && a.y > sy))
+                xs.push_back(a.x + (sy - a.y) * (b.x - a.x) / (b.y - a.y));
         }
         std::sort(xs.begin(), xs.end());
         for (size_t i = 0; i + 1 < xs.size(); i += 2)

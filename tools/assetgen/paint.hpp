@@ -85,7 +85,8 @@ struct Pt {
 void fill_polygon(Image& img, const std::vector<Pt>& pts, Rgba c);
 // Every pixel of `mask` that is not clear gets `c` (shape stamping).
 void copy_into(Image& dst, const Image& src, int dx, int dy, bool flip_h = false);
-void blend_into(Image& dst, const Image& src, int dx, int dy, bool flip_h = false, Rgba tint = Rgba{255, 255, 255, 255});
+void blend_into(Image& dst, const Image& src, int dx, int dy, bool flip_h = false,
+                Rgba tint = Rgba{255, 255, 255, 255});
 // Cut-out `w` x `h` at (x, y) of `src`.
 Image crop(const Image& src, int x, int y, int w, int h);
 Image upscale(const Image& src, int k);

@@ -10,7 +10,29 @@
 
 namespace nubra::assetgen {
 
-enum class Emblem { Flame, Drop, Leaf, Bolt, Snow, Rock, Gear, Wind, Moon, Sun, Skull, Eye, Ghost, Fang, Fist, Star, Bug, Note, Heart, Rift, Plain };
+enum class Emblem {
+    Flame,
+    Drop,
+    Leaf,
+    Bolt,
+    Snow,
+    Rock,
+    Gear,
+    Wind,
+    Moon,
+    Sun,
+    Skull,
+    Eye,
+    Ghost,
+    Fang,
+    Fist,
+    Star,
+    Bug,
+    Note,
+    Heart,
+    Rift,
+    Plain
+};
 
 struct TypeLook {
     Rgba colour;

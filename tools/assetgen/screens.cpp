@@ -63,8 +63,10 @@ void cursor_arrow(Image& img, int x, int y, bool cut) {
     for (int k = 0; k < 4; ++k)
         for (int j = -k; j <= k; ++j) {
             int px = x + 3 - k, py = y + 3 + j;
-            if (cut) put(img, px, py, Rgba{0, 0, 0, 0});
-            else blend(img, px, py, kInk);
+            if (cut)
+                put(img, px, py, Rgba{0, 0, 0, 0});
+            else
+                blend(img, px, py, kInk);
         }
 }
 
@@ -116,15 +118,19 @@ void draw_pages(Image& img, const ScreenRow& row) {
         int ox = int(f) * kW;
         frame_border(img, ox);
         std::vector<std::string> head;
-        if (!row.title.empty()) head.push_back(split_lines(row.title)[0] + ": " + row.choices[f]);
-        else head.push_back(row.choices[f]);
+        if (!row.title.empty())
+            head.push_back(split_lines(row.title)[0] + ": " + row.choices[f]);
+        else
+            head.push_back(row.choices[f]);
         banner(img, ox, 6, head);
         // Page dots and the arrows to the neighbouring pages.
         int total = int(n) * 7 - 3;
         int x0 = ox + kW / 2 - total / 2;
         for (size_t i = 0; i < n; ++i) {
-            if (i == f) fill_rect(img, x0 + int(i) * 7, kH - 12, 4, 4, kInk);
-            else rect_outline(img, x0 + int(i) * 7, kH - 12, 4, 4, kInkSoft);
+            if (i == f)
+                fill_rect(img, x0 + int(i) * 7, kH - 12, 4, 4, kInk);
+            else
+                rect_outline(img, x0 + int(i) * 7, kH - 12, 4, 4, kInkSoft);
         }
         if (f > 0)
             for (int k = 0; k < 4; ++k)
@@ -160,17 +166,21 @@ void draw_notice(Image& img, const ScreenRow& row, bool field) {
         fill_round_rect(img, 14, by, kW - 28, 16, 3, kInkFaint);
         round_rect_outline(img, 14, by, kW - 28, 16, 3, kInk);
         y = by + 26;
-        for (size_t i = 0; i < body.size(); ++i) draw_text_centred(img, kW / 2, y + int(i) * 11, fit(body[i], kW - 16, ink), ink);
+        for (size_t i = 0; i < body.size(); ++i)
+            draw_text_centred(img, kW / 2, y + int(i) * 11, fit(body[i], kW - 16, ink), ink);
         return;
     }
     int block = int(body.size()) * 11;
     int top = y + std::max(0, (kH - 8 - y - block) / 2);
     // Lines that name a value ("Token:") line up on the left; sentences are centred.
-    bool captions = std::any_of(body.begin(), body.end(), [](const std::string& s) { return !s.empty() && s.back() == ':'; });
+    bool captions =
+        std::any_of(body.begin(), body.end(), [](const std::string& s) { return !s.empty() && s.back() == ':'; });
     for (size_t i = 0; i < body.size(); ++i) {
         std::string ln = fit(body[i], kW - 20, ink);
-        if (captions) draw_text(img, 12, top + int(i) * 11, ln, ink);
-        else draw_text_centred(img, kW / 2, top + int(i) * 11, ln, ink);
+        if (captions)
+            draw_text(img, 12, top + int(i) * 11, ln, ink);
+        else
+            draw_text_centred(img, kW / 2, top + int(i) * 11, ln, ink);
     }
 }
 
@@ -208,15 +218,19 @@ void draw_cards(Image& img, const ScreenRow& row) {
             int cx = ox + kW / 2 + int((h - (houses - 1) / 2.0) * 36);
             int x = cx - w / 2, y = ground - hh;
             rect_outline(img, x, y, w, hh, kInk);
-            fill_polygon(img, {{double(x - 3), double(y)}, {double(cx), double(y - 10 - next(6))}, {double(x + w + 3), double(y)}},
-                         kInk);
+            fill_polygon(
+                img,
+                {{double(x - 3), double(y)}, {double(cx), double(y - 10 - next(6))}, {double(x + w + 3), double(y)}},
+                kInk);
             fill_rect(img, cx - 3, ground - 8, 6, 8, kInk);  // the door
             if (next(2)) fill_rect(img, x + 3, y + 3, 4, 4, kInkSoft);
             if (next(2)) fill_rect(img, x + w - 7, y + 3, 4, 4, kInkSoft);
         }
         // A tree or a well beside the houses, by the card's number.
-        if (f % 2) fill_ellipse(img, ox + 22, ground - 12, 6, 8, kInkSoft);
-        else rect_outline(img, ox + kW - 30, ground - 6, 8, 6, kInk);
+        if (f % 2)
+            fill_ellipse(img, ox + 22, ground - 12, 6, 8, kInkSoft);
+        else
+            rect_outline(img, ox + kW - 30, ground - 6, 8, 6, kInk);
     }
 }
 
@@ -225,12 +239,18 @@ void draw_cards(Image& img, const ScreenRow& row) {
 Image screen_picture(const ScreenRow& row) {
     int frames = row.style == "notice" || row.style == "field" ? 1 : std::max<int>(1, int(row.choices.size()));
     Image img(kW * frames, kH);
-    if (row.style == "pages") draw_pages(img, row);
-    else if (row.style == "cards") draw_cards(img, row);
-    else if (row.style == "notice") draw_notice(img, row, false);
-    else if (row.style == "field") draw_notice(img, row, true);
-    else if (row.choices.empty()) draw_notice(img, row, false);
-    else draw_list(img, row);
+    if (row.style == "pages")
+        draw_pages(img, row);
+    else if (row.style == "cards")
+        draw_cards(img, row);
+    else if (row.style == "notice")
+        draw_notice(img, row, false);
+    else if (row.style == "field")
+        draw_notice(img, row, true);
+    else if (row.choices.empty())
+        draw_notice(img, row, false);
+    else
+        draw_list(img, row);
     return img;
 }
 
@@ -376,7 +396,8 @@ void hills(Image& img, int ox, int w, int base, double amp, double freq, double 
     for (int x = 0; x < w; ++x) {
         double fx = double(x) / w;
         // Whole waves across the frame so wide landscapes tile.
-        int h = int(base - amp * (0.6 * std::sin(fx * 2 * 3.14159265 * freq + phase) + 0.4 * std::sin(fx * 2 * 3.14159265 * freq * 2 + phase * 1.7)));
+        int h = int(base - amp * (0.6 * std::sin(fx * 2 * 3.14159265 * freq + phase) +
+                                  0.4 * std::sin(fx * 2 * 3.14159265 * freq * 2 + phase * 1.7)));
         for (int y = std::max(0, h); y < kH; ++y) put(img, ox + x, y, y == h ? light(c, 0.25) : c);
     }
 }
@@ -387,7 +408,10 @@ void tree(Image& img, int x, int ground, int h, Rgba leaf, bool pine) {
         for (int k = 0; k < 3; ++k) {
             int top = ground - h + k * h / 5;
             int wdt = 4 + k * 3;
-            fill_polygon(img, {{double(x), double(top)}, {double(x - wdt), double(top + h / 3)}, {double(x + wdt + 1), double(top + h / 3)}},
+            fill_polygon(img,
+                         {{double(x), double(top)},
+                          {double(x - wdt), double(top + h / 3)},
+                          {double(x + wdt + 1), double(top + h / 3)}},
                          k % 2 ? leaf : shade(leaf, 0.12));
         }
     } else {
@@ -400,7 +424,10 @@ void tree(Image& img, int x, int ground, int h, Rgba leaf, bool pine) {
 void house(Image& img, int x, int ground, int w, int h, Rgba wall, Rgba roof, bool night) {
     fill_rect(img, x, ground - h, w, h, wall);
     rect_outline(img, x, ground - h, w, h, shade(wall, 0.5));
-    fill_polygon(img, {{double(x - 2), double(ground - h)}, {double(x + w / 2.0), double(ground - h - w / 2.0 - 2)}, {double(x + w + 2), double(ground - h)}},
+    fill_polygon(img,
+                 {{double(x - 2), double(ground - h)},
+                  {double(x + w / 2.0), double(ground - h - w / 2.0 - 2)},
+                  {double(x + w + 2), double(ground - h)}},
                  roof);
     fill_rect(img, x + w / 2 - 2, ground - 7, 4, 7, shade(wall, 0.55));
     Rgba win = night ? hex(0xF8E070) : hex(0x88B8E0);
@@ -438,7 +465,8 @@ Land land_of(const std::string& name, int id) {
     auto has = [&](const char* w) { return n.find(w) != std::string::npos; };
     if (has("forest") || has("wood") || has("jungle") || has("grove")) return Land::Forest;
     if (has("desert") || has("dune") || has("sand") || has("waste")) return Land::Desert;
-    if (has("sea") || has("ocean") || has("beach") || has("lake") || has("river") || has("coast") || has("reef") || has("port") || has("tide"))
+    if (has("sea") || has("ocean") || has("beach") || has("lake") || has("river") || has("coast") || has("reef") ||
+        has("port") || has("tide"))
         return Land::Water;
     if (has("mount") || has("peak") || has("hill") || has("cliff") || has("crag") || has("iron")) return Land::Mountain;
     if (has("cave") || has("cavern") || has("mine") || has("under") || has("deep") || has("hollow")) return Land::Cave;
@@ -448,10 +476,11 @@ Land land_of(const std::string& name, int id) {
     if (has("ruin") || has("city") || has("town") || has("temple") || has("tower")) return Land::Ruins;
     if (has("sky") || has("cloud") || has("heaven") || has("air")) return Land::Sky;
     if (has("rift") || has("void") || has("abyss") || has("dream")) return Land::Rift;
-    if (has("plain") || has("field") || has("meadow") || has("grass") || has("moss") || has("pebble")) return Land::Grass;
+    if (has("plain") || has("field") || has("meadow") || has("grass") || has("moss") || has("pebble"))
+        return Land::Grass;
     if (n.empty() && id == 8) return Land::Rift;
-    static const Land cycle[] = {Land::Grass, Land::Forest, Land::Desert, Land::Water, Land::Mountain, Land::Cave,
-                                 Land::Snow, Land::Volcano, Land::Rift, Land::Swamp, Land::Ruins, Land::Sky};
+    static const Land cycle[] = {Land::Grass, Land::Forest,  Land::Desert, Land::Water, Land::Mountain, Land::Cave,
+                                 Land::Snow,  Land::Volcano, Land::Rift,   Land::Swamp, Land::Ruins,    Land::Sky};
     return cycle[size_t(id) % 12];
 }
 
@@ -491,12 +520,14 @@ void landscape(Image& img, int ox, int w, Land land, bool night, uint64_t seed, 
                 fill_rect(img, x - 7, ground - 7, 6, 3, hex(0x4C9048));
                 fill_rect(img, x + 4, ground - 13, 3, 5, hex(0x4C9048));
             }
-            for (int i = 0; i < w / 4; ++i) put(img, ox + d.range(0, w - 1), d.range(ground + 2, kH - 1), hex(0xC8A060));
+            for (int i = 0; i < w / 4; ++i)
+                put(img, ox + d.range(0, w - 1), d.range(ground + 2, kH - 1), hex(0xC8A060));
             break;
         }
         case Land::Water: {
             sky(img, ox, w, night, hex(0x60A8F0), hex(0xC8E8F8), seed);
-            for (int i = 0; i < w / 50; ++i) fill_ellipse(img, ox + d.range(10, w - 10), d.range(12, 40), d.range(8, 14), 3.5, hex(0xF8FCFF, 200));
+            for (int i = 0; i < w / 50; ++i)
+                fill_ellipse(img, ox + d.range(10, w - 10), d.range(12, 40), d.range(8, 14), 3.5, hex(0xF8FCFF, 200));
             for (int y = 70; y < kH; ++y)
                 for (int x = 0; x < w; ++x) {
                     Rgba c = mix(hex(0x3890D0), hex(0x1C5898), double(y - 70) / (kH - 70));
@@ -515,11 +546,16 @@ void landscape(Image& img, int ox, int w, Land land, bool night, uint64_t seed, 
             for (int i = 0; i < peaks; ++i) {
                 double x = (i + 0.5) * w / peaks;
                 double hgt = d.real(40, 70);
-                fill_polygon(img, {{ox + x - 45, double(ground)}, {ox + x, ground - hgt}, {ox + x + 45, double(ground)}}, hex(0x7C7488));
-                fill_polygon(img, {{ox + x - 10, ground - hgt + 14}, {ox + x, ground - hgt}, {ox + x + 10, ground - hgt + 14}}, hex(0xF0F4F8));
+                fill_polygon(img,
+                             {{ox + x - 45, double(ground)}, {ox + x, ground - hgt}, {ox + x + 45, double(ground)}},
+                             hex(0x7C7488));
+                fill_polygon(
+                    img, {{ox + x - 10, ground - hgt + 14}, {ox + x, ground - hgt}, {ox + x + 10, ground - hgt + 14}},
+                    hex(0xF0F4F8));
             }
             fill_rect(img, ox, ground, w, kH - ground, hex(0x8C8070));
-            for (int i = 0; i < w / 20; ++i) fill_ellipse(img, ox + d.range(0, w), d.range(ground + 4, kH - 4), 3, 2, hex(0x6C6458));
+            for (int i = 0; i < w / 20; ++i)
+                fill_ellipse(img, ox + d.range(0, w), d.range(ground + 4, kH - 4), 3, 2, hex(0x6C6458));
             break;
         }
         case Land::Cave: {
@@ -530,7 +566,8 @@ void landscape(Image& img, int ox, int w, Land land, bool night, uint64_t seed, 
                 double hgt = d.real(8, 26);
                 fill_polygon(img, {{x - 5, 0}, {x, hgt}, {x + 5, 0}}, hex(0x4C4456));
             }
-            for (int i = 0; i < w / 40; ++i) fill_ellipse(img, ox + d.range(5, w - 5), d.range(30, 80), 2, 3, hex(0x70E0D0, 200));
+            for (int i = 0; i < w / 40; ++i)
+                fill_ellipse(img, ox + d.range(5, w - 5), d.range(30, 80), 2, 3, hex(0x70E0D0, 200));
             fill_rect(img, ox, ground, w, kH - ground, hex(0x463E4C));
             for (int x = 0; x < w; x += 3) put(img, ox + x, ground, hex(0x5C5464));
             break;
@@ -539,7 +576,9 @@ void landscape(Image& img, int ox, int w, Land land, bool night, uint64_t seed, 
             sky(img, ox, w, night, hex(0xA8C8E8), hex(0xE8F0F8), seed);
             hills(img, ox, w, 84, 10, cycles(130), d.real(0, 6), hex(0xDCE8F0));
             fill_rect(img, ox, ground, w, kH - ground, hex(0xF0F6FA));
-            for (int i = 0; i < w / 30; ++i) tree(img, ox + int((i + d.real(0.2, 0.8)) * w / (w / 30)), ground + 2, d.range(16, 26), hex(0x2C6848), true);
+            for (int i = 0; i < w / 30; ++i)
+                tree(img, ox + int((i + d.real(0.2, 0.8)) * w / (w / 30)), ground + 2, d.range(16, 26), hex(0x2C6848),
+                     true);
             for (int i = 0; i < w / 3; ++i) put(img, ox + d.range(0, w - 1), d.range(0, kH - 1), hex(0xFFFFFF, 200));
             break;
         }
@@ -549,7 +588,8 @@ void landscape(Image& img, int ox, int w, Land land, bool night, uint64_t seed, 
             int peaks = int(cycles(140));
             for (int i = 0; i < peaks; ++i) {
                 double x = ox + (i + 0.5) * w / peaks;
-                fill_polygon(img, {{x - 50, double(ground)}, {x - 8, 40}, {x + 8, 40}, {x + 50, double(ground)}}, hex(0x3A2A30));
+                fill_polygon(img, {{x - 50, double(ground)}, {x - 8, 40}, {x + 8, 40}, {x + 50, double(ground)}},
+                             hex(0x3A2A30));
                 fill_polygon(img, {{x - 6, 40}, {x + 6, 40}, {x + 3, 60}, {x - 2, 52}}, hex(0xF89030));
             }
             fill_rect(img, ox, ground, w, kH - ground, hex(0x2E2428));
@@ -669,7 +709,8 @@ Image room_upgrade() {
     Image img(kW, kH);
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
-            Rgba c = y < 92 ? mix(hex(0x485878), hex(0x5C6C88), double(y) / 92) : (((x / 12) + (y / 6)) % 2 ? hex(0x8890A0) : hex(0x7C8494));
+            Rgba c = y < 92 ? mix(hex(0x485878), hex(0x5C6C88), double(y) / 92)
+                            : (((x / 12) + (y / 6)) % 2 ? hex(0x8890A0) : hex(0x7C8494));
             if (y < 92 && x % 30 == 0) c = hex(0x3C4A66);
             put(img, x, y, c);
         }
@@ -685,7 +726,8 @@ Image room_upgrade() {
         fill_rect(img, x, 52, 36, 42, hex(0x3A4258));
         fill_rect(img, x + 4, 56, 28, 14, hex(0x203040));
         for (int i = 0; i < 4; ++i) fill_rect(img, x + 6 + i * 6, 60 + (i * 3) % 5, 3, 5, hex(0x58E070));
-        for (int i = 0; i < 3; ++i) fill_ellipse(img, x + 9 + i * 9, 80, 2.5, 2.5, i == 1 ? hex(0xF0C040) : hex(0xE05050));
+        for (int i = 0; i < 3; ++i)
+            fill_ellipse(img, x + 9 + i * 9, 80, 2.5, 2.5, i == 1 ? hex(0xF0C040) : hex(0xE05050));
     }
     return img;
 }

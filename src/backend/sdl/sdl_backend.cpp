@@ -136,8 +136,8 @@ public:
         if (!win || frame.w != frame_->w || frame.h != frame_->h) return;
         SDL_LockSurface(frame_);
         for (int y = 0; y < frame.h; ++y)
-            std::memcpy(static_cast<uint8_t*>(frame_->pixels) + y * frame_->pitch, &frame.px[size_t(y) * size_t(frame.w)],
-                        size_t(frame.w) * 4);
+            std::memcpy(static_cast<uint8_t*>(frame_->pixels) + y * frame_->pitch,
+                        &frame.px[size_t(y) * size_t(frame.w)], size_t(frame.w) * 4);
         SDL_UnlockSurface(frame_);
         SDL_BlitScaled(frame_, nullptr, win, nullptr);  // whole factors, nearest neighbour
         SDL_UpdateWindowSurface(window_);
@@ -195,9 +195,7 @@ public:
     void start_clock() { last_ = SDL_GetTicks64(); }
 
 private:
-    void send(Action a, bool down) {
-        game_.engine.handle(down ? InputEvent::press(a) : InputEvent::release(a));
-    }
+    void send(Action a, bool down) { game_.engine.handle(down ? InputEvent::press(a) : InputEvent::release(a)); }
 
     std::optional<Action> map_key(SDL_Keycode k, bool typing) {
         switch (k) {

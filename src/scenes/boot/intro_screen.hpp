@@ -12,8 +12,8 @@ namespace nubra {
 class IntroScreen : public Screen {
 public:
     using Screen::Screen;
-    static constexpr double kFirstPictureSeconds = 2.0;  // TavikTimer
-    static constexpr double kSecondPictureSeconds = 4.0; // NubraTimer
+    static constexpr double kFirstPictureSeconds = 2.0;   // TavikTimer
+    static constexpr double kSecondPictureSeconds = 4.0;  // NubraTimer
 
     void enter() override;
 

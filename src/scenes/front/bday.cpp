@@ -84,8 +84,8 @@ void BdayScreen::month_buttons(const engine::InputEvent& ev) {
 
 void BdayScreen::input(const engine::InputEvent& ev) {
     using engine::Action;
-    bool direction = ev.pressed(Action::Up) || ev.pressed(Action::Down) || ev.pressed(Action::Left) ||
-                     ev.pressed(Action::Right);
+    bool direction =
+        ev.pressed(Action::Up) || ev.pressed(Action::Down) || ev.pressed(Action::Left) || ev.pressed(Action::Right);
     if (direction) {
         if (global.Select == 0)
             day_buttons(ev);

@@ -3,8 +3,7 @@
 namespace nubra {
 
 void GamemenuScreen::enter() {
-    open("menu_menu", "res/screen/home_menu.png", 4, {"home", "player"},
-         {"data", "menu_setup", "omake_dex", "quit"});
+    open("menu_menu", "res/screen/home_menu.png", 4, {"home", "player"}, {"data", "menu_setup", "omake_dex", "quit"});
 }
 
 void GamemenuScreen::choose(int64_t entry) {

@@ -17,9 +17,9 @@ void HomePlayerScreen::enter() {
 
     Ref keeper = global.N()["Player"];
     build_clock();
-    auto& sprite = root().add<engine::Sprite>("res/species/" + std::to_string(keeper["Species"].i()) + "_" +
-                                                  std::to_string(keeper["Form"].i()) + ".png",
-                                              16, 2);
+    auto& sprite = root().add<engine::Sprite>(
+        "res/species/" + std::to_string(keeper["Species"].i()) + "_" + std::to_string(keeper["Form"].i()) + ".png", 16,
+        2);
     sprite.name = "Keeper";
     sprite.centered = true;
     sprite.x = HomeScreen::kHomeX;

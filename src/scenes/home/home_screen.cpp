@@ -11,7 +11,7 @@ using engine::Action;
 namespace {
 constexpr double kMarkerDx = 18, kMarkerDy = -18;
 constexpr engine::Rgba kTrack{138, 156, 104, 255};
-}
+}  // namespace
 
 Ref HomeScreen::me() { return home::creature(global, view_.Slot); }
 

@@ -10,7 +10,10 @@ void ReplaceStarterChooser::entry() {
 void ReplaceStarterChooser::back() { shell.beeper_cancel(); }
 
 void ReplaceStarterChooser::record() {
-    Value starter(Dict{{"Species", entry_id()}, {"Gender", gender_shown()}, {"Alt", colour_shown()}, {"Form", 1},
+    Value starter(Dict{{"Species", entry_id()},
+                       {"Gender", gender_shown()},
+                       {"Alt", colour_shown()},
+                       {"Form", 1},
                        {"Nickname", "Anon"}});
     clear_cells();
     global.Selected[0] = std::move(starter);

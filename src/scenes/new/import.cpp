@@ -31,8 +31,8 @@ void ImportScreen::enter() {
     // Read anew at every opening: the file may have changed since.
     const std::filesystem::path file = global.config().user_dir / "memory.tvk";
     if (auto text = read_text(file)) {
-        reading_ = read_memory(*text,
-                               {global.table("transfer"), global.table("species"), global.table("personalities")});
+        reading_ =
+            read_memory(*text, {global.table("transfer"), global.table("species"), global.table("personalities")});
     } else {
         reading_ = MemoryReading{};
         reading_.problems.push_back("the memory file cannot be read or is larger than 1 MiB");

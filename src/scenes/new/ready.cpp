@@ -11,8 +11,8 @@ constexpr double kSpriteY = 64;
 }  // namespace
 
 engine::Sprite& ReadyScreen::creature_sprite(double x, int64_t species, int64_t form, int64_t gender) {
-    auto& s = root().add<engine::Sprite>(
-        "res/species/" + std::to_string(species) + "_" + std::to_string(form) + ".png", 16, 2);
+    auto& s = root().add<engine::Sprite>("res/species/" + std::to_string(species) + "_" + std::to_string(form) + ".png",
+                                         16, 2);
     s.centered = true;
     s.x = x;
     s.y = kSpriteY;

@@ -27,7 +27,7 @@ Game::Game(engine::Backend& backend, const GameOptions& opts)
 
 void Game::start() {
     register_scenes(*this);
-    engine.start("scene_intro");
+    engine.start(std::string(stem::kIntro));
 }
 
 }  // namespace nubra

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/engine.hpp"
 #include "engine/script.hpp"
@@ -30,8 +31,8 @@ public:
     DragHandler drag;
 
     template <class T>
-    void add(const std::string& stem) {
-        engine.register_scene(stem, [this] { return std::make_unique<T>(*this); });
+    void add(std::string_view stem) {
+        engine.register_scene(std::string(stem), [this] { return std::make_unique<T>(*this); });
     }
     // Registers every screen and shows the first one.
     void start();

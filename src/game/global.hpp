@@ -12,6 +12,7 @@
 
 #include "core/tables.hpp"
 #include "core/value.hpp"
+#include "game/screen_names.hpp"
 
 namespace nubra {
 
@@ -48,7 +49,7 @@ public:
     Ref T() { return Ref(&Tavik, &default_tavik_cache()); }
 
     // Transient members.
-    std::string Screen = "launch";
+    std::string Screen{label::kLaunch};
     int64_t Select = 0;
     Value Selected;  // whole-number keys 0..19
     bool isActionable = false;

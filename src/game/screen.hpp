@@ -9,6 +9,7 @@
 
 #include "engine/scene.hpp"
 #include "game/game.hpp"
+#include "game/screen_names.hpp"
 
 namespace nubra {
 
@@ -34,7 +35,7 @@ protected:
     // save, load, in that order of lists. False (and no beep) when none holds it.
     bool entry_beep(Names accept, Names cancel = {}, Names save = {}, Names load = {});
     // Writes the screen's own name and puts the cursor on 0.
-    void enter_as(const std::string& name) {
+    void enter_as(std::string_view name) {
         global.Screen = name;
         global.Select = 0;
     }
@@ -43,7 +44,10 @@ protected:
     void enter_keeping_caller() { global.Select = 0; }
     // The screen's action is done: its name with "_ok" tells the screen it returns
     // to that this is no plain return. Written just before the switch back.
-    void mark_done(const std::string& name) { global.Screen = name + "_ok"; }
+    void mark_done(std::string_view name) {
+        global.Screen = name;
+        global.Screen += "_ok";
+    }
 
     // The screen's picture: one frame per choice (or per state), laid out left to
     // right; it shows the cursor's frame.
@@ -64,14 +68,14 @@ protected:
     // A label in the device's font, in screen coordinates.
     engine::Label& text(const std::string& s, double x, double y, engine::Rgba color = kInk);
 
-    void go(const std::string& stem) { engine().change_scene(stem); }
+    void go(std::string_view stem) { engine().change_scene(std::string(stem)); }
     // To the window size screen; a phone's window is the whole display, so there
     // the choice is refused with the cancel beep.
     void go_window_size() {
         if (engine().platform() == "Android")
             shell.beeper_cancel();
         else
-            go("scene_size");
+            go(stem::kSize);
     }
 };
 

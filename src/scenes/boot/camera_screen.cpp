@@ -5,7 +5,7 @@ namespace nubra {
 void CameraScreen::enter() {
     // The title menu then takes the player as coming straight from the boot. The
     // cursor stays where the boot left it (0).
-    global.Screen = "intro";
+    global.Screen = label::kIntro;
     show_list("res/screen/camera.png", kPositions);
 }
 
@@ -16,7 +16,7 @@ void CameraScreen::input(const engine::InputEvent& ev) {
         shell.camera_full();
     else if (global.Select == 2)
         shell.camera_wide();
-    go("scene_menu");
+    go(stem::kMenu);
 }
 
 }  // namespace nubra

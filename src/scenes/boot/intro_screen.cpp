@@ -3,7 +3,7 @@
 namespace nubra {
 
 void IntroScreen::enter() {
-    enter_as("intro");
+    enter_as(label::kIntro);
     show_picture("res/screen/_intro_1.png", 1);
     after(kFirstPictureSeconds, [this] { on_tavik_timer(); });
 }
@@ -29,12 +29,12 @@ void IntroScreen::on_nubra_timer() {
     using engine::Action;
     if (engine().is_held(Action::Accept) && engine().is_held(Action::Cancel)) {
         // The reset tools: the icons stay lit and this boot saves nothing.
-        go("scene_reset");
+        go(stem::kReset);
         return;
     }
     shell.icon_off();
     global.save_core();
-    go(global.config().platform == "Android" ? "scene_camera" : "scene_menu");
+    go(global.config().platform == "Android" ? stem::kCamera : stem::kMenu);
 }
 
 }  // namespace nubra

@@ -31,14 +31,14 @@ void DeathScreen::enter() {
 
 void DeathScreen::finish() {
     if (slot_ >= 0) death_active(global, slot_);
-    global.Screen = "play";
+    global.Screen = label::kPlay;
     Ref active = global.N()["Core"]["Active"];
     active.set(Value(-1));
     if (int64_t next = last_living_slot(global); next >= 0) {
         active.set(Value(next));
-        go("scene_home");
+        go(stem::kHome);
     } else {
-        go("scene_replace_starter");
+        go(stem::kReplaceStarter);
     }
 }
 

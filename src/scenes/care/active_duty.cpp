@@ -6,10 +6,10 @@ using care::Discipline;
 
 void DutyScreen::enter() {
     slot_ = find_active("Discipline");
-    const bool praise = came_from({"duty_praise"});
-    if (slot_ < 0 || !(praise || came_from({"duty_scold"}))) {
-        global.Screen = "gear";
-        go("scene_home");
+    const bool praise = came_from({label::kDutyPraise});
+    if (slot_ < 0 || !(praise || came_from({label::kDutyScold}))) {
+        global.Screen = label::kGear;
+        go(stem::kHome);
         return;
     }
     show_creature();
@@ -54,8 +54,8 @@ void DutyScreen::enter() {
 
 void DutyScreen::finish() {
     care::discipline(case_, me(), care::temper(global, me()));
-    global.Screen = "gear";
-    go("scene_home");
+    global.Screen = label::kGear;
+    go(stem::kHome);
 }
 
 }  // namespace nubra

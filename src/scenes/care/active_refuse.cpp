@@ -8,8 +8,8 @@ void RefuseScreen::enter() {
     shell.beeper_cancel();
     slot_ = find_active("Refusal");
     if (slot_ < 0) {
-        global.Screen = "gear";
-        go("scene_home");
+        global.Screen = label::kGear;
+        go(stem::kHome);
         return;
     }
     show_creature();
@@ -22,8 +22,8 @@ void RefuseScreen::enter() {
     }
     seq.then([this] {
            care::mark_refused(me());
-           global.Screen = "gear";
-           go("scene_home");
+           global.Screen = label::kGear;
+           go(stem::kHome);
        })
         .start();
 }

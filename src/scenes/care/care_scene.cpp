@@ -47,15 +47,15 @@ void CareScene::show_marker(const std::string& animation) {
 }
 
 void CareScene::return_to_item_list(const std::string& opener, const char* handed) {
-    if (opener == "gear_care") {
-        global.Screen = "gear";
-        go("scene_gear_care");
-    } else if (opener == "stock_menu") {
-        go("scene_gear_item");
+    if (opener == label::kGearCare) {
+        global.Screen = label::kGear;
+        go(stem::kGearCare);
+    } else if (opener == label::kStockMenu) {
+        go(stem::kGearItem);
     } else {
         console().err(std::string(handed) + " from \"" + opener + "\", which it cannot return to; going home");
-        global.Screen = "gear";
-        go("scene_home");
+        global.Screen = label::kGear;
+        go(stem::kHome);
     }
 }
 

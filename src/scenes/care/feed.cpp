@@ -77,9 +77,9 @@ void FeedScreen::finish() {
 }
 
 void FeedScreen::leave() {
-    if (opener_ == "eatery_menu") {
-        global.Screen = "eatery_feed";
-        go("scene_home_eatery");
+    if (opener_ == label::kEateryMenu) {
+        global.Screen = label::kEateryFeed;
+        go(stem::kHomeEatery);
     } else {
         return_to_item_list(opener_, "Meal opened");
     }

@@ -20,8 +20,8 @@ void spend(Ref supply, int64_t n) {
 }  // namespace
 
 void GearCareScreen::enter() {
-    if (came_from({"gear"})) shell.beeper_accept();
-    enter_as("gear_care");
+    if (came_from({label::kGear})) shell.beeper_accept();
+    enter_as(label::kGearCare);
     show_list("res/screen/gear_care.png", 3);
     own_ = &text("", 12, 110);
     own_->name = "Own";
@@ -41,7 +41,7 @@ void GearCareScreen::input(const engine::InputEvent& ev) {
     if (ev.pressed(engine::Action::Accept))
         accept();
     else if (ev.pressed(engine::Action::Cancel))
-        go("scene_gear");
+        go(stem::kGear);
 }
 
 void GearCareScreen::accept() {
@@ -55,13 +55,13 @@ void GearCareScreen::accept() {
     const int64_t status = core["Status"].i();
     const char* supply = nullptr;
     int64_t cost = 1;
-    const char* target = "scene_care_cure";
+    std::string_view target = stem::kCareCure;
     switch (global.Select) {
         case 0:
             if (!core["isActionable"].b()) return shell.beeper_cancel();
             supply = "Food";
             cost = care::kRationCost;
-            target = "scene_feed";
+            target = stem::kFeed;
             break;
         case 1:
             if (status != 1 && status != 2) return shell.beeper_cancel();
@@ -76,8 +76,8 @@ void GearCareScreen::accept() {
     // The supply is checked before the roll, so a press without it never marks the creature.
     if (currency[supply].r() < double(cost)) return shell.beeper_cancel();
     if (!care::obedience_roll(global, c)) {
-        global.Screen = "duty_reject";
-        go("scene_active_refuse");
+        global.Screen = label::kDutyReject;
+        go(stem::kActiveRefuse);
         return;
     }
     if (global.Select == 0) global.Selected[1] = Value(care::kRationItem);

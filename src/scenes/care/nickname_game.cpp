@@ -13,13 +13,13 @@ constexpr int64_t kCartonSlots = 10;
 constexpr int64_t kTrayOffers = 5;
 
 const char* prompt_for(const std::string& caller) {
-    if (caller == "active_menu") return "New name?";
-    if (caller == "player_menu") return "Your new name?";
-    if (caller == "carton_menu") return "Hatchling's name?";
-    if (caller == "recruit_invader") return "Recruit's name?";
-    if (caller == "replace_starter") return "Partner's name?";
-    if (caller == "adopt_menu") return "Adoptee's name?";
-    if (caller == "special_tc") return "Whom to call back?";
+    if (caller == label::kActiveMenu) return "New name?";
+    if (caller == label::kPlayerMenu) return "Your new name?";
+    if (caller == label::kCartonMenu) return "Hatchling's name?";
+    if (caller == label::kRecruitInvader) return "Recruit's name?";
+    if (caller == label::kReplaceStarter) return "Partner's name?";
+    if (caller == label::kAdoptMenu) return "Adoptee's name?";
+    if (caller == label::kSpecialTc) return "Whom to call back?";
     return "";
 }
 }  // namespace
@@ -36,11 +36,11 @@ void NamingScreen::enter() {
     engine().focus_text(field_);
 
     int64_t species = -1;
-    if (came_from({"carton_menu"})) {
+    if (came_from({label::kCartonMenu})) {
         gender_ = rng().range(0, 1);
         alt_ = rng().range(0, 1);
         species = global.N()["Carton"][Key(global.Selected[0].i())]["ID"].i();
-    } else if (came_from({"adopt_menu"})) {
+    } else if (came_from({label::kAdoptMenu})) {
         const int64_t at = global.Selected[0].i();
         Ref tray = global.N()["Tray"]["Adopt"];
         gender_ = tray["Gender"].get().at(size_t(std::max<int64_t>(at, 0))).i();
@@ -96,7 +96,7 @@ void NamingScreen::place(int64_t slot, const Value& species, const Value& gender
 }
 
 // The newcomer is named and, unless it is a recruit, becomes the active creature.
-void NamingScreen::welcome(int64_t slot, const char* screen, const char* stem) {
+void NamingScreen::welcome(int64_t slot, std::string_view screen, std::string_view stem) {
     global.N()["Party"][Key(slot)]["Core"]["Nickname"].set(Value(field_->text));
     global.Screen = screen;
     go(stem);
@@ -107,19 +107,19 @@ void NamingScreen::accept() {
     Ref party = global.N()["Party"];
     Ref active = global.N()["Core"]["Active"];
 
-    if (came_from({"active_menu"})) {
+    if (came_from({label::kActiveMenu})) {
         const int64_t slot = global.Selected[0].i();
         if (slot < 1 || slot > kPartySlots || party[Key(slot)]["Core"]["Species"].i() == -1)
             return refuse_handover("party slot " + std::to_string(slot) + " holds no creature");
         party[Key(slot)]["Core"]["Nickname"].set(Value(name));
-        go("scene_info_profile");
-    } else if (came_from({"player_menu"})) {
+        go(stem::kInfoProfile);
+    } else if (came_from({label::kPlayerMenu})) {
         global.N()["Player"]["Nickname"].set(Value(name));
         // Back on the keeper's profile as if opened from the keeper's menu, so that its
         // cancel leads somewhere.
-        global.Screen = "info_player";
-        go("scene_info_profile_player");
-    } else if (came_from({"carton_menu"})) {
+        global.Screen = label::kInfoPlayer;
+        go(stem::kInfoProfilePlayer);
+    } else if (came_from({label::kCartonMenu})) {
         const int64_t egg = global.Selected[0].i();
         const Value& species = global.N()["Carton"][Key(egg)]["ID"].get();
         if (egg < 1 || egg > kCartonSlots || !known_species(species))
@@ -129,16 +129,16 @@ void NamingScreen::accept() {
         place(slot, species, Value(gender_), Value(alt_), Value(1));
         generate_hatchling(global, slot);
         active.set(Value(slot));
-        welcome(slot, "gear", "scene_home");
-    } else if (came_from({"recruit_invader"})) {
+        welcome(slot, label::kGear, stem::kHome);
+    } else if (came_from({label::kRecruitInvader})) {
         const Value& enc = global.TempData["Encounter"];
         if (!known_species(enc["Species"])) return refuse_handover("the encounter is no creature");
         const int64_t slot = find_slot();
         if (slot < 0) return;
         place(slot, enc["Species"], enc["Gender"], enc["Alt"], enc["Form"]);
         generate_invader(global, slot);
-        welcome(slot, "venture_encounter", "scene_venture");
-    } else if (came_from({"replace_starter"})) {
+        welcome(slot, label::kVentureEncounter, stem::kVenture);
+    } else if (came_from({label::kReplaceStarter})) {
         const Value starter = global.Selected[0];
         if (!known_species(starter["Species"])) return refuse_handover("no starter was chosen");
         const int64_t slot = find_slot();
@@ -146,8 +146,8 @@ void NamingScreen::accept() {
         place(slot, starter["Species"], starter["Gender"], starter["Alt"], starter["Form"]);
         generate_starter_replacement(global, slot);
         active.set(Value(slot));
-        welcome(slot, "info", "scene_home");
-    } else if (came_from({"adopt_menu"})) {
+        welcome(slot, label::kInfo, stem::kHome);
+    } else if (came_from({label::kAdoptMenu})) {
         const int64_t at = global.Selected[0].i();
         Ref tray = global.N()["Tray"]["Adopt"];
         const Value& species = tray["Species"].get().at(size_t(std::max<int64_t>(at, 0)));
@@ -165,8 +165,8 @@ void NamingScreen::accept() {
             money.set(Value(money.r() - price.r()));
         global.clear_selected();
         active.set(Value(slot));
-        welcome(slot, "info", "scene_home");
-    } else if (came_from({"special_tc"})) {
+        welcome(slot, label::kInfo, stem::kHome);
+    } else if (came_from({label::kSpecialTc})) {
         call_back(name);
     }
 }
@@ -187,7 +187,7 @@ void NamingScreen::call_back(const std::string& name) {
         // Its twin is still in the party: both are lost.
         if (!delete_creature_file(file->path)) return shell.beeper_cancel();
         active.set(Value(s));
-        go("scene_active_death");
+        go(stem::kActiveDeath);
         return;
     }
     const int64_t slot = find_slot();
@@ -196,24 +196,24 @@ void NamingScreen::call_back(const std::string& name) {
     if (!delete_creature_file(file->path)) return shell.beeper_cancel();
     party[Key(slot)].set(std::move(file->record));
     active.set(Value(slot));
-    go("scene_active_call");
+    go(stem::kActiveCall);
 }
 
 void NamingScreen::cancel() {
-    if (came_from({"active_menu"})) {
-        go("scene_info_profile");
-    } else if (came_from({"player_menu"})) {
-        global.Screen = "info_player";
-        go("scene_info_profile_player");
-    } else if (came_from({"carton_menu"})) {
-        go("scene_gear_carton");
-    } else if (came_from({"recruit_invader"})) {
-        go("scene_venture_recruit");
-    } else if (came_from({"adopt_menu"})) {
-        go("scene_store_adopt");
-    } else if (came_from({"special_tc"})) {
-        global.Screen = "tc_nickname";
-        go("scene_special_tc");
+    if (came_from({label::kActiveMenu})) {
+        go(stem::kInfoProfile);
+    } else if (came_from({label::kPlayerMenu})) {
+        global.Screen = label::kInfoPlayer;
+        go(stem::kInfoProfilePlayer);
+    } else if (came_from({label::kCartonMenu})) {
+        go(stem::kGearCarton);
+    } else if (came_from({label::kRecruitInvader})) {
+        go(stem::kVentureRecruit);
+    } else if (came_from({label::kAdoptMenu})) {
+        go(stem::kStoreAdopt);
+    } else if (came_from({label::kSpecialTc})) {
+        global.Screen = label::kTcNickname;
+        go(stem::kSpecialTc);
     }
 }
 

@@ -28,7 +28,7 @@ private:
     // Refuses an accept whose hand-over from the caller names nothing that exists.
     void refuse_handover(const std::string& what);
     bool known_species(const Value& species) const;
-    void welcome(int64_t slot, const char* screen, const char* stem);
+    void welcome(int64_t slot, std::string_view screen, std::string_view stem);
     void call_back(const std::string& name);
 
     engine::TextField* field_ = nullptr;

@@ -11,8 +11,8 @@ constexpr int kEnds[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 int BdayScreen::month_length(int month) { return kEnds[std::clamp(month, 1, 12) - 1]; }
 
 void BdayScreen::enter() {
-    entry_beep({"user"});
-    enter_as("birthday");
+    entry_beep({label::kUser});
+    enter_as(label::kBirthday);
     show_list("res/screen/setup_birthday.png", 2);
     // Each value on its own row of the picture, right of the row's word.
     day_text_ = &text("", 120, 63);
@@ -102,12 +102,12 @@ void BdayScreen::input(const engine::InputEvent& ev) {
             birth["Day"].set(day_);
             birth["Month"].set(month_);
             global.save_core();
-            mark_done("birthday");
-            go("scene_user");
+            mark_done(label::kBirthday);
+            go(stem::kUser);
         }
     } else if (ev.pressed(Action::Cancel)) {
         if (global.Select == 0)
-            go("scene_user");
+            go(stem::kUser);
         else
             mark_field(0);
     }

@@ -7,7 +7,7 @@ namespace nubra {
 
 class BgmScreen : public SoundSwitch {
 public:
-    explicit BgmScreen(Game& g) : SoundSwitch(g, Target::Music, "scene_sound") {}
+    explicit BgmScreen(Game& g) : SoundSwitch(g, Target::Music, stem::kSound) {}
     void enter() override { enter_switch(false); }
 };
 

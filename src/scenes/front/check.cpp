@@ -20,7 +20,7 @@ std::string CheckScreen::plain(const Value& v) {
 
 void CheckScreen::enter() {
     shell.beeper_accept();
-    enter_as("check");
+    enter_as(label::kCheck);
     show_picture("res/screen/setup_check.png", 1);
     Ref core = global.T()["Core"];
     const std::pair<const char*, std::string> rows[] = {
@@ -38,7 +38,7 @@ void CheckScreen::enter() {
 }
 
 void CheckScreen::input(const engine::InputEvent& ev) {
-    if (ev.pressed(engine::Action::Cancel)) go("scene_setup");
+    if (ev.pressed(engine::Action::Cancel)) go(stem::kSetup);
 }
 
 }  // namespace nubra

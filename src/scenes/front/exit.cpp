@@ -3,8 +3,8 @@
 namespace nubra {
 
 void ExitScreen::enter() {
-    entry_beep({}, {"menu"});
-    enter_as("exit");
+    entry_beep({}, {label::kMenu});
+    enter_as(label::kExit);
     show_list("res/screen/title_exit.png", 2);
 }
 
@@ -15,9 +15,9 @@ void ExitScreen::input(const engine::InputEvent& ev) {
         if (global.Select == 0)
             engine().quit();  // at once, nothing saved
         else
-            go("scene_menu");
+            go(stem::kMenu);
     } else if (ev.pressed(Action::Cancel)) {
-        go("scene_menu");
+        go(stem::kMenu);
     }
 }
 

@@ -5,8 +5,8 @@
 namespace nubra {
 
 void LoadScreen::enter() {
-    entry_beep({"menu"});
-    enter_as("load");
+    entry_beep({label::kMenu});
+    enter_as(label::kLoad);
     show_list("res/screen/title_load.png", 2);
 }
 
@@ -22,7 +22,7 @@ void LoadScreen::input(const engine::InputEvent& ev) {
     } else if (ev.pressed(Action::Cancel)) {
         // Backing out after a read leaves nothing of that slot behind for a new game.
         if (loaded_) global.Nubra = Global::default_nubra();
-        go("scene_menu");
+        go(stem::kMenu);
     }
 }
 
@@ -30,7 +30,7 @@ bool LoadScreen::load_save(const std::filesystem::path& file) {
     if (!recall_slot(global, shell, file)) return false;
     loaded_ = true;
     // Each read starts its own wait; the first to run out enters the home screen.
-    after(kWait, [this] { go("scene_home"); });
+    after(kWait, [this] { go(stem::kHome); });
     return true;
 }
 

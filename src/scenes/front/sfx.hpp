@@ -7,7 +7,7 @@ namespace nubra {
 
 class SfxScreen : public SoundSwitch {
 public:
-    explicit SfxScreen(Game& g) : SoundSwitch(g, Target::Effects, "scene_sound") {}
+    explicit SfxScreen(Game& g) : SoundSwitch(g, Target::Effects, stem::kSound) {}
     void enter() override { enter_switch(false); }
 };
 

@@ -13,19 +13,19 @@ void SizeScreen::input(const engine::InputEvent& ev) {
     if (list_buttons(ev)) return;
     if (ev.pressed(Action::Accept)) {
         if (global.Select >= 0 && global.Select < 4) engine().set_window_scale(int(global.Select) + 1);
-        if (came_from({"setup"})) {
-            global.Screen = "size";
-            go("scene_setup");
-        } else if (came_from({"menu_setup"})) {
-            global.Screen = "game_size";
-            go("scene_menu_setup");
+        if (came_from({label::kSetup})) {
+            global.Screen = label::kSize;
+            go(stem::kSetup);
+        } else if (came_from({label::kMenuSetup})) {
+            global.Screen = label::kGameSize;
+            go(stem::kMenuSetup);
         }
     } else if (ev.pressed(Action::Cancel)) {
         // Back with the caller's name untouched: the menu greets it silently.
-        if (came_from({"setup"}))
-            go("scene_setup");
-        else if (came_from({"menu_setup"}))
-            go("scene_menu_setup");
+        if (came_from({label::kSetup}))
+            go(stem::kSetup);
+        else if (came_from({label::kMenuSetup}))
+            go(stem::kMenuSetup);
     }
 }
 

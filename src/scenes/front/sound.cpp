@@ -4,8 +4,8 @@ namespace nubra {
 
 void SoundScreen::enter() {
     // A stored switch is greeted like a step forward here.
-    bool listed = entry_beep({"setup", "bgm_ok", "sfx_ok"}, {"bgm", "sfx"});
-    global.Screen = "sound";
+    bool listed = entry_beep({label::kSetup, label::kBgmOk, label::kSfxOk}, {label::kBgm, label::kSfx});
+    global.Screen = label::kSound;
     if (listed) global.Select = 0;
     show_list("res/screen/setup_sound.png", 2);
 }
@@ -15,11 +15,11 @@ void SoundScreen::input(const engine::InputEvent& ev) {
     if (list_buttons(ev)) return;
     if (ev.pressed(Action::Accept)) {
         if (global.Select == 0)
-            go("scene_bgm");
+            go(stem::kBgm);
         else if (global.Select == 1)
-            go("scene_sfx");
+            go(stem::kSfx);
     } else if (ev.pressed(Action::Cancel)) {
-        go("scene_setup");
+        go(stem::kSetup);
     }
 }
 

@@ -3,8 +3,8 @@
 namespace nubra {
 
 void SoundSwitch::enter_switch(bool cursor_always) {
-    bool from_menu = entry_beep({"sound"});
-    global.Screen = target_ == Target::Music ? "bgm" : "sfx";
+    bool from_menu = entry_beep({label::kSound});
+    global.Screen = target_ == Target::Music ? label::kBgm : label::kSfx;
     if (from_menu || cursor_always) global.Select = 0;
     show_list(target_ == Target::Music ? "res/screen/setup_bgm.png" : "res/screen/setup_sfx.png", 2);
 }
@@ -21,11 +21,11 @@ void SoundSwitch::input(const engine::InputEvent& ev) {
 
 void SoundSwitch::store(bool on) {
     if (target_ == Target::Music) {
-        mark_done("bgm");
+        mark_done(label::kBgm);
         global.T()["Core"]["Music"].set(on);
         on ? shell.unmute_music() : shell.mute_music();
     } else {
-        mark_done("sfx");
+        mark_done(label::kSfx);
         global.T()["Core"]["SFX"].set(on);
         on ? shell.unmute_sfx() : shell.mute_sfx();
     }

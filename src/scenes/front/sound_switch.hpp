@@ -10,7 +10,7 @@ namespace nubra {
 class SoundSwitch : public Screen {
 public:
     enum class Target { Music, Effects };
-    SoundSwitch(Game& g, Target target, std::string back) : Screen(g), target_(target), back_(std::move(back)) {}
+    SoundSwitch(Game& g, Target target, std::string_view back) : Screen(g), target_(target), back_(back) {}
     void input(const engine::InputEvent& ev) override;
 
 protected:
@@ -21,7 +21,7 @@ protected:
 private:
     void store(bool on);
     Target target_;
-    std::string back_;  // the sound menu to return to
+    std::string_view back_;  // the sound menu to return to
 };
 
 }  // namespace nubra

@@ -3,8 +3,8 @@
 namespace nubra {
 
 void UserScreen::enter() {
-    entry_beep({"setup"}, {"username", "birthday"}, {"username_ok", "birthday_ok"});
-    enter_as("user");
+    entry_beep({label::kSetup}, {label::kUsername, label::kBirthday}, {label::kUsernameOk, label::kBirthdayOk});
+    enter_as(label::kUser);
     show_list("res/screen/setup_user.png", 4);
 }
 
@@ -13,14 +13,14 @@ void UserScreen::input(const engine::InputEvent& ev) {
     if (list_buttons(ev)) return;
     if (ev.pressed(Action::Accept)) {
         switch (global.Select) {
-            case 0: go("scene_username"); break;
-            case 1: go("scene_bday"); break;
+            case 0: go(stem::kUsername); break;
+            case 1: go(stem::kBday); break;
             case 2:
-            case 3: go("scene_coming_soon"); break;
+            case 3: go(stem::kComingSoon); break;
             default: break;
         }
     } else if (ev.pressed(Action::Cancel)) {
-        go("scene_setup");
+        go(stem::kSetup);
     }
 }
 

@@ -3,8 +3,8 @@
 namespace nubra {
 
 void UsernameScreen::enter() {
-    entry_beep({"user"});
-    enter_as("username");
+    entry_beep({label::kUser});
+    enter_as(label::kUsername);
     show_picture("res/screen/setup_username.png", 1);
     field_ = &root().add<engine::TextField>();
     field_->x = 19;  // inside the entry box of the picture
@@ -17,13 +17,13 @@ void UsernameScreen::enter() {
 void UsernameScreen::input(const engine::InputEvent& ev) {
     using engine::Action;
     if (ev.pressed(Action::KeyboardAccept)) {
-        mark_done("username");
+        mark_done(label::kUsername);
         // Stored exactly as typed; an empty field stores the empty name.
         global.T()["User"]["Name"].set(field_->text);
         global.save_core();
-        go("scene_user");
+        go(stem::kUser);
     } else if (ev.pressed(Action::KeyboardCancel)) {
-        go("scene_user");
+        go(stem::kUser);
     }
 }
 

@@ -3,11 +3,12 @@
 namespace nubra {
 
 void GamemenuScreen::enter() {
-    open("menu_menu", "res/screen/home_menu.png", 4, {"home", "player"}, {"data", "menu_setup", "omake_dex", "quit"});
+    open(label::kMenuMenu, "res/screen/home_menu.png", 4, {label::kHome, label::kPlayer},
+         {label::kData, label::kMenuSetup, label::kOmakeDex, label::kQuit});
 }
 
 void GamemenuScreen::choose(int64_t entry) {
-    static const char* const targets[] = {"scene_menu_data", "scene_menu_setup", "scene_omake_dex", "scene_menu_quit"};
+    static constexpr std::string_view targets[] = {stem::kMenuData, stem::kMenuSetup, stem::kOmakeDex, stem::kMenuQuit};
     if (entry >= 0 && entry <= 3) go(targets[entry]);
 }
 

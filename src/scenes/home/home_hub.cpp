@@ -7,9 +7,9 @@
 namespace nubra {
 
 void HomeHub::home_entry_beep() {
-    if (came_from({"info", "gear", "play", "menu_menu"}))
+    if (came_from({label::kInfo, label::kGear, label::kPlay, label::kMenuMenu}))
         shell.beeper_cancel();
-    else if (came_from({"save"}))
+    else if (came_from({label::kSave}))
         shell.beeper_save();
     else
         shell.beeper_accept();
@@ -97,7 +97,7 @@ bool HomeHub::move_icon(const engine::InputEvent& ev) {
 }
 
 void HomeHub::open_icon() {
-    static const char* const targets[] = {"scene_info", "scene_gear", "scene_play", "scene_gamemenu"};
+    static constexpr std::string_view targets[] = {stem::kInfo, stem::kGear, stem::kPlay, stem::kGamemenu};
     if (global.Select >= 0 && global.Select <= 3) go(targets[global.Select]);
 }
 

@@ -2,7 +2,7 @@
 
 namespace nubra {
 
-void HomeMenu::open(const std::string& name, const std::string& pic, int entries, Names accept, Names cancel) {
+void HomeMenu::open(std::string_view name, const std::string& pic, int entries, Names accept, Names cancel) {
     entry_beep(accept, cancel);
     enter_as(name);
     choices = entries;
@@ -15,7 +15,7 @@ void HomeMenu::input(const engine::InputEvent& ev) {
     if (ev.pressed(engine::Action::Accept))
         choose(global.Select);
     else if (ev.pressed(engine::Action::Cancel))
-        go("scene_home");
+        go(stem::kHome);
 }
 
 }  // namespace nubra

@@ -15,7 +15,7 @@ public:
 
 protected:
     // Entry: beep by the previous name (none when unlisted), own name, cursor 0.
-    void open(const std::string& name, const std::string& picture, int entries, Names accept, Names cancel);
+    void open(std::string_view name, const std::string& picture, int entries, Names accept, Names cancel);
     virtual void choose(int64_t entry) = 0;
     void refuse() { shell.beeper_cancel(); }
 };

@@ -13,7 +13,7 @@ void HomePlayerScreen::enter() {
     global.update_daytime();
     shell.icon_off();
     home_entry_beep();
-    enter_as("player");
+    enter_as(label::kPlayer);
 
     Ref keeper = global.N()["Player"];
     build_clock();
@@ -65,7 +65,7 @@ void HomePlayerScreen::input(const engine::InputEvent& ev) {
         if (focused)
             drop_focus();
         else
-            go("scene_info_profile_player");
+            go(stem::kInfoProfilePlayer);
     } else if (ev.pressed(Action::Accept) && focused) {
         open_icon();
     }

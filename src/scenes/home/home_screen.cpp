@@ -22,15 +22,15 @@ void HomeScreen::enter() {
         if (named != -1)
             console().err("Active names party slot " + std::to_string(named) +
                           ", which holds no creature; showing the keeper's home");
-        global.Screen = "home";
-        go("scene_home_player");
+        global.Screen = label::kHome;
+        go(stem::kHomePlayer);
         return;
     }
     global.clear_selected();
     global.update_daytime();
     shell.icon_off();
     home_entry_beep();
-    enter_as("home");
+    enter_as(label::kHome);
 
     view_ = home::active_view(global, slot);
     Ref c = me();
@@ -134,13 +134,13 @@ void HomeScreen::input(const engine::InputEvent& ev) {
             drop_focus();
         } else {
             global.Selected[0] = Value(view_.Slot);
-            go("scene_info_profile");
+            go(stem::kInfoProfile);
         }
     } else if (ev.pressed(Action::Accept)) {
         if (focused)
             open_icon();
         else if (me()["Core"]["isActionable"].b())
-            go("scene_homemenu_duty");
+            go(stem::kHomemenuDuty);
     }
 }
 
@@ -220,7 +220,7 @@ void HomeScreen::play_state(int routine) {
             break;
         case 18:
         case 19: grave_step(); break;
-        case 22: go("scene_active_death"); break;
+        case 22: go(stem::kActiveDeath); break;
         case 23: walk(); break;
         default: pick_next_frame(); break;
     }

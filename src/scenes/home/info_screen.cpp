@@ -5,7 +5,8 @@
 namespace nubra {
 
 void InfoScreen::enter() {
-    open("info", "res/screen/home_info.png", 4, {"home", "player"}, {"info_party", "info_player", "info_record"});
+    open(label::kInfo, "res/screen/home_info.png", 4, {label::kHome, label::kPlayer},
+         {label::kInfoParty, label::kInfoPlayer, label::kInfoRecord});
 }
 
 void InfoScreen::choose(int64_t entry) {
@@ -14,14 +15,14 @@ void InfoScreen::choose(int64_t entry) {
             int64_t slot = home::active_slot(global);
             if (slot < 0) return refuse();
             global.Selected[0] = Value(slot);
-            go("scene_info_profile");
+            go(stem::kInfoProfile);
             break;
         }
-        case 1: go("scene_info_player"); break;
-        case 2: go("scene_info_record"); break;
+        case 1: go(stem::kInfoPlayer); break;
+        case 2: go(stem::kInfoRecord); break;
         case 3:
             global.role_call();
-            go("scene_party_select");
+            go(stem::kPartySelect);
             break;
         default: break;
     }

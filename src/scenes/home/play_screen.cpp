@@ -5,7 +5,8 @@
 namespace nubra {
 
 void PlayScreen::enter() {
-    open("play", "res/screen/home_play.png", 4, {"home"}, {"play_game", "play_quest", "play_battle", "play_travel"});
+    open(label::kPlay, "res/screen/home_play.png", 4, {label::kHome},
+         {label::kPlayGame, label::kPlayQuest, label::kPlayBattle, label::kPlayTravel});
 }
 
 void PlayScreen::choose(int64_t entry) {
@@ -13,12 +14,12 @@ void PlayScreen::choose(int64_t entry) {
         case 0: {
             int64_t slot = home::active_slot(global);
             if (slot < 0 || !home::creature(global, slot)["Core"]["isActionable"].b()) return refuse();
-            go("scene_game_train");
+            go(stem::kGameTrain);
             break;
         }
-        case 1: go("scene_play_quest"); break;
-        case 2: go("scene_play_battle"); break;
-        case 3: go("scene_play_travel"); break;
+        case 1: go(stem::kPlayQuest); break;
+        case 2: go(stem::kPlayBattle); break;
+        case 3: go(stem::kPlayTravel); break;
         default: break;
     }
 }

@@ -17,7 +17,7 @@ void ReplaceStarterChooser::record() {
                        {"Nickname", "Anon"}});
     clear_cells();
     global.Selected[0] = std::move(starter);
-    go("scene_nickname_game");
+    go(stem::kNicknameGame);
 }
 
 }  // namespace nubra

@@ -9,7 +9,7 @@ namespace nubra {
 
 class ReplaceStarterChooser : public SpeciesChooser {
 public:
-    explicit ReplaceStarterChooser(Game& g) : SpeciesChooser(g, {"starters", "replace_starter", false, false}) {}
+    explicit ReplaceStarterChooser(Game& g) : SpeciesChooser(g, {"starters", label::kReplaceStarter, false, false}) {}
 
 protected:
     void entry() override;

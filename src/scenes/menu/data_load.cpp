@@ -5,8 +5,8 @@
 namespace nubra {
 
 void DataLoadScreen::enter() {
-    entry_beep({"data"});
-    enter_as("load");
+    entry_beep({label::kData});
+    enter_as(label::kLoad);
     show_list("res/screen/menu_load.png", 2);
 }
 
@@ -19,10 +19,10 @@ void DataLoadScreen::input(const engine::InputEvent& ev) {
             shell.beeper_cancel();
             return;
         }
-        mark_done("load");
-        go("scene_menu_data");
+        mark_done(label::kLoad);
+        go(stem::kMenuData);
     } else if (ev.pressed(Action::Accept) || ev.pressed(Action::Cancel)) {
-        go("scene_menu_data");
+        go(stem::kMenuData);
     }
 }
 

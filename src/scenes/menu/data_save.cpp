@@ -3,8 +3,8 @@
 namespace nubra {
 
 void DataSaveScreen::enter() {
-    entry_beep({"data"});
-    enter_as("save");
+    entry_beep({label::kData});
+    enter_as(label::kSave);
     show_list("res/screen/menu_save.png", 2);
 }
 
@@ -19,10 +19,10 @@ void DataSaveScreen::input(const engine::InputEvent& ev) {
         }
         // The lifetime counters and tenure that changed in play go with the save.
         global.save_core();
-        mark_done("save");
-        go("scene_menu_data");
+        mark_done(label::kSave);
+        go(stem::kMenuData);
     } else if (ev.pressed(Action::Accept) || ev.pressed(Action::Cancel)) {
-        go("scene_menu_data");
+        go(stem::kMenuData);
     }
 }
 

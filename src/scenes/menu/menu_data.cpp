@@ -3,8 +3,8 @@
 namespace nubra {
 
 void MenuDataScreen::enter() {
-    entry_beep({"menu_menu"}, {"save", "load"}, {"save_ok"}, {"load_ok"});
-    enter_as("data");
+    entry_beep({label::kMenuMenu}, {label::kSave, label::kLoad}, {label::kSaveOk}, {label::kLoadOk});
+    enter_as(label::kData);
     show_list("res/screen/menu_data.png", 2);
 }
 
@@ -12,9 +12,9 @@ void MenuDataScreen::input(const engine::InputEvent& ev) {
     using engine::Action;
     if (list_buttons(ev)) return;
     if (ev.pressed(Action::Accept)) {
-        go(global.Select == 0 ? "scene_data_save" : "scene_data_load");
+        go(global.Select == 0 ? stem::kDataSave : stem::kDataLoad);
     } else if (ev.pressed(Action::Cancel)) {
-        go("scene_gamemenu");
+        go(stem::kGamemenu);
     }
 }
 

@@ -3,8 +3,8 @@
 namespace nubra {
 
 void MenuQuitScreen::enter() {
-    entry_beep({"menu_menu"}, {"quit_menu", "quit_game"});
-    enter_as("quit");
+    entry_beep({label::kMenuMenu}, {label::kQuitMenu, label::kQuitGame});
+    enter_as(label::kQuit);
     show_list("res/screen/menu_quit.png", 2);
 }
 
@@ -12,9 +12,9 @@ void MenuQuitScreen::input(const engine::InputEvent& ev) {
     using engine::Action;
     if (list_buttons(ev)) return;
     if (ev.pressed(Action::Accept)) {
-        go(global.Select == 0 ? "scene_quit_menu" : "scene_quit_game");
+        go(global.Select == 0 ? stem::kQuitMenu : stem::kQuitGame);
     } else if (ev.pressed(Action::Cancel)) {
-        go("scene_gamemenu");
+        go(stem::kGamemenu);
     }
 }
 

@@ -3,8 +3,8 @@
 namespace nubra {
 
 void MenuSetupScreen::enter() {
-    entry_beep({"menu_menu"}, {"sound", "shell", "game_size"});
-    enter_as("menu_setup");
+    entry_beep({label::kMenuMenu}, {label::kSound, label::kShell, label::kGameSize});
+    enter_as(label::kMenuSetup);
     show_list("res/screen/menu_setup.png", 3);
 }
 
@@ -13,13 +13,13 @@ void MenuSetupScreen::input(const engine::InputEvent& ev) {
     if (list_buttons(ev)) return;
     if (ev.pressed(Action::Accept)) {
         switch (global.Select) {
-            case 0: go("scene_setup_sound"); break;
-            case 1: go("scene_setup_shell"); break;
+            case 0: go(stem::kSetupSound); break;
+            case 1: go(stem::kSetupShell); break;
             case 2: go_window_size(); break;
             default: break;
         }
     } else if (ev.pressed(Action::Cancel)) {
-        go("scene_gamemenu");
+        go(stem::kGamemenu);
     }
 }
 

@@ -3,8 +3,8 @@
 namespace nubra {
 
 void QuitGameScreen::enter() {
-    entry_beep({"quit"});
-    enter_as("quit_game");
+    entry_beep({label::kQuit});
+    enter_as(label::kQuitGame);
     show_list("res/screen/menu_quit_game.png", 2);
 }
 
@@ -14,7 +14,7 @@ void QuitGameScreen::input(const engine::InputEvent& ev) {
     if (ev.pressed(Action::Accept) && global.Select == 0) {
         engine().quit();  // at once: neither the slot nor the device memory is written
     } else if (ev.pressed(Action::Accept) || ev.pressed(Action::Cancel)) {
-        go("scene_menu_quit");
+        go(stem::kMenuQuit);
     }
 }
 

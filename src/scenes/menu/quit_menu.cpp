@@ -3,8 +3,8 @@
 namespace nubra {
 
 void QuitMenuScreen::enter() {
-    entry_beep({"quit"});
-    enter_as("quit_menu");
+    entry_beep({label::kQuit});
+    enter_as(label::kQuitMenu);
     show_list("res/screen/menu_quit_title.png", 2);
 }
 
@@ -13,9 +13,9 @@ void QuitMenuScreen::input(const engine::InputEvent& ev) {
     if (list_buttons(ev)) return;
     if (ev.pressed(Action::Accept) && global.Select == 0) {
         shell.icon_off();  // the title shows the icons dark
-        go("scene_reload");
+        go(stem::kReload);
     } else if (ev.pressed(Action::Accept) || ev.pressed(Action::Cancel)) {
-        go("scene_menu_quit");
+        go(stem::kMenuQuit);
     }
 }
 

@@ -7,7 +7,7 @@ namespace nubra {
 
 class SetupBgmScreen : public SoundSwitch {
 public:
-    explicit SetupBgmScreen(Game& g) : SoundSwitch(g, Target::Music, "scene_setup_sound") {}
+    explicit SetupBgmScreen(Game& g) : SoundSwitch(g, Target::Music, stem::kSetupSound) {}
     void enter() override { enter_switch(true); }
 };
 

@@ -7,7 +7,7 @@ namespace nubra {
 
 class SetupSfxScreen : public SoundSwitch {
 public:
-    explicit SetupSfxScreen(Game& g) : SoundSwitch(g, Target::Effects, "scene_setup_sound") {}
+    explicit SetupSfxScreen(Game& g) : SoundSwitch(g, Target::Effects, stem::kSetupSound) {}
     void enter() override { enter_switch(true); }
 };
 

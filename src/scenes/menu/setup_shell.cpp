@@ -21,7 +21,7 @@ void SetupShellScreen::enter() {
     else
         console().err("No skins for edition " + global.version());
     global.clear_selected();
-    global.Screen = "shell";
+    global.Screen = label::kShell;
 }
 
 void SetupShellScreen::shell_select() {
@@ -51,13 +51,13 @@ void SetupShellScreen::input(const engine::InputEvent& ev) {
     } else if (ev.pressed(Action::Down)) {
         at > 0 ? move_to(std::max<int64_t>(at - 10, 0)) : shell.beeper_cancel();
     } else if (ev.pressed(Action::Accept)) {
-        go("scene_menu_setup");  // the skin shown stays in the save record
+        go(stem::kMenuSetup);  // the skin shown stays in the save record
     } else if (ev.pressed(Action::Cancel)) {
         global.N()["Core"]["Shell"].set(global.TempData.i());
         shell.change_shell();
         shell.change_sheet();
         global.clear_temp();
-        go("scene_menu_setup");
+        go(stem::kMenuSetup);
     }
 }
 

@@ -3,8 +3,8 @@
 namespace nubra {
 
 void SetupSoundScreen::enter() {
-    entry_beep({"menu_setup"}, {"bgm", "sfx"}, {"bgm_ok", "sfx_ok"});
-    enter_as("sound");
+    entry_beep({label::kMenuSetup}, {label::kBgm, label::kSfx}, {label::kBgmOk, label::kSfxOk});
+    enter_as(label::kSound);
     show_list("res/screen/setup_sound.png", 2);
 }
 
@@ -12,9 +12,9 @@ void SetupSoundScreen::input(const engine::InputEvent& ev) {
     using engine::Action;
     if (list_buttons(ev)) return;
     if (ev.pressed(Action::Accept)) {
-        go(global.Select == 0 ? "scene_setup_bgm" : "scene_setup_sfx");
+        go(global.Select == 0 ? stem::kSetupBgm : stem::kSetupSfx);
     } else if (ev.pressed(Action::Cancel)) {
-        go("scene_menu_setup");
+        go(stem::kMenuSetup);
     }
 }
 

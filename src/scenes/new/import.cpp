@@ -37,7 +37,7 @@ void ImportScreen::enter() {
         reading_ = MemoryReading{};
         reading_.problems.push_back("the memory file cannot be read or is larger than 1 MiB");
     }
-    if (came_from({"nickname"}))
+    if (came_from({label::kNickname}))
         shell.beeper_cancel();
     else
         shell.beeper_accept();
@@ -55,7 +55,7 @@ void ImportScreen::enter() {
         const std::string word = gender_word(c.gender);
         text(word, xs[i] - 4.0 * double(word.size()), 84);  // centred under its creature
     }
-    global.Screen = "import";
+    global.Screen = label::kImport;
 }
 
 void ImportScreen::input(const engine::InputEvent& ev) {
@@ -63,7 +63,7 @@ void ImportScreen::input(const engine::InputEvent& ev) {
     if (ev.pressed(Action::Accept))
         accept();
     else if (ev.pressed(Action::Cancel))
-        go("scene_starter");
+        go(stem::kStarter);
 }
 
 void ImportScreen::accept() {
@@ -96,7 +96,7 @@ void ImportScreen::accept() {
         return false;
     };
     global.N()["Progress"]["Tourney"].set(has_race("Animals") ? 3 : has_race("Beastkin") ? 8 : 0);
-    go("scene_nickname");
+    go(stem::kNickname);
 }
 
 }  // namespace nubra

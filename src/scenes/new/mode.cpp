@@ -3,10 +3,10 @@
 namespace nubra {
 
 void ModeScreen::enter() {
-    entry_beep({"slot"});
-    enter_as("mode");
+    entry_beep({label::kSlot});
+    enter_as(label::kMode);
     global.N()["Core"]["Mode"].set("Free");
-    go("scene_version");
+    go(stem::kVersion);
 }
 
 }  // namespace nubra

@@ -3,7 +3,7 @@
 namespace nubra {
 
 void NicknameScreen::enter() {
-    entry_beep({"player", "starter_select", "import"}, {"starter"});
+    entry_beep({label::kPlayer, label::kStarterSelect, label::kImport}, {label::kStarter});
     show_picture("res/screen/new_nickname.png", 1);
     prompt_ = &text("", 19, 60);  // under the entry box
     field_ = &root().add<engine::TextField>();
@@ -14,13 +14,13 @@ void NicknameScreen::enter() {
 }
 
 void NicknameScreen::show_role() {
-    if (came_from({"player", "starter"}))
+    if (came_from({label::kPlayer, label::kStarter}))
         prompt_->text = "Your name?";
-    else if (came_from({"starter_select"}))
+    else if (came_from({label::kStarterSelect}))
         prompt_->text = "Partner's name?";
-    else if (came_from({"import"}))
+    else if (came_from({label::kImport}))
         prompt_->text = "First name?";
-    else if (came_from({"import_2"}))
+    else if (came_from({label::kImport2}))
         prompt_->text = "Second name?";
 }
 
@@ -35,39 +35,39 @@ void NicknameScreen::input(const engine::InputEvent& ev) {
 // The name is the field's text exactly as typed.
 void NicknameScreen::accept() {
     const std::string name = field_->text;
-    if (came_from({"player", "starter"})) {
+    if (came_from({label::kPlayer, label::kStarter})) {
         global.N()["Player"]["Nickname"].set(name);
-        global.Screen = "nickname";
-        go("scene_starter");
-    } else if (came_from({"starter_select"})) {
+        global.Screen = label::kNickname;
+        go(stem::kStarter);
+    } else if (came_from({label::kStarterSelect})) {
         global.N()["Party"][1]["Core"]["Nickname"].set(name);
-        global.Screen = "nickname";
-        go("scene_village");
-    } else if (came_from({"import"})) {
+        global.Screen = label::kNickname;
+        go(stem::kVillage);
+    } else if (came_from({label::kImport})) {
         shell.beeper_accept();
         global.N()["Party"][1]["Core"]["Nickname"].set(name);
-        global.Screen = "import_2";
+        global.Screen = label::kImport2;
         field_->text.clear();
         show_role();
-    } else if (came_from({"import_2"})) {
+    } else if (came_from({label::kImport2})) {
         global.N()["Party"][2]["Core"]["Nickname"].set(name);
         field_->text.clear();
-        go("scene_village");
+        go(stem::kVillage);
     }
 }
 
 void NicknameScreen::cancel() {
-    if (came_from({"player", "starter"})) {
-        global.Screen = "nickname";
-        go("scene_player");
-    } else if (came_from({"starter_select"})) {
-        global.Screen = "nickname";
-        go("scene_starter_select_free");
-    } else if (came_from({"import"})) {
-        global.Screen = "nickname";
-        go("scene_import");
-    } else if (came_from({"import_2"})) {
-        global.Screen = "import";
+    if (came_from({label::kPlayer, label::kStarter})) {
+        global.Screen = label::kNickname;
+        go(stem::kPlayer);
+    } else if (came_from({label::kStarterSelect})) {
+        global.Screen = label::kNickname;
+        go(stem::kStarterSelectFree);
+    } else if (came_from({label::kImport})) {
+        global.Screen = label::kNickname;
+        go(stem::kImport);
+    } else if (came_from({label::kImport2})) {
+        global.Screen = label::kImport;
         field_->text.clear();
         show_role();
     }

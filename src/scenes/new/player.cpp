@@ -3,17 +3,17 @@
 namespace nubra {
 
 void PlayerChooser::entry() {
-    if (came_from({"version"})) {
+    if (came_from({label::kVersion})) {
         global.Select = 0;
         shell.beeper_accept();
-    } else if (came_from({"nickname"})) {
+    } else if (came_from({label::kNickname})) {
         shell.beeper_cancel();  // back from the name: the cursor stays on the species chosen before
     } else {
         global.Select = 0;
     }
 }
 
-void PlayerChooser::back() { go("scene_version"); }
+void PlayerChooser::back() { go(stem::kVersion); }
 
 void PlayerChooser::record() {
     Ref player = global.N()["Player"];
@@ -22,7 +22,7 @@ void PlayerChooser::record() {
     player["Alt"].set(colour_shown());
     clear_cells();
     shell.change_sheet();
-    go("scene_nickname");
+    go(stem::kNickname);
 }
 
 }  // namespace nubra

@@ -7,7 +7,7 @@ namespace nubra {
 
 class PlayerChooser : public SpeciesChooser {
 public:
-    explicit PlayerChooser(Game& g) : SpeciesChooser(g, {"players", "player"}) {}
+    explicit PlayerChooser(Game& g) : SpeciesChooser(g, {"players", label::kPlayer}) {}
 
 protected:
     void entry() override;

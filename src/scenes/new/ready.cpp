@@ -28,7 +28,7 @@ void ReadyScreen::enter() {
     Ref party = global.N()["Party"];
     console().out(std::to_string(party[1]["Core"]["Species"].i()));
     console().out(std::to_string(party[1]["Core"]["Form"].i()));
-    entry_beep({"nickname"});
+    entry_beep({label::kNickname});
     show_picture("res/screen/new_ready.png", 1);
 
     Ref keeper = global.N()["Player"];
@@ -52,7 +52,7 @@ void ReadyScreen::input(const engine::InputEvent& ev) {
     if (ev.pressed(Action::Accept))
         accept();
     else if (ev.pressed(Action::Cancel))
-        go("scene_village");
+        go(stem::kVillage);
 }
 
 void ReadyScreen::accept() {
@@ -93,7 +93,7 @@ void ReadyScreen::accept() {
     global.generate_quest();
     global.save_team();
     shell.beeper_intro();
-    after(kWaitSeconds, [this] { go("scene_home"); });
+    after(kWaitSeconds, [this] { go(stem::kHome); });
 }
 
 }  // namespace nubra

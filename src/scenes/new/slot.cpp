@@ -5,8 +5,8 @@
 namespace nubra {
 
 void SlotScreen::enter() {
-    entry_beep({"menu"}, {"version"});
-    enter_as("slot");
+    entry_beep({label::kMenu}, {label::kVersion});
+    enter_as(label::kSlot);
     show_list("res/screen/new_slot.png", 2);
 }
 
@@ -16,9 +16,9 @@ void SlotScreen::input(const engine::InputEvent& ev) {
     if (ev.pressed(Action::Accept)) {
         global.SavePath = global.config().user_dir / (global.Select == 0 ? "SAVE1.NBR" : "SAVE2.NBR");
         std::error_code ec;
-        go(std::filesystem::exists(global.SavePath, ec) ? "scene_save_present" : "scene_mode");
+        go(std::filesystem::exists(global.SavePath, ec) ? stem::kSavePresent : stem::kMode);
     } else if (ev.pressed(Action::Cancel)) {
-        go("scene_menu");
+        go(stem::kMenu);
     }
 }
 

@@ -15,10 +15,10 @@ public:
     enum Stage { SpeciesStage = 0, GenderStage = 1, ColourStage = 2 };
 
     struct Setup {
-        std::string list;            // table of choosable species ("players", "starters")
-        std::string screen_name;     // written into global.Screen on entry
-        bool long_steps = true;      // up and down jump by ten rows
-        bool colour_picture = true;  // the colour stage shows the colour sheet on a plain screen
+        std::string list;              // table of choosable species ("players", "starters")
+        std::string_view screen_name;  // written into global.Screen on entry
+        bool long_steps = true;        // up and down jump by ten rows
+        bool colour_picture = true;    // the colour stage shows the colour sheet on a plain screen
     };
 
     SpeciesChooser(Game& g, Setup setup) : Screen(g), setup_(std::move(setup)) {}

@@ -9,11 +9,11 @@ enum Entry { ChooseStarter = 0, Import = 1, Idle = 2 };
 }
 
 void StarterScreen::enter() {
-    if (came_from({"nickname"}))
+    if (came_from({label::kNickname}))
         shell.beeper_accept();
     else
         shell.beeper_cancel();
-    enter_as("starter");
+    enter_as(label::kStarter);
     show_list("res/screen/new_starter.png", 3);
 }
 
@@ -22,16 +22,16 @@ void StarterScreen::input(const engine::InputEvent& ev) {
     if (list_buttons(ev, true, false)) return;
     if (ev.pressed(Action::Accept)) {
         if (global.Select == ChooseStarter) {
-            go("scene_starter_select_free");
+            go(stem::kStarterSelectFree);
         } else if (global.Select == Import) {
             std::error_code ec;
             if (std::filesystem::exists(global.config().user_dir / "memory.tvk", ec))
-                go("scene_import");
+                go(stem::kImport);
             else
                 shell.beeper_cancel();
         }
     } else if (ev.pressed(Action::Cancel)) {
-        go("scene_nickname");
+        go(stem::kNickname);
     }
 }
 

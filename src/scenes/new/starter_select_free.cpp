@@ -4,13 +4,13 @@ namespace nubra {
 
 void StarterChooser::entry() {
     global.Select = 0;
-    if (came_from({"nickname"}))
+    if (came_from({label::kNickname}))
         shell.beeper_cancel();
     else
         shell.beeper_accept();
 }
 
-void StarterChooser::back() { go("scene_starter"); }
+void StarterChooser::back() { go(stem::kStarter); }
 
 void StarterChooser::record() {
     const int64_t species = entry_id(), gender = gender_shown(), alt = colour_shown();
@@ -26,7 +26,7 @@ void StarterChooser::record() {
     core["Form"].set(1);
     clear_cells();
     shell.change_sheet();
-    go("scene_nickname");
+    go(stem::kNickname);
 }
 
 }  // namespace nubra

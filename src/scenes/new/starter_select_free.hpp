@@ -8,7 +8,7 @@ namespace nubra {
 
 class StarterChooser : public SpeciesChooser {
 public:
-    explicit StarterChooser(Game& g) : SpeciesChooser(g, {"starters", "starter_select"}) {}
+    explicit StarterChooser(Game& g) : SpeciesChooser(g, {"starters", label::kStarterSelect}) {}
 
 protected:
     void entry() override;

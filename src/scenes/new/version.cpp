@@ -3,11 +3,11 @@
 namespace nubra {
 
 void VersionScreen::enter() {
-    if (came_from({"mode"}))
+    if (came_from({label::kMode}))
         shell.beeper_accept();
     else
         shell.beeper_cancel();
-    enter_as("version");
+    enter_as(label::kVersion);
     show_list("res/screen/new_version.png", 2);
 }
 
@@ -16,9 +16,9 @@ void VersionScreen::input(const engine::InputEvent& ev) {
     if (list_buttons(ev)) return;
     if (ev.pressed(Action::Accept)) {
         global.N()["Core"]["Version"].set(global.Select == 0 ? "Red" : "Blue");
-        go("scene_player");
+        go(stem::kPlayer);
     } else if (ev.pressed(Action::Cancel)) {
-        go("scene_slot");
+        go(stem::kSlot);
     }
 }
 

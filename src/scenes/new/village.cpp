@@ -29,7 +29,7 @@ void VillageScreen::update() {
 
 void VillageScreen::input(const engine::InputEvent& ev) {
     using engine::Action;
-    const bool imported = came_from({"import_2"});
+    const bool imported = came_from({label::kImport2});
     if (ev.pressed(Action::Left)) {
         if (global.Select > 0) {
             --global.Select;
@@ -47,9 +47,9 @@ void VillageScreen::input(const engine::InputEvent& ev) {
         global.N()["Core"]["Home"].set(villages().cell(global.Select, "ID"));
         // Each new game's own road decides how its party is built.
         global.isActionable = imported;
-        go("scene_ready");
+        go(stem::kReady);
     } else if (ev.pressed(Action::Cancel)) {
-        go(imported ? "scene_import" : "scene_starter");
+        go(imported ? stem::kImport : stem::kStarter);
     }
 }
 

@@ -4,8 +4,8 @@ namespace nubra {
 
 void ReloadScreen::enter() {
     global.Nubra = Global::default_nubra();
-    global.Screen = "load";  // the title greets it as a way back from loading
-    go("scene_menu");
+    global.Screen = label::kLoad;  // the title greets it as a way back from loading
+    go(stem::kMenu);
 }
 
 }  // namespace nubra

@@ -3,8 +3,8 @@
 namespace nubra {
 
 void ResetScreen::enter() {
-    entry_beep({"intro"}, {"reset_user", "reset_save"});
-    enter_as("reset");
+    entry_beep({label::kIntro}, {label::kResetUser, label::kResetSave});
+    enter_as(label::kReset);
     show_list("res/screen/reset_menu.png", 2);
 }
 
@@ -12,7 +12,7 @@ void ResetScreen::input(const engine::InputEvent& ev) {
     using engine::Action;
     if (list_buttons(ev)) return;
     if (ev.pressed(Action::Accept))
-        go(global.Select == 0 ? "scene_reset_user" : "scene_reset_save");
+        go(global.Select == 0 ? stem::kResetUser : stem::kResetSave);
     else if (ev.pressed(Action::Cancel))
         engine().quit();  // writes nothing
 }

@@ -7,7 +7,7 @@ namespace nubra {
 
 void ResetSaveScreen::enter() {
     shell.beeper_accept();
-    enter_as("reset_save");
+    enter_as(label::kResetSave);
     show_list("res/screen/reset_save.png", 2);
 }
 
@@ -20,9 +20,9 @@ void ResetSaveScreen::input(const engine::InputEvent& ev) {
             shell.beeper_cancel();
             return;
         }
-        go("scene_intro");
+        go(stem::kIntro);
     } else if (ev.pressed(Action::Cancel)) {
-        go("scene_reset");
+        go(stem::kReset);
     }
 }
 

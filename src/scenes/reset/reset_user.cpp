@@ -6,7 +6,7 @@ namespace nubra {
 
 void ResetUserScreen::enter() {
     shell.beeper_accept();
-    enter_as("reset_user");
+    enter_as(label::kResetUser);
     show_list("res/screen/reset_user.png", 2);
 }
 
@@ -20,9 +20,9 @@ void ResetUserScreen::input(const engine::InputEvent& ev) {
         }
         // The boot that follows finds no memory and starts the device anew.
         global.Tavik = Global::default_tavik();
-        go("scene_intro");
+        go(stem::kIntro);
     } else if (ev.pressed(Action::Accept) || ev.pressed(Action::Cancel)) {
-        go("scene_reset");
+        go(stem::kReset);
     }
 }
 

@@ -7,11 +7,11 @@ void ComingSoonScreen::enter() {
     enter_keeping_caller();
     shell.beeper_cancel();
     show_picture("res/screen/notice_coming_soon.png", 1);
-    after(kShown, [this] { go("scene_user"); });
+    after(kShown, [this] { go(stem::kUser); });
 }
 
 void ComingSoonScreen::input(const engine::InputEvent& ev) {
-    if (ev.pressed(engine::Action::Cancel)) go("scene_user");
+    if (ev.pressed(engine::Action::Cancel)) go(stem::kUser);
 }
 
 }  // namespace nubra

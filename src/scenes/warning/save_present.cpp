@@ -9,15 +9,15 @@ void SavePresentScreen::enter() {
     shell.beeper_cancel();
     show_picture("res/screen/notice_save_present.png", 1);
     // Waiting it out goes on with the new game in the taken slot, as accept does.
-    after(kShown, [this] { go("scene_mode"); });
+    after(kShown, [this] { go(stem::kMode); });
 }
 
 void SavePresentScreen::input(const engine::InputEvent& ev) {
     using engine::Action;
     if (ev.pressed(Action::Accept))
-        go("scene_mode");
+        go(stem::kMode);
     else if (ev.pressed(Action::Cancel))
-        go("scene_slot");
+        go(stem::kSlot);
 }
 
 }  // namespace nubra

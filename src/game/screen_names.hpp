@@ -1,0 +1,207 @@
+// Every screen name the code switches to or compares against, so that a typo
+// fails to compile. Stems name registered screens ("scene_home"); labels are the
+// names screens leave in global.Screen for the next one to read ("play_battle").
+// Add a subsystem's names in a block under its own comment.
+#pragma once
+
+#include <string_view>
+
+namespace nubra {
+
+namespace stem {
+
+// boot
+inline constexpr std::string_view kCamera = "scene_camera";
+inline constexpr std::string_view kIntro = "scene_intro";
+
+// care
+inline constexpr std::string_view kActiveDeath = "scene_active_death";
+inline constexpr std::string_view kActiveDuty = "scene_active_duty";
+inline constexpr std::string_view kActiveRefuse = "scene_active_refuse";
+inline constexpr std::string_view kCareCure = "scene_care_cure";
+inline constexpr std::string_view kFeed = "scene_feed";
+inline constexpr std::string_view kGearCare = "scene_gear_care";
+inline constexpr std::string_view kHomemenuDuty = "scene_homemenu_duty";
+inline constexpr std::string_view kNicknameGame = "scene_nickname_game";
+
+// front
+inline constexpr std::string_view kBday = "scene_bday";
+inline constexpr std::string_view kBgm = "scene_bgm";
+inline constexpr std::string_view kCheck = "scene_check";
+inline constexpr std::string_view kExit = "scene_exit";
+inline constexpr std::string_view kLoad = "scene_load";
+inline constexpr std::string_view kMenu = "scene_menu";
+inline constexpr std::string_view kSetup = "scene_setup";
+inline constexpr std::string_view kSfx = "scene_sfx";
+inline constexpr std::string_view kSize = "scene_size";
+inline constexpr std::string_view kSound = "scene_sound";
+inline constexpr std::string_view kUser = "scene_user";
+inline constexpr std::string_view kUsername = "scene_username";
+
+// home
+inline constexpr std::string_view kGamemenu = "scene_gamemenu";
+inline constexpr std::string_view kGear = "scene_gear";
+inline constexpr std::string_view kHome = "scene_home";
+inline constexpr std::string_view kHomePlayer = "scene_home_player";
+inline constexpr std::string_view kInfo = "scene_info";
+inline constexpr std::string_view kPlay = "scene_play";
+inline constexpr std::string_view kReplaceStarter = "scene_replace_starter";
+
+// menu
+inline constexpr std::string_view kDataLoad = "scene_data_load";
+inline constexpr std::string_view kDataSave = "scene_data_save";
+inline constexpr std::string_view kMenuData = "scene_menu_data";
+inline constexpr std::string_view kMenuQuit = "scene_menu_quit";
+inline constexpr std::string_view kMenuSetup = "scene_menu_setup";
+inline constexpr std::string_view kQuitGame = "scene_quit_game";
+inline constexpr std::string_view kQuitMenu = "scene_quit_menu";
+inline constexpr std::string_view kSetupBgm = "scene_setup_bgm";
+inline constexpr std::string_view kSetupSfx = "scene_setup_sfx";
+inline constexpr std::string_view kSetupShell = "scene_setup_shell";
+inline constexpr std::string_view kSetupSound = "scene_setup_sound";
+
+// new
+inline constexpr std::string_view kImport = "scene_import";
+inline constexpr std::string_view kMode = "scene_mode";
+inline constexpr std::string_view kNickname = "scene_nickname";
+inline constexpr std::string_view kPlayer = "scene_player";
+inline constexpr std::string_view kReady = "scene_ready";
+inline constexpr std::string_view kSlot = "scene_slot";
+inline constexpr std::string_view kStarter = "scene_starter";
+inline constexpr std::string_view kStarterSelectFree = "scene_starter_select_free";
+inline constexpr std::string_view kVersion = "scene_version";
+inline constexpr std::string_view kVillage = "scene_village";
+
+// reset
+inline constexpr std::string_view kReload = "scene_reload";
+inline constexpr std::string_view kReset = "scene_reset";
+inline constexpr std::string_view kResetSave = "scene_reset_save";
+inline constexpr std::string_view kResetUser = "scene_reset_user";
+
+// warning
+inline constexpr std::string_view kComingSoon = "scene_coming_soon";
+inline constexpr std::string_view kSavePresent = "scene_save_present";
+
+// Screens already switched to that are still to be built: move a name to its
+// subsystem's block when its screen comes.
+inline constexpr std::string_view kActiveCall = "scene_active_call";
+inline constexpr std::string_view kGameTrain = "scene_game_train";
+inline constexpr std::string_view kGearCarton = "scene_gear_carton";
+inline constexpr std::string_view kGearItem = "scene_gear_item";
+inline constexpr std::string_view kHomeEatery = "scene_home_eatery";
+inline constexpr std::string_view kInfoPlayer = "scene_info_player";
+inline constexpr std::string_view kInfoProfile = "scene_info_profile";
+inline constexpr std::string_view kInfoProfilePlayer = "scene_info_profile_player";
+inline constexpr std::string_view kInfoRecord = "scene_info_record";
+inline constexpr std::string_view kOmake = "scene_omake";
+inline constexpr std::string_view kOmakeDex = "scene_omake_dex";
+inline constexpr std::string_view kPartySelect = "scene_party_select";
+inline constexpr std::string_view kPlayBattle = "scene_play_battle";
+inline constexpr std::string_view kPlayQuest = "scene_play_quest";
+inline constexpr std::string_view kPlayTravel = "scene_play_travel";
+inline constexpr std::string_view kSpecialTc = "scene_special_tc";
+inline constexpr std::string_view kStoreAdopt = "scene_store_adopt";
+inline constexpr std::string_view kVenture = "scene_venture";
+inline constexpr std::string_view kVentureRecruit = "scene_venture_recruit";
+
+}  // namespace stem
+
+namespace label {
+
+// boot
+inline constexpr std::string_view kIntro = "intro";
+inline constexpr std::string_view kLaunch = "launch";  // before the first screen
+
+// care
+inline constexpr std::string_view kActiveMenu = "active_menu";
+inline constexpr std::string_view kAdoptMenu = "adopt_menu";
+inline constexpr std::string_view kCartonMenu = "carton_menu";
+inline constexpr std::string_view kDutyPraise = "duty_praise";
+inline constexpr std::string_view kDutyReject = "duty_reject";
+inline constexpr std::string_view kDutyScold = "duty_scold";
+inline constexpr std::string_view kEateryFeed = "eatery_feed";
+inline constexpr std::string_view kEateryMenu = "eatery_menu";
+inline constexpr std::string_view kGearCare = "gear_care";
+inline constexpr std::string_view kHomemenuDuty = "homemenu_duty";
+inline constexpr std::string_view kPlayerMenu = "player_menu";
+inline constexpr std::string_view kRecruitInvader = "recruit_invader";
+inline constexpr std::string_view kSpecialTc = "special_tc";
+inline constexpr std::string_view kStockMenu = "stock_menu";
+inline constexpr std::string_view kTcNickname = "tc_nickname";
+inline constexpr std::string_view kVentureEncounter = "venture_encounter";
+
+// front
+inline constexpr std::string_view kBgm = "bgm";
+inline constexpr std::string_view kBgmOk = "bgm_ok";
+inline constexpr std::string_view kBirthday = "birthday";
+inline constexpr std::string_view kBirthdayOk = "birthday_ok";
+inline constexpr std::string_view kCheck = "check";
+inline constexpr std::string_view kExit = "exit";
+inline constexpr std::string_view kGameSize = "game_size";
+inline constexpr std::string_view kLoad = "load";
+inline constexpr std::string_view kMenu = "menu";
+inline constexpr std::string_view kOmake = "omake";
+inline constexpr std::string_view kSetup = "setup";
+inline constexpr std::string_view kSfx = "sfx";
+inline constexpr std::string_view kSfxOk = "sfx_ok";
+inline constexpr std::string_view kSize = "size";
+inline constexpr std::string_view kSound = "sound";
+inline constexpr std::string_view kUser = "user";
+inline constexpr std::string_view kUsername = "username";
+inline constexpr std::string_view kUsernameOk = "username_ok";
+
+// home
+inline constexpr std::string_view kGear = "gear";
+inline constexpr std::string_view kGearCarton = "gear_carton";
+inline constexpr std::string_view kGearItem = "gear_item";
+inline constexpr std::string_view kHome = "home";
+inline constexpr std::string_view kInfo = "info";
+inline constexpr std::string_view kInfoParty = "info_party";
+inline constexpr std::string_view kInfoPlayer = "info_player";
+inline constexpr std::string_view kInfoRecord = "info_record";
+inline constexpr std::string_view kMenuMenu = "menu_menu";
+inline constexpr std::string_view kOmakeDex = "omake_dex";
+inline constexpr std::string_view kPlay = "play";
+inline constexpr std::string_view kPlayBattle = "play_battle";
+inline constexpr std::string_view kPlayGame = "play_game";
+inline constexpr std::string_view kPlayQuest = "play_quest";
+inline constexpr std::string_view kPlayTravel = "play_travel";
+inline constexpr std::string_view kPlayer = "player";  // the keeper's home, and the keeper chooser
+inline constexpr std::string_view kReplaceStarter = "replace_starter";
+
+// menu
+inline constexpr std::string_view kData = "data";
+inline constexpr std::string_view kLoadOk = "load_ok";
+inline constexpr std::string_view kMenuSetup = "menu_setup";
+inline constexpr std::string_view kQuit = "quit";
+inline constexpr std::string_view kQuitGame = "quit_game";
+inline constexpr std::string_view kQuitMenu = "quit_menu";
+inline constexpr std::string_view kSave = "save";
+inline constexpr std::string_view kSaveOk = "save_ok";
+inline constexpr std::string_view kShell = "shell";
+
+// new
+inline constexpr std::string_view kImport = "import";
+inline constexpr std::string_view kImport2 = "import_2";
+inline constexpr std::string_view kMode = "mode";
+inline constexpr std::string_view kNickname = "nickname";
+inline constexpr std::string_view kSlot = "slot";
+inline constexpr std::string_view kStarter = "starter";
+inline constexpr std::string_view kStarterSelect = "starter_select";
+inline constexpr std::string_view kVersion = "version";
+
+// reset
+inline constexpr std::string_view kReset = "reset";
+inline constexpr std::string_view kResetSave = "reset_save";
+inline constexpr std::string_view kResetUser = "reset_user";
+
+// A screen's name with "_ok" is what Screen::mark_done leaves.
+constexpr bool is_done_of(std::string_view done, std::string_view name) {
+    return done.size() == name.size() + 3 && done.substr(0, name.size()) == name && done.substr(name.size()) == "_ok";
+}
+static_assert(is_done_of(kBgmOk, kBgm) && is_done_of(kSfxOk, kSfx) && is_done_of(kSaveOk, kSave) &&
+              is_done_of(kLoadOk, kLoad) && is_done_of(kUsernameOk, kUsername) && is_done_of(kBirthdayOk, kBirthday));
+
+}  // namespace label
+
+}  // namespace nubra

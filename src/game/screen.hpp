@@ -69,14 +69,6 @@ protected:
     engine::Label& text(const std::string& s, double x, double y, engine::Rgba color = kInk);
 
     void go(std::string_view stem) { engine().change_scene(std::string(stem)); }
-    // To the window size screen; a phone's window is the whole display, so there
-    // the choice is refused with the cancel beep.
-    void go_window_size() {
-        if (engine().platform() == "Android")
-            shell.beeper_cancel();
-        else
-            go(stem::kSize);
-    }
 };
 
 }  // namespace nubra

@@ -1,0 +1,17 @@
+// The menu tables of the folders: every list and yes/no screen is one row of its
+// folder's table (src/scenes/<folder>/menus.cpp); the registry adds them all.
+#pragma once
+
+#include "game/list_menu.hpp"
+
+namespace nubra {
+
+const MenuTable& boot_menus();
+const MenuTable& care_menus();
+const MenuTable& front_menus();
+const MenuTable& home_menus();
+const MenuTable& menu_menus();
+const MenuTable& new_menus();
+const MenuTable& reset_menus();
+
+}  // namespace nubra

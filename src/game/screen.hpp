@@ -3,6 +3,7 @@
 // name, the cursor over a list of choices with its picture, and switching.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -42,6 +43,14 @@ protected:
     // For screens that serve several callers: the caller's name stays in
     // global.Screen (to return to it); only the cursor goes to 0.
     void enter_keeping_caller() { global.Select = 0; }
+    // For a screen serving several callers: the row of its caller table whose
+    // `caller` is the previous screen's name (in global.Screen), or nullptr.
+    template <class Row, std::size_t N>
+    const Row* caller_row(const Row (&table)[N]) const {
+        for (const Row& row : table)
+            if (global.Screen == row.caller) return &row;
+        return nullptr;
+    }
     // The screen's action is done: its name with "_ok" tells the screen it returns
     // to that this is no plain return. Written just before the switch back.
     void mark_done(std::string_view name) {

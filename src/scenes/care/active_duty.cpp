@@ -4,17 +4,26 @@ namespace nubra {
 
 using care::Discipline;
 
+namespace {
+// What the discipline menu asked for, by the name it left.
+struct Order {
+    std::string_view caller;
+    bool praise;
+};
+constexpr Order kOrders[] = {{label::kDutyPraise, true}, {label::kDutyScold, false}};
+}  // namespace
+
 void DutyScreen::enter() {
     slot_ = find_active("Discipline");
-    const bool praise = came_from({label::kDutyPraise});
-    if (slot_ < 0 || !(praise || came_from({label::kDutyScold}))) {
+    const Order* order = caller_row(kOrders);
+    if (slot_ < 0 || !order) {
         global.Screen = label::kGear;
         go(stem::kHome);
         return;
     }
     show_creature();
     add_marker();
-    case_ = care::discipline_case(praise, me());
+    case_ = care::discipline_case(order->praise, me());
 
     auto seq = sequence();
     auto frame_for = [&](int64_t n, double wait) { seq.then([this, n] { pose(n); }).wait(wait); };

@@ -64,6 +64,13 @@ void CureScreen::ending() {
     leave();
 }
 
-void CureScreen::leave() { return_to_item_list(opener_, "Remedy given"); }
+// The remedy is handed over by the care list or the stock.
+void CureScreen::leave() {
+    static constexpr Opener kOpeners[] = {
+        {label::kGearCare, label::kGear, stem::kGearCare},
+        {label::kStockMenu, {}, stem::kGearItem},
+    };
+    return_to_opener(opener_, "Remedy given", kOpeners);
+}
 
 }  // namespace nubra

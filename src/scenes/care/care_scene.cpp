@@ -46,17 +46,16 @@ void CareScene::show_marker(const std::string& animation) {
     marker_->play(animation);
 }
 
-void CareScene::return_to_item_list(const std::string& opener, const char* handed) {
-    if (opener == label::kGearCare) {
-        global.Screen = label::kGear;
-        go(stem::kGearCare);
-    } else if (opener == label::kStockMenu) {
-        go(stem::kGearItem);
-    } else {
-        console().err(std::string(handed) + " from \"" + opener + "\", which it cannot return to; going home");
-        global.Screen = label::kGear;
-        go(stem::kHome);
+void CareScene::return_to_opener(const std::string& opener, const char* handed, std::span<const Opener> openers) {
+    for (const Opener& o : openers) {
+        if (opener != o.opener) continue;
+        if (!o.name.empty()) global.Screen = o.name;
+        go(o.to);
+        return;
     }
+    console().err(std::string(handed) + " from \"" + opener + "\", which it cannot return to; going home");
+    global.Screen = label::kGear;
+    go(stem::kHome);
 }
 
 }  // namespace nubra

@@ -2,7 +2,9 @@
 // a pose of its gender row, and the status marker beside it.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "game/screen.hpp"
 
@@ -29,10 +31,17 @@ protected:
     // The status marker, hidden until an animation is played on it.
     engine::Sprite& add_marker();
     void show_marker(const std::string& animation);
-    // Back to the list that handed the item over: the care list or the stock. From
-    // any other opener, a line on the error stream (`handed` says what came from
-    // where) and home.
-    void return_to_item_list(const std::string& opener, const char* handed);
+    // Where a care screen goes back to by the screen that opened it: the name
+    // written into global.Screen (empty keeps it) and the stem.
+    struct Opener {
+        std::string_view opener;
+        std::string_view name;
+        std::string_view to;
+    };
+    // Back to the screen that handed the item over, by the screen's table of
+    // openers. From any other opener, a line on the error stream (`handed` says
+    // what came from where) and home.
+    void return_to_opener(const std::string& opener, const char* handed, std::span<const Opener> openers);
 
     int64_t slot_ = -1;
     engine::Sprite* creature_ = nullptr;

@@ -76,13 +76,14 @@ void FeedScreen::finish() {
     leave();
 }
 
+// The meal is handed over by the care list, the stock or the eatery.
 void FeedScreen::leave() {
-    if (opener_ == label::kEateryMenu) {
-        global.Screen = label::kEateryFeed;
-        go(stem::kHomeEatery);
-    } else {
-        return_to_item_list(opener_, "Meal opened");
-    }
+    static constexpr Opener kOpeners[] = {
+        {label::kGearCare, label::kGear, stem::kGearCare},
+        {label::kStockMenu, {}, stem::kGearItem},
+        {label::kEateryMenu, label::kEateryFeed, stem::kHomeEatery},
+    };
+    return_to_opener(opener_, "Meal opened", kOpeners);
 }
 
 }  // namespace nubra

@@ -11,44 +11,55 @@ namespace nubra {
 namespace {
 constexpr int64_t kCartonSlots = 10;
 constexpr int64_t kTrayOffers = 5;
-
-const char* prompt_for(const std::string& caller) {
-    if (caller == label::kActiveMenu) return "New name?";
-    if (caller == label::kPlayerMenu) return "Your new name?";
-    if (caller == label::kCartonMenu) return "Hatchling's name?";
-    if (caller == label::kRecruitInvader) return "Recruit's name?";
-    if (caller == label::kReplaceStarter) return "Partner's name?";
-    if (caller == label::kAdoptMenu) return "Adoptee's name?";
-    if (caller == label::kSpecialTc) return "Whom to call back?";
-    return "";
-}
 }  // namespace
+
+// Who calls the naming screen, and what naming does for each.
+const NamingScreen::Caller NamingScreen::kCallers[] = {
+    {label::kActiveMenu, "New name?", nullptr, &NamingScreen::rename_creature, {}, stem::kInfoProfile},
+    {label::kPlayerMenu, "Your new name?", nullptr, &NamingScreen::rename_keeper, label::kInfoPlayer,
+     stem::kInfoProfilePlayer},
+    {label::kCartonMenu,
+     "Hatchling's name?",
+     &NamingScreen::meet_hatchling,
+     &NamingScreen::hatch,
+     {},
+     stem::kGearCarton},
+    {label::kRecruitInvader, "Recruit's name?", nullptr, &NamingScreen::recruit, {}, stem::kVentureRecruit},
+    // A new starter must be named: there is no way back.
+    {label::kReplaceStarter, "Partner's name?", nullptr, &NamingScreen::replace_starter, {}, {}},
+    {label::kAdoptMenu, "Adoptee's name?", &NamingScreen::meet_adoptee, &NamingScreen::adopt, {}, stem::kStoreAdopt},
+    {label::kSpecialTc, "Whom to call back?", nullptr, &NamingScreen::call_back, label::kTcNickname, stem::kSpecialTc},
+};
 
 void NamingScreen::enter() {
     shell.beeper_accept();
     show_picture("res/screen/nickname_game.png", 1);
-    text(prompt_for(global.Screen), 8, 56).name = "Prompt";
+    const Caller* caller = caller_row(kCallers);
+    text(caller ? caller->prompt : "", 8, 56).name = "Prompt";
     field_ = &root().add<engine::TextField>();
     field_->name = "Nickname";
     field_->x = 20;
     field_->y = 39;
     field_->width = 140;
     engine().focus_text(field_);
+    if (caller && caller->meet) (this->*caller->meet)();
+}
 
-    int64_t species = -1;
-    if (came_from({label::kCartonMenu})) {
-        gender_ = rng().range(0, 1);
-        alt_ = rng().range(0, 1);
-        species = global.N()["Carton"][Key(global.Selected[0].i())]["ID"].i();
-    } else if (came_from({label::kAdoptMenu})) {
-        const int64_t at = global.Selected[0].i();
-        Ref tray = global.N()["Tray"]["Adopt"];
-        gender_ = tray["Gender"].get().at(size_t(std::max<int64_t>(at, 0))).i();
-        alt_ = rng().range(0, 1);
-        species = tray["Species"].get().at(size_t(std::max<int64_t>(at, 0))).i();
-    } else {
-        return;
-    }
+void NamingScreen::meet_hatchling() {
+    gender_ = rng().range(0, 1);
+    alt_ = rng().range(0, 1);
+    show_newcomer(global.N()["Carton"][Key(global.Selected[0].i())]["ID"].i());
+}
+
+void NamingScreen::meet_adoptee() {
+    const int64_t at = global.Selected[0].i();
+    Ref tray = global.N()["Tray"]["Adopt"];
+    gender_ = tray["Gender"].get().at(size_t(std::max<int64_t>(at, 0))).i();
+    alt_ = rng().range(0, 1);
+    show_newcomer(tray["Species"].get().at(size_t(std::max<int64_t>(at, 0))).i());
+}
+
+void NamingScreen::show_newcomer(int64_t species) {
     auto& g = root().add<engine::Sprite>("res/screen/gender.png", 2, 1);
     g.name = "Gender";
     g.x = 98;
@@ -95,7 +106,6 @@ void NamingScreen::place(int64_t slot, const Value& species, const Value& gender
     core["Form"].set(form);
 }
 
-// The newcomer is named and, unless it is a recruit, becomes the active creature.
 void NamingScreen::welcome(int64_t slot, std::string_view screen, std::string_view stem) {
     global.N()["Party"][Key(slot)]["Core"]["Nickname"].set(Value(field_->text));
     global.Screen = screen;
@@ -104,71 +114,79 @@ void NamingScreen::welcome(int64_t slot, std::string_view screen, std::string_vi
 
 void NamingScreen::accept() {
     const std::string name = field_->text;  // exactly as typed
-    Ref party = global.N()["Party"];
-    Ref active = global.N()["Core"]["Active"];
+    if (const Caller* caller = caller_row(kCallers)) (this->*caller->accept)(name);
+}
 
-    if (came_from({label::kActiveMenu})) {
-        const int64_t slot = global.Selected[0].i();
-        if (slot < 1 || slot > kPartySlots || party[Key(slot)]["Core"]["Species"].i() == -1)
-            return refuse_handover("party slot " + std::to_string(slot) + " holds no creature");
-        party[Key(slot)]["Core"]["Nickname"].set(Value(name));
-        go(stem::kInfoProfile);
-    } else if (came_from({label::kPlayerMenu})) {
-        global.N()["Player"]["Nickname"].set(Value(name));
-        // Back on the keeper's profile as if opened from the keeper's menu, so that its
-        // cancel leads somewhere.
-        global.Screen = label::kInfoPlayer;
-        go(stem::kInfoProfilePlayer);
-    } else if (came_from({label::kCartonMenu})) {
-        const int64_t egg = global.Selected[0].i();
-        const Value& species = global.N()["Carton"][Key(egg)]["ID"].get();
-        if (egg < 1 || egg > kCartonSlots || !known_species(species))
-            return refuse_handover("egg slot " + std::to_string(egg) + " holds no egg");
-        const int64_t slot = find_slot();
-        if (slot < 0) return;
-        place(slot, species, Value(gender_), Value(alt_), Value(1));
-        generate_hatchling(global, slot);
-        active.set(Value(slot));
-        welcome(slot, label::kGear, stem::kHome);
-    } else if (came_from({label::kRecruitInvader})) {
-        const Value& enc = global.TempData["Encounter"];
-        if (!known_species(enc["Species"])) return refuse_handover("the encounter is no creature");
-        const int64_t slot = find_slot();
-        if (slot < 0) return;
-        place(slot, enc["Species"], enc["Gender"], enc["Alt"], enc["Form"]);
-        generate_invader(global, slot);
-        welcome(slot, label::kVentureEncounter, stem::kVenture);
-    } else if (came_from({label::kReplaceStarter})) {
-        const Value starter = global.Selected[0];
-        if (!known_species(starter["Species"])) return refuse_handover("no starter was chosen");
-        const int64_t slot = find_slot();
-        if (slot < 0) return;
-        place(slot, starter["Species"], starter["Gender"], starter["Alt"], starter["Form"]);
-        generate_starter_replacement(global, slot);
-        active.set(Value(slot));
-        welcome(slot, label::kInfo, stem::kHome);
-    } else if (came_from({label::kAdoptMenu})) {
-        const int64_t at = global.Selected[0].i();
-        Ref tray = global.N()["Tray"]["Adopt"];
-        const Value& species = tray["Species"].get().at(size_t(std::max<int64_t>(at, 0)));
-        if (at < 0 || at >= kTrayOffers || !known_species(species))
-            return refuse_handover("tray offer " + std::to_string(at) + " is no creature");
-        const int64_t slot = find_slot();
-        if (slot < 0) return;
-        place(slot, species, tray["Gender"].get().at(size_t(at)), Value(alt_), tray["Form"].get().at(size_t(at)));
-        generate_adopt(global, slot);
-        const Value price = global.Selected[1];
-        Ref money = global.N()["Core"]["Currency"]["Money"];
-        if (money.get().is_int() && price.is_int())
-            money.set(Value(money.i() - price.i()));
-        else
-            money.set(Value(money.r() - price.r()));
-        global.clear_selected();
-        active.set(Value(slot));
-        welcome(slot, label::kInfo, stem::kHome);
-    } else if (came_from({label::kSpecialTc})) {
-        call_back(name);
-    }
+void NamingScreen::rename_creature(const std::string& name) {
+    Ref party = global.N()["Party"];
+    const int64_t slot = global.Selected[0].i();
+    if (slot < 1 || slot > kPartySlots || party[Key(slot)]["Core"]["Species"].i() == -1)
+        return refuse_handover("party slot " + std::to_string(slot) + " holds no creature");
+    party[Key(slot)]["Core"]["Nickname"].set(Value(name));
+    go(stem::kInfoProfile);
+}
+
+void NamingScreen::rename_keeper(const std::string& name) {
+    global.N()["Player"]["Nickname"].set(Value(name));
+    // Back on the keeper's profile as if opened from the keeper's menu, so that its
+    // cancel leads somewhere.
+    global.Screen = label::kInfoPlayer;
+    go(stem::kInfoProfilePlayer);
+}
+
+void NamingScreen::hatch(const std::string&) {
+    const int64_t egg = global.Selected[0].i();
+    const Value& species = global.N()["Carton"][Key(egg)]["ID"].get();
+    if (egg < 1 || egg > kCartonSlots || !known_species(species))
+        return refuse_handover("egg slot " + std::to_string(egg) + " holds no egg");
+    const int64_t slot = find_slot();
+    if (slot < 0) return;
+    place(slot, species, Value(gender_), Value(alt_), Value(1));
+    generate_hatchling(global, slot);
+    global.N()["Core"]["Active"].set(Value(slot));
+    welcome(slot, label::kGear, stem::kHome);
+}
+
+void NamingScreen::recruit(const std::string&) {
+    const Value& enc = global.TempData["Encounter"];
+    if (!known_species(enc["Species"])) return refuse_handover("the encounter is no creature");
+    const int64_t slot = find_slot();
+    if (slot < 0) return;
+    place(slot, enc["Species"], enc["Gender"], enc["Alt"], enc["Form"]);
+    generate_invader(global, slot);
+    welcome(slot, label::kVentureEncounter, stem::kVenture);
+}
+
+void NamingScreen::replace_starter(const std::string&) {
+    const Value starter = global.Selected[0];
+    if (!known_species(starter["Species"])) return refuse_handover("no starter was chosen");
+    const int64_t slot = find_slot();
+    if (slot < 0) return;
+    place(slot, starter["Species"], starter["Gender"], starter["Alt"], starter["Form"]);
+    generate_starter_replacement(global, slot);
+    global.N()["Core"]["Active"].set(Value(slot));
+    welcome(slot, label::kInfo, stem::kHome);
+}
+
+void NamingScreen::adopt(const std::string&) {
+    const int64_t at = global.Selected[0].i();
+    Ref tray = global.N()["Tray"]["Adopt"];
+    const Value& species = tray["Species"].get().at(size_t(std::max<int64_t>(at, 0)));
+    if (at < 0 || at >= kTrayOffers || !known_species(species))
+        return refuse_handover("tray offer " + std::to_string(at) + " is no creature");
+    const int64_t slot = find_slot();
+    if (slot < 0) return;
+    place(slot, species, tray["Gender"].get().at(size_t(at)), Value(alt_), tray["Form"].get().at(size_t(at)));
+    generate_adopt(global, slot);
+    const Value price = global.Selected[1];
+    Ref money = global.N()["Core"]["Currency"]["Money"];
+    if (money.get().is_int() && price.is_int())
+        money.set(Value(money.i() - price.i()));
+    else
+        money.set(Value(money.r() - price.r()));
+    global.clear_selected();
+    global.N()["Core"]["Active"].set(Value(slot));
+    welcome(slot, label::kInfo, stem::kHome);
 }
 
 void NamingScreen::call_back(const std::string& name) {
@@ -200,21 +218,10 @@ void NamingScreen::call_back(const std::string& name) {
 }
 
 void NamingScreen::cancel() {
-    if (came_from({label::kActiveMenu})) {
-        go(stem::kInfoProfile);
-    } else if (came_from({label::kPlayerMenu})) {
-        global.Screen = label::kInfoPlayer;
-        go(stem::kInfoProfilePlayer);
-    } else if (came_from({label::kCartonMenu})) {
-        go(stem::kGearCarton);
-    } else if (came_from({label::kRecruitInvader})) {
-        go(stem::kVentureRecruit);
-    } else if (came_from({label::kAdoptMenu})) {
-        go(stem::kStoreAdopt);
-    } else if (came_from({label::kSpecialTc})) {
-        global.Screen = label::kTcNickname;
-        go(stem::kSpecialTc);
-    }
+    const Caller* caller = caller_row(kCallers);
+    if (!caller || caller->back_to.empty()) return;
+    if (!caller->back_name.empty()) global.Screen = caller->back_name;
+    go(caller->back_to);
 }
 
 }  // namespace nubra

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/screen.hpp"
 
@@ -18,8 +19,32 @@ public:
     void input(const engine::InputEvent& ev) override;
 
 private:
+    // A caller of the naming screen: its prompt, what it shows of the newcomer
+    // (nullptr: nothing), what accept does with the name, and the way back
+    // (the name written, empty keeping the caller's; no stem: no way back).
+    struct Caller {
+        std::string_view caller;
+        const char* prompt;
+        void (NamingScreen::*meet)();
+        void (NamingScreen::*accept)(const std::string& name);
+        std::string_view back_name;
+        std::string_view back_to;
+    };
+    static const Caller kCallers[];
+
     void accept();
     void cancel();
+    void meet_hatchling();
+    void meet_adoptee();
+    // The newcomer's gender and colour beside the entry.
+    void show_newcomer(int64_t species);
+    void rename_creature(const std::string& name);
+    void rename_keeper(const std::string& name);
+    void hatch(const std::string& name);
+    void recruit(const std::string& name);
+    void replace_starter(const std::string& name);
+    void adopt(const std::string& name);
+    void call_back(const std::string& name);
     // Puts a newcomer of this species, gender, colour and form into a fresh blank
     // entry of `slot`.
     void place(int64_t slot, const Value& species, const Value& gender, const Value& alt, const Value& form);
@@ -28,8 +53,8 @@ private:
     // Refuses an accept whose hand-over from the caller names nothing that exists.
     void refuse_handover(const std::string& what);
     bool known_species(const Value& species) const;
+    // The newcomer is named and, unless it is a recruit, becomes the active creature.
     void welcome(int64_t slot, std::string_view screen, std::string_view stem);
-    void call_back(const std::string& name);
 
     engine::TextField* field_ = nullptr;
     int64_t gender_ = 0;

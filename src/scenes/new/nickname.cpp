@@ -2,6 +2,30 @@
 
 namespace nubra {
 
+// The roles by the caller's name: the keeper's name, the starter's, or the two
+// imported creatures' one after the other.
+const NicknameScreen::Role NicknameScreen::kRoles[] = {
+    {label::kPlayer,
+     "Your name?",
+     Named::Keeper,
+     {label::kNickname, stem::kStarter},
+     {label::kNickname, stem::kPlayer}},
+    {label::kStarter,
+     "Your name?",
+     Named::Keeper,
+     {label::kNickname, stem::kStarter},
+     {label::kNickname, stem::kPlayer}},
+    {label::kStarterSelect,
+     "Partner's name?",
+     Named::First,
+     {label::kNickname, stem::kVillage},
+     {label::kNickname, stem::kStarterSelectFree}},
+    // The first import moves on to the second on this screen; the second leaves
+    // the caller's name "import_2" for the village.
+    {label::kImport, "First name?", Named::First, {label::kImport2, {}}, {label::kNickname, stem::kImport}},
+    {label::kImport2, "Second name?", Named::Second, {{}, stem::kVillage}, {label::kImport, {}}},
+};
+
 void NicknameScreen::enter() {
     entry_beep({label::kPlayer, label::kStarterSelect, label::kImport}, {label::kStarter});
     show_picture("res/screen/new_nickname.png", 1);
@@ -14,14 +38,7 @@ void NicknameScreen::enter() {
 }
 
 void NicknameScreen::show_role() {
-    if (came_from({label::kPlayer, label::kStarter}))
-        prompt_->text = "Your name?";
-    else if (came_from({label::kStarterSelect}))
-        prompt_->text = "Partner's name?";
-    else if (came_from({label::kImport}))
-        prompt_->text = "First name?";
-    else if (came_from({label::kImport2}))
-        prompt_->text = "Second name?";
+    if (const Role* role = caller_row(kRoles)) prompt_->text = role->prompt;
 }
 
 void NicknameScreen::input(const engine::InputEvent& ev) {
@@ -34,43 +51,31 @@ void NicknameScreen::input(const engine::InputEvent& ev) {
 
 // The name is the field's text exactly as typed.
 void NicknameScreen::accept() {
+    const Role* role = caller_row(kRoles);
+    if (!role) return;
     const std::string name = field_->text;
-    if (came_from({label::kPlayer, label::kStarter})) {
-        global.N()["Player"]["Nickname"].set(name);
-        global.Screen = label::kNickname;
-        go(stem::kStarter);
-    } else if (came_from({label::kStarterSelect})) {
-        global.N()["Party"][1]["Core"]["Nickname"].set(name);
-        global.Screen = label::kNickname;
-        go(stem::kVillage);
-    } else if (came_from({label::kImport})) {
-        shell.beeper_accept();
-        global.N()["Party"][1]["Core"]["Nickname"].set(name);
-        global.Screen = label::kImport2;
-        field_->text.clear();
-        show_role();
-    } else if (came_from({label::kImport2})) {
-        global.N()["Party"][2]["Core"]["Nickname"].set(name);
-        field_->text.clear();
-        go(stem::kVillage);
+    switch (role->named) {
+        case Named::Keeper: global.N()["Player"]["Nickname"].set(name); break;
+        case Named::First: global.N()["Party"][1]["Core"]["Nickname"].set(name); break;
+        case Named::Second: global.N()["Party"][2]["Core"]["Nickname"].set(name); break;
     }
+    // The next name on this screen is greeted as a step forward.
+    if (role->accept.to.empty()) shell.beeper_accept();
+    step(role->accept);
 }
 
 void NicknameScreen::cancel() {
-    if (came_from({label::kPlayer, label::kStarter})) {
-        global.Screen = label::kNickname;
-        go(stem::kPlayer);
-    } else if (came_from({label::kStarterSelect})) {
-        global.Screen = label::kNickname;
-        go(stem::kStarterSelectFree);
-    } else if (came_from({label::kImport})) {
-        global.Screen = label::kNickname;
-        go(stem::kImport);
-    } else if (came_from({label::kImport2})) {
-        global.Screen = label::kImport;
-        field_->text.clear();
-        show_role();
+    if (const Role* role = caller_row(kRoles)) step(role->cancel);
+}
+
+void NicknameScreen::step(const Step& s) {
+    if (!s.name.empty()) global.Screen = s.name;
+    if (!s.to.empty()) {
+        go(s.to);
+        return;
     }
+    field_->text.clear();
+    show_role();
 }
 
 }  // namespace nubra

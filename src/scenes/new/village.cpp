@@ -6,7 +6,17 @@ namespace nubra {
 
 namespace {
 constexpr int kVillages = 11;  // village ids 0..10, one frame each
-}
+
+// The roads of a new game to the village, by the caller's name: after the two
+// imported creatures were named, or (any other name) after a chosen starter's.
+struct Road {
+    std::string_view caller;
+    bool imported;          // the party is the imported pair
+    std::string_view back;  // where cancel goes
+};
+constexpr Road kRoads[] = {{label::kImport2, true, stem::kImport}};
+constexpr Road kStarterRoad{{}, false, stem::kStarter};
+}  // namespace
 
 const Table& VillageScreen::villages() const { return global.table(global.version() + "_villages"); }
 
@@ -29,7 +39,8 @@ void VillageScreen::update() {
 
 void VillageScreen::input(const engine::InputEvent& ev) {
     using engine::Action;
-    const bool imported = came_from({label::kImport2});
+    const Road* found = caller_row(kRoads);
+    const Road& road = found ? *found : kStarterRoad;
     if (ev.pressed(Action::Left)) {
         if (global.Select > 0) {
             --global.Select;
@@ -46,10 +57,10 @@ void VillageScreen::input(const engine::InputEvent& ev) {
         if (!villages().has_row(global.Select)) return;
         global.N()["Core"]["Home"].set(villages().cell(global.Select, "ID"));
         // Each new game's own road decides how its party is built.
-        global.isActionable = imported;
+        global.isActionable = road.imported;
         go(stem::kReady);
     } else if (ev.pressed(Action::Cancel)) {
-        go(imported ? stem::kImport : stem::kStarter);
+        go(road.back);
     }
 }
 

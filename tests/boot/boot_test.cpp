@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "scenes/boot/intro_screen.hpp"
+#include "scenes/boot/intro.hpp"
 #include "shell/device_fixture.hpp"
 
 using namespace nubra;
@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kFirst = IntroScreen::kFirstPictureSeconds;
+constexpr double kFirst = Intro::kFirstPictureSeconds;
 
 class Boot : public DeviceTest {
 protected:

@@ -4,7 +4,7 @@
 
 #include "game/home_life.hpp"
 #include "home/home_fixture.hpp"
-#include "scenes/home/home_screen.hpp"
+#include "scenes/home/home.hpp"
 
 namespace nubra {
 namespace {
@@ -410,7 +410,7 @@ TEST_F(Behaviour, WalkMovesCreatureAndMarkersThreePixelsAStep) {
     EXPECT_EQ(marker.playing(), "Happy");
     EXPECT_TRUE(marker2.visible);
     // The first step is taken at once, the second after half a second.
-    const double x0 = HomeScreen::kHomeX;
+    const double x0 = Home::kHomeX;
     EXPECT_FALSE(sprite().flip_h);
     EXPECT_EQ(sprite().x, x0 - 3);
     EXPECT_EQ(sprite().frame, 1);

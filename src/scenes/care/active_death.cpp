@@ -5,7 +5,7 @@
 
 namespace nubra {
 
-void DeathScreen::enter() {
+void ActiveDeath::enter() {
     slot_ = find_active("Death");
     if (slot_ >= 0) {
         show_creature();
@@ -29,7 +29,7 @@ void DeathScreen::enter() {
         .start();
 }
 
-void DeathScreen::finish() {
+void ActiveDeath::finish() {
     if (slot_ >= 0) death_active(global, slot_);
     global.Screen = label::kPlay;
     Ref active = global.N()["Core"]["Active"];

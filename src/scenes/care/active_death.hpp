@@ -6,7 +6,7 @@
 
 namespace nubra {
 
-class DeathScreen : public CareScene {
+class ActiveDeath : public CareScene {
 public:
     using CareScene::CareScene;
     void enter() override;

@@ -13,7 +13,7 @@ struct Order {
 constexpr Order kOrders[] = {{label::kDutyPraise, true}, {label::kDutyScold, false}};
 }  // namespace
 
-void DutyScreen::enter() {
+void ActiveDuty::enter() {
     slot_ = find_active("Discipline");
     const Order* order = caller_row(kOrders);
     if (slot_ < 0 || !order) {
@@ -61,7 +61,7 @@ void DutyScreen::enter() {
     seq.then([this] { finish(); }).start();
 }
 
-void DutyScreen::finish() {
+void ActiveDuty::finish() {
     care::discipline(case_, me(), care::temper(global, me()));
     global.Screen = label::kGear;
     go(stem::kHome);

@@ -7,7 +7,7 @@
 
 namespace nubra {
 
-class DutyScreen : public CareScene {
+class ActiveDuty : public CareScene {
 public:
     using CareScene::CareScene;
     void enter() override;

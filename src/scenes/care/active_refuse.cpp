@@ -4,7 +4,7 @@
 
 namespace nubra {
 
-void RefuseScreen::enter() {
+void ActiveRefuse::enter() {
     shell.beeper_cancel();
     slot_ = find_active("Refusal");
     if (slot_ < 0) {

@@ -6,7 +6,7 @@
 
 namespace nubra {
 
-class RefuseScreen : public CareScene {
+class ActiveRefuse : public CareScene {
 public:
     using CareScene::CareScene;
     void enter() override;

@@ -5,7 +5,7 @@
 
 namespace nubra {
 
-void CureScreen::enter() {
+void CareCure::enter() {
     opener_ = global.Screen;
     slot_ = find_active("Remedy");
     if (slot_ < 0) {
@@ -38,11 +38,11 @@ void CureScreen::enter() {
     seq_ = seq.start();
 }
 
-void CureScreen::input(const engine::InputEvent& ev) {
+void CareCure::input(const engine::InputEvent& ev) {
     if (ev.pressed(engine::Action::Accept) || ev.pressed(engine::Action::Cancel)) ending();
 }
 
-void CureScreen::result() {
+void CareCure::result() {
     if (heals_) {
         shell.beeper_win();
         marker_->visible = false;
@@ -56,7 +56,7 @@ void CureScreen::result() {
 }
 
 // Runs once, at the end of the wait or at the first press.
-void CureScreen::ending() {
+void CareCure::ending() {
     if (ending_ || slot_ < 0) return;
     ending_ = true;
     cancel_sequence(seq_);
@@ -65,7 +65,7 @@ void CureScreen::ending() {
 }
 
 // The remedy is handed over by the care list or the stock.
-void CureScreen::leave() {
+void CareCure::leave() {
     static constexpr Opener kOpeners[] = {
         {label::kGearCare, label::kGear, stem::kGearCare},
         {label::kStockMenu, {}, stem::kGearItem},

@@ -8,7 +8,7 @@
 
 namespace nubra {
 
-class CureScreen : public CareScene {
+class CareCure : public CareScene {
 public:
     using CareScene::CareScene;
     void enter() override;

@@ -5,7 +5,7 @@
 
 namespace nubra {
 
-void FeedScreen::enter() {
+void Feed::enter() {
     opener_ = global.Screen;
     slot_ = find_active("Meal");
     if (slot_ < 0) {
@@ -43,12 +43,12 @@ void FeedScreen::enter() {
     end_timer_ = after(4, [this] { ending(); });
 }
 
-void FeedScreen::input(const engine::InputEvent& ev) {
+void Feed::input(const engine::InputEvent& ev) {
     if (slot_ >= 0 && (ev.pressed(engine::Action::Accept) || ev.pressed(engine::Action::Cancel))) ending();
 }
 
 // Runs once, at the end of the wait or at the first press.
-void FeedScreen::ending() {
+void Feed::ending() {
     if (ending_) return;
     ending_ = true;
     cancel_sequence(creature_seq_);
@@ -69,7 +69,7 @@ void FeedScreen::ending() {
         .start();
 }
 
-void FeedScreen::finish() {
+void Feed::finish() {
     const int64_t minutes = 10 * global.table("items").cell(item_, "Size").i();
     if (minutes > 0) global.skip_time(minutes);
     care::cap_meal(me());
@@ -77,7 +77,7 @@ void FeedScreen::finish() {
 }
 
 // The meal is handed over by the care list, the stock or the eatery.
-void FeedScreen::leave() {
+void Feed::leave() {
     static constexpr Opener kOpeners[] = {
         {label::kGearCare, label::kGear, stem::kGearCare},
         {label::kStockMenu, {}, stem::kGearItem},

@@ -10,7 +10,7 @@
 
 namespace nubra {
 
-class FeedScreen : public CareScene {
+class Feed : public CareScene {
 public:
     using CareScene::CareScene;
     void enter() override;

@@ -19,7 +19,7 @@ void spend(Ref supply, int64_t n) {
 
 }  // namespace
 
-void GearCareScreen::enter() {
+void GearCare::enter() {
     if (came_from({label::kGear})) shell.beeper_accept();
     enter_as(label::kGearCare);
     show_list("res/screen/gear_care.png", 3);
@@ -28,12 +28,12 @@ void GearCareScreen::enter() {
     show_supply();
 }
 
-void GearCareScreen::show_supply() {
+void GearCare::show_supply() {
     if (global.Select < 0 || global.Select > 2) return;
     own_->text = "Own: " + care::number_text(global.N()["Core"]["Currency"][kSupplies[global.Select]].r());
 }
 
-void GearCareScreen::input(const engine::InputEvent& ev) {
+void GearCare::input(const engine::InputEvent& ev) {
     if (list_buttons(ev)) {
         show_supply();
         return;
@@ -44,7 +44,7 @@ void GearCareScreen::input(const engine::InputEvent& ev) {
         go(stem::kGear);
 }
 
-void GearCareScreen::accept() {
+void GearCare::accept() {
     const int64_t slot = home::active_slot(global);
     if (slot < 0) return shell.beeper_cancel();
     Ref c = home::creature(global, slot);

@@ -7,7 +7,7 @@
 
 namespace nubra {
 
-class GearCareScreen : public Screen {
+class GearCare : public Screen {
 public:
     using Screen::Screen;
     void enter() override;

@@ -14,24 +14,24 @@ constexpr int64_t kTrayOffers = 5;
 }  // namespace
 
 // Who calls the naming screen, and what naming does for each.
-const NamingScreen::Caller NamingScreen::kCallers[] = {
-    {label::kActiveMenu, "New name?", nullptr, &NamingScreen::rename_creature, {}, stem::kInfoProfile},
-    {label::kPlayerMenu, "Your new name?", nullptr, &NamingScreen::rename_keeper, label::kInfoPlayer,
+const NicknameGame::Caller NicknameGame::kCallers[] = {
+    {label::kActiveMenu, "New name?", nullptr, &NicknameGame::rename_creature, {}, stem::kInfoProfile},
+    {label::kPlayerMenu, "Your new name?", nullptr, &NicknameGame::rename_keeper, label::kInfoPlayer,
      stem::kInfoProfilePlayer},
     {label::kCartonMenu,
      "Hatchling's name?",
-     &NamingScreen::meet_hatchling,
-     &NamingScreen::hatch,
+     &NicknameGame::meet_hatchling,
+     &NicknameGame::hatch,
      {},
      stem::kGearCarton},
-    {label::kRecruitInvader, "Recruit's name?", nullptr, &NamingScreen::recruit, {}, stem::kVentureRecruit},
+    {label::kRecruitInvader, "Recruit's name?", nullptr, &NicknameGame::recruit, {}, stem::kVentureRecruit},
     // A new starter must be named: there is no way back.
-    {label::kReplaceStarter, "Partner's name?", nullptr, &NamingScreen::replace_starter, {}, {}},
-    {label::kAdoptMenu, "Adoptee's name?", &NamingScreen::meet_adoptee, &NamingScreen::adopt, {}, stem::kStoreAdopt},
-    {label::kSpecialTc, "Whom to call back?", nullptr, &NamingScreen::call_back, label::kTcNickname, stem::kSpecialTc},
+    {label::kReplaceStarter, "Partner's name?", nullptr, &NicknameGame::replace_starter, {}, {}},
+    {label::kAdoptMenu, "Adoptee's name?", &NicknameGame::meet_adoptee, &NicknameGame::adopt, {}, stem::kStoreAdopt},
+    {label::kSpecialTc, "Whom to call back?", nullptr, &NicknameGame::call_back, label::kTcNickname, stem::kSpecialTc},
 };
 
-void NamingScreen::enter() {
+void NicknameGame::enter() {
     shell.beeper_accept();
     show_picture("res/screen/nickname_game.png", 1);
     const Caller* caller = caller_row(kCallers);
@@ -45,13 +45,13 @@ void NamingScreen::enter() {
     if (caller && caller->meet) (this->*caller->meet)();
 }
 
-void NamingScreen::meet_hatchling() {
+void NicknameGame::meet_hatchling() {
     gender_ = rng().range(0, 1);
     alt_ = rng().range(0, 1);
     show_newcomer(global.N()["Carton"][Key(global.Selected[0].i())]["ID"].i());
 }
 
-void NamingScreen::meet_adoptee() {
+void NicknameGame::meet_adoptee() {
     const int64_t at = global.Selected[0].i();
     Ref tray = global.N()["Tray"]["Adopt"];
     gender_ = tray["Gender"].get().at(size_t(std::max<int64_t>(at, 0))).i();
@@ -59,7 +59,7 @@ void NamingScreen::meet_adoptee() {
     show_newcomer(tray["Species"].get().at(size_t(std::max<int64_t>(at, 0))).i());
 }
 
-void NamingScreen::show_newcomer(int64_t species) {
+void NicknameGame::show_newcomer(int64_t species) {
     auto& g = root().add<engine::Sprite>("res/screen/gender.png", 2, 1);
     g.name = "Gender";
     g.x = 98;
@@ -73,7 +73,7 @@ void NamingScreen::show_newcomer(int64_t species) {
     a.frame = int(alt_ + 2 * gender_);
 }
 
-void NamingScreen::input(const engine::InputEvent& ev) {
+void NicknameGame::input(const engine::InputEvent& ev) {
     using engine::Action;
     if (ev.pressed(Action::Accept) || ev.pressed(Action::KeyboardAccept))
         accept();
@@ -81,22 +81,22 @@ void NamingScreen::input(const engine::InputEvent& ev) {
         cancel();
 }
 
-int64_t NamingScreen::find_slot() {
+int64_t NicknameGame::find_slot() {
     int64_t slot = free_slot(global);
     if (slot < 0) shell.beeper_cancel();
     return slot;
 }
 
-void NamingScreen::refuse_handover(const std::string& what) {
+void NicknameGame::refuse_handover(const std::string& what) {
     console().err("Naming from \"" + global.Screen + "\": " + what);
     shell.beeper_cancel();
 }
 
-bool NamingScreen::known_species(const Value& species) const {
+bool NicknameGame::known_species(const Value& species) const {
     return species.is_int() && species.i() >= 0 && global.table("species").has_row(species.i());
 }
 
-void NamingScreen::place(int64_t slot, const Value& species, const Value& gender, const Value& alt, const Value& form) {
+void NicknameGame::place(int64_t slot, const Value& species, const Value& gender, const Value& alt, const Value& form) {
     Ref c = global.N()["Party"][Key(slot)];
     c.set(BlankParty());
     Ref core = c["Core"];
@@ -106,18 +106,18 @@ void NamingScreen::place(int64_t slot, const Value& species, const Value& gender
     core["Form"].set(form);
 }
 
-void NamingScreen::welcome(int64_t slot, std::string_view screen, std::string_view stem) {
+void NicknameGame::welcome(int64_t slot, std::string_view screen, std::string_view stem) {
     global.N()["Party"][Key(slot)]["Core"]["Nickname"].set(Value(field_->text));
     global.Screen = screen;
     go(stem);
 }
 
-void NamingScreen::accept() {
+void NicknameGame::accept() {
     const std::string name = field_->text;  // exactly as typed
     if (const Caller* caller = caller_row(kCallers)) (this->*caller->accept)(name);
 }
 
-void NamingScreen::rename_creature(const std::string& name) {
+void NicknameGame::rename_creature(const std::string& name) {
     Ref party = global.N()["Party"];
     const int64_t slot = global.Selected[0].i();
     if (slot < 1 || slot > kPartySlots || party[Key(slot)]["Core"]["Species"].i() == -1)
@@ -126,7 +126,7 @@ void NamingScreen::rename_creature(const std::string& name) {
     go(stem::kInfoProfile);
 }
 
-void NamingScreen::rename_keeper(const std::string& name) {
+void NicknameGame::rename_keeper(const std::string& name) {
     global.N()["Player"]["Nickname"].set(Value(name));
     // Back on the keeper's profile as if opened from the keeper's menu, so that its
     // cancel leads somewhere.
@@ -134,7 +134,7 @@ void NamingScreen::rename_keeper(const std::string& name) {
     go(stem::kInfoProfilePlayer);
 }
 
-void NamingScreen::hatch(const std::string&) {
+void NicknameGame::hatch(const std::string&) {
     const int64_t egg = global.Selected[0].i();
     const Value& species = global.N()["Carton"][Key(egg)]["ID"].get();
     if (egg < 1 || egg > kCartonSlots || !known_species(species))
@@ -147,7 +147,7 @@ void NamingScreen::hatch(const std::string&) {
     welcome(slot, label::kGear, stem::kHome);
 }
 
-void NamingScreen::recruit(const std::string&) {
+void NicknameGame::recruit(const std::string&) {
     const Value& enc = global.TempData["Encounter"];
     if (!known_species(enc["Species"])) return refuse_handover("the encounter is no creature");
     const int64_t slot = find_slot();
@@ -157,7 +157,7 @@ void NamingScreen::recruit(const std::string&) {
     welcome(slot, label::kVentureEncounter, stem::kVenture);
 }
 
-void NamingScreen::replace_starter(const std::string&) {
+void NicknameGame::replace_starter(const std::string&) {
     const Value starter = global.Selected[0];
     if (!known_species(starter["Species"])) return refuse_handover("no starter was chosen");
     const int64_t slot = find_slot();
@@ -168,7 +168,7 @@ void NamingScreen::replace_starter(const std::string&) {
     welcome(slot, label::kInfo, stem::kHome);
 }
 
-void NamingScreen::adopt(const std::string&) {
+void NicknameGame::adopt(const std::string&) {
     const int64_t at = global.Selected[0].i();
     Ref tray = global.N()["Tray"]["Adopt"];
     const Value& species = tray["Species"].get().at(size_t(std::max<int64_t>(at, 0)));
@@ -189,7 +189,7 @@ void NamingScreen::adopt(const std::string&) {
     welcome(slot, label::kInfo, stem::kHome);
 }
 
-void NamingScreen::call_back(const std::string& name) {
+void NicknameGame::call_back(const std::string& name) {
     std::optional<CreatureFile> file = read_creature_file(global, name);
     if (!file) {
         console().err("No saved data!");
@@ -217,7 +217,7 @@ void NamingScreen::call_back(const std::string& name) {
     go(stem::kActiveCall);
 }
 
-void NamingScreen::cancel() {
+void NicknameGame::cancel() {
     const Caller* caller = caller_row(kCallers);
     if (!caller || caller->back_to.empty()) return;
     if (!caller->back_name.empty()) global.Screen = caller->back_name;

@@ -12,7 +12,7 @@
 
 namespace nubra {
 
-class NamingScreen : public Screen {
+class NicknameGame : public Screen {
 public:
     using Screen::Screen;
     void enter() override;
@@ -25,8 +25,8 @@ private:
     struct Caller {
         std::string_view caller;
         const char* prompt;
-        void (NamingScreen::*meet)();
-        void (NamingScreen::*accept)(const std::string& name);
+        void (NicknameGame::*meet)();
+        void (NicknameGame::*accept)(const std::string& name);
         std::string_view back_name;
         std::string_view back_to;
     };

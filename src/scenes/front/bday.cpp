@@ -8,9 +8,9 @@ namespace {
 constexpr int kEnds[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 }
 
-int BdayScreen::month_length(int month) { return kEnds[std::clamp(month, 1, 12) - 1]; }
+int Bday::month_length(int month) { return kEnds[std::clamp(month, 1, 12) - 1]; }
 
-void BdayScreen::enter() {
+void Bday::enter() {
     entry_beep({label::kUser});
     enter_as(label::kBirthday);
     show_list("res/screen/setup_birthday.png", 2);
@@ -27,7 +27,7 @@ void BdayScreen::enter() {
     update();
 }
 
-void BdayScreen::update() {
+void Bday::update() {
     int len = month_length(month_);
     if (day_ > len)
         day_ = len;
@@ -37,7 +37,7 @@ void BdayScreen::update() {
     month_text_->text = std::to_string(month_);
 }
 
-void BdayScreen::mark_field(int field) {
+void Bday::mark_field(int field) {
     global.Select = field;
     show_cursor();
     // The field being edited sits on the ink bar: its value is lit.
@@ -45,7 +45,7 @@ void BdayScreen::mark_field(int field) {
     month_text_->color = field == 1 ? kLit : kInk;
 }
 
-void BdayScreen::day_buttons(const engine::InputEvent& ev) {
+void Bday::day_buttons(const engine::InputEvent& ev) {
     using engine::Action;
     int len = month_length(month_);
     auto step = [&](bool can, int by) {
@@ -66,7 +66,7 @@ void BdayScreen::day_buttons(const engine::InputEvent& ev) {
         step(day_ > 1, -10);
 }
 
-void BdayScreen::month_buttons(const engine::InputEvent& ev) {
+void Bday::month_buttons(const engine::InputEvent& ev) {
     using engine::Action;
     auto step = [&](bool can, int by) {
         if (can) {
@@ -82,7 +82,7 @@ void BdayScreen::month_buttons(const engine::InputEvent& ev) {
         step(month_ > 1, -1);
 }
 
-void BdayScreen::input(const engine::InputEvent& ev) {
+void Bday::input(const engine::InputEvent& ev) {
     using engine::Action;
     bool direction =
         ev.pressed(Action::Up) || ev.pressed(Action::Down) || ev.pressed(Action::Left) || ev.pressed(Action::Right);

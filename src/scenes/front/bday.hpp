@@ -6,7 +6,7 @@
 
 namespace nubra {
 
-class BdayScreen : public Screen {
+class Bday : public Screen {
 public:
     using Screen::Screen;
     void enter() override;

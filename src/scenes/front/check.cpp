@@ -4,7 +4,7 @@
 
 namespace nubra {
 
-std::string CheckScreen::plain(const Value& v) {
+std::string Check::plain(const Value& v) {
     switch (v.kind()) {
         case Value::Kind::Text: return v.s();
         case Value::Kind::Int: return std::to_string(v.i());
@@ -18,7 +18,7 @@ std::string CheckScreen::plain(const Value& v) {
     }
 }
 
-void CheckScreen::enter() {
+void Check::enter() {
     shell.beeper_accept();
     enter_as(label::kCheck);
     show_picture("res/screen/setup_check.png", 1);
@@ -37,7 +37,7 @@ void CheckScreen::enter() {
     }
 }
 
-void CheckScreen::input(const engine::InputEvent& ev) {
+void Check::input(const engine::InputEvent& ev) {
     if (ev.pressed(engine::Action::Cancel)) go(stem::kSetup);
 }
 

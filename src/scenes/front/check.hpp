@@ -5,7 +5,7 @@
 
 namespace nubra {
 
-class CheckScreen : public Screen {
+class Check : public Screen {
 public:
     using Screen::Screen;
     void enter() override;

@@ -4,13 +4,13 @@
 
 namespace nubra {
 
-void LoadScreen::enter() {
+void Load::enter() {
     entry_beep({label::kMenu});
     enter_as(label::kLoad);
     show_list("res/screen/title_load.png", 2);
 }
 
-void LoadScreen::input(const engine::InputEvent& ev) {
+void Load::input(const engine::InputEvent& ev) {
     using engine::Action;
     if (list_buttons(ev)) return;
     if (ev.pressed(Action::Accept)) {
@@ -26,7 +26,7 @@ void LoadScreen::input(const engine::InputEvent& ev) {
     }
 }
 
-bool LoadScreen::load_save(const std::filesystem::path& file) {
+bool Load::load_save(const std::filesystem::path& file) {
     if (!recall_slot(global, shell, file)) return false;
     loaded_ = true;
     // Each read starts its own wait; the first to run out enters the home screen.

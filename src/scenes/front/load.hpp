@@ -8,7 +8,7 @@
 
 namespace nubra {
 
-class LoadScreen : public Screen {
+class Load : public Screen {
 public:
     using Screen::Screen;
     void enter() override;

@@ -2,7 +2,7 @@
 
 namespace nubra {
 
-void UsernameScreen::enter() {
+void Username::enter() {
     entry_beep({label::kUser});
     enter_as(label::kUsername);
     show_picture("res/screen/setup_username.png", 1);
@@ -14,7 +14,7 @@ void UsernameScreen::enter() {
     engine().focus_text(field_);
 }
 
-void UsernameScreen::input(const engine::InputEvent& ev) {
+void Username::input(const engine::InputEvent& ev) {
     using engine::Action;
     if (ev.pressed(Action::KeyboardAccept)) {
         mark_done(label::kUsername);

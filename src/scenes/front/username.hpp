@@ -6,7 +6,7 @@
 
 namespace nubra {
 
-class UsernameScreen : public Screen {
+class Username : public Screen {
 public:
     using Screen::Screen;
     void enter() override;

@@ -2,14 +2,14 @@
 
 namespace nubra {
 
-void ReplaceStarterChooser::entry() {
+void ReplaceStarter::entry() {
     global.Select = 0;
     shell.beeper_accept();
 }
 
-void ReplaceStarterChooser::back() { shell.beeper_cancel(); }
+void ReplaceStarter::back() { shell.beeper_cancel(); }
 
-void ReplaceStarterChooser::record() {
+void ReplaceStarter::record() {
     Value starter(Dict{{"Species", entry_id()},
                        {"Gender", gender_shown()},
                        {"Alt", colour_shown()},

@@ -7,9 +7,9 @@
 
 namespace nubra {
 
-class ReplaceStarterChooser : public SpeciesChooser {
+class ReplaceStarter : public SpeciesChooser {
 public:
-    explicit ReplaceStarterChooser(Game& g) : SpeciesChooser(g, {"starters", label::kReplaceStarter, false, false}) {}
+    explicit ReplaceStarter(Game& g) : SpeciesChooser(g, {"starters", label::kReplaceStarter, false, false}) {}
 
 protected:
     void entry() override;

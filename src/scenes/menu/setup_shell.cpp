@@ -6,7 +6,7 @@
 
 namespace nubra {
 
-void SetupShellScreen::enter() {
+void SetupShell::enter() {
     int64_t previous = global.N()["Core"]["Shell"].i();
     global.TempData = Value(previous);
     console().out(std::to_string(previous));
@@ -24,7 +24,7 @@ void SetupShellScreen::enter() {
     global.Screen = label::kShell;
 }
 
-void SetupShellScreen::shell_select() {
+void SetupShell::shell_select() {
     const Value& row = skins_->row(global.Select);
     name_->text = row["Shell"].is_text() ? row["Shell"].s() : std::to_string(row["Shell"].i());
     global.N()["Core"]["Shell"].set(row["ID"].i());
@@ -32,13 +32,13 @@ void SetupShellScreen::shell_select() {
     shell.change_sheet();
 }
 
-void SetupShellScreen::move_to(int64_t cursor) {
+void SetupShell::move_to(int64_t cursor) {
     global.Select = cursor;
     shell_select();
     shell.beeper_select();
 }
 
-void SetupShellScreen::input(const engine::InputEvent& ev) {
+void SetupShell::input(const engine::InputEvent& ev) {
     using engine::Action;
     const int64_t last = choices - 1;
     const int64_t at = global.Select;

@@ -6,7 +6,7 @@
 
 namespace nubra {
 
-class SetupShellScreen : public Screen {
+class SetupShell : public Screen {
 public:
     using Screen::Screen;
     void enter() override;

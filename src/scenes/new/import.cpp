@@ -27,7 +27,7 @@ std::optional<std::string> read_text(const std::filesystem::path& p) {
 
 }  // namespace
 
-void ImportScreen::enter() {
+void Import::enter() {
     // Read anew at every opening: the file may have changed since.
     const std::filesystem::path file = global.config().user_dir / "memory.tvk";
     if (auto text = read_text(file)) {
@@ -58,7 +58,7 @@ void ImportScreen::enter() {
     global.Screen = label::kImport;
 }
 
-void ImportScreen::input(const engine::InputEvent& ev) {
+void Import::input(const engine::InputEvent& ev) {
     using engine::Action;
     if (ev.pressed(Action::Accept))
         accept();
@@ -66,7 +66,7 @@ void ImportScreen::input(const engine::InputEvent& ev) {
         go(stem::kStarter);
 }
 
-void ImportScreen::accept() {
+void Import::accept() {
     if (!reading_.passed()) {
         for (const std::string& p : reading_.problems) console().err("Import refused: " + p);
         shell.beeper_alarm();

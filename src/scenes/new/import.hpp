@@ -7,7 +7,7 @@
 
 namespace nubra {
 
-class ImportScreen : public Screen {
+class Import : public Screen {
 public:
     using Screen::Screen;
     void enter() override;

@@ -2,7 +2,7 @@
 
 namespace nubra {
 
-void ModeScreen::enter() {
+void Mode::enter() {
     entry_beep({label::kSlot});
     enter_as(label::kMode);
     global.N()["Core"]["Mode"].set("Free");

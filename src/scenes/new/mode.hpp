@@ -6,7 +6,7 @@
 
 namespace nubra {
 
-class ModeScreen : public Screen {
+class Mode : public Screen {
 public:
     using Screen::Screen;
     void enter() override;

@@ -4,7 +4,7 @@ namespace nubra {
 
 // The roles by the caller's name: the keeper's name, the starter's, or the two
 // imported creatures' one after the other.
-const NicknameScreen::Role NicknameScreen::kRoles[] = {
+const Nickname::Role Nickname::kRoles[] = {
     {label::kPlayer,
      "Your name?",
      Named::Keeper,
@@ -26,7 +26,7 @@ const NicknameScreen::Role NicknameScreen::kRoles[] = {
     {label::kImport2, "Second name?", Named::Second, {{}, stem::kVillage}, {label::kImport, {}}},
 };
 
-void NicknameScreen::enter() {
+void Nickname::enter() {
     entry_beep({label::kPlayer, label::kStarterSelect, label::kImport}, {label::kStarter});
     show_picture("res/screen/new_nickname.png", 1);
     prompt_ = &text("", 19, 60);  // under the entry box
@@ -37,11 +37,11 @@ void NicknameScreen::enter() {
     show_role();
 }
 
-void NicknameScreen::show_role() {
+void Nickname::show_role() {
     if (const Role* role = caller_row(kRoles)) prompt_->text = role->prompt;
 }
 
-void NicknameScreen::input(const engine::InputEvent& ev) {
+void Nickname::input(const engine::InputEvent& ev) {
     using engine::Action;
     if (ev.pressed(Action::Accept) || ev.pressed(Action::KeyboardAccept))
         accept();
@@ -50,7 +50,7 @@ void NicknameScreen::input(const engine::InputEvent& ev) {
 }
 
 // The name is the field's text exactly as typed.
-void NicknameScreen::accept() {
+void Nickname::accept() {
     const Role* role = caller_row(kRoles);
     if (!role) return;
     const std::string name = field_->text;
@@ -64,11 +64,11 @@ void NicknameScreen::accept() {
     step(role->accept);
 }
 
-void NicknameScreen::cancel() {
+void Nickname::cancel() {
     if (const Role* role = caller_row(kRoles)) step(role->cancel);
 }
 
-void NicknameScreen::step(const Step& s) {
+void Nickname::step(const Step& s) {
     if (!s.name.empty()) global.Screen = s.name;
     if (!s.to.empty()) {
         go(s.to);

@@ -10,7 +10,7 @@
 
 namespace nubra {
 
-class NicknameScreen : public Screen {
+class Nickname : public Screen {
 public:
     using Screen::Screen;
     void enter() override;

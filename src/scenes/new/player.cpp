@@ -2,7 +2,7 @@
 
 namespace nubra {
 
-void PlayerChooser::entry() {
+void Player::entry() {
     if (came_from({label::kVersion})) {
         global.Select = 0;
         shell.beeper_accept();
@@ -13,9 +13,9 @@ void PlayerChooser::entry() {
     }
 }
 
-void PlayerChooser::back() { go(stem::kVersion); }
+void Player::back() { go(stem::kVersion); }
 
-void PlayerChooser::record() {
+void Player::record() {
     Ref player = global.N()["Player"];
     player["Species"].set(entry_id());
     player["Gender"].set(gender_shown());

@@ -5,9 +5,9 @@
 
 namespace nubra {
 
-class PlayerChooser : public SpeciesChooser {
+class Player : public SpeciesChooser {
 public:
-    explicit PlayerChooser(Game& g) : SpeciesChooser(g, {"players", label::kPlayer}) {}
+    explicit Player(Game& g) : SpeciesChooser(g, {"players", label::kPlayer}) {}
 
 protected:
     void entry() override;

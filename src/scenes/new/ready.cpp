@@ -10,7 +10,7 @@ constexpr double kWaitSeconds = 3.0;
 constexpr double kSpriteY = 64;
 }  // namespace
 
-engine::Sprite& ReadyScreen::creature_sprite(double x, int64_t species, int64_t form, int64_t gender) {
+engine::Sprite& Ready::creature_sprite(double x, int64_t species, int64_t form, int64_t gender) {
     auto& s = root().add<engine::Sprite>("res/species/" + std::to_string(species) + "_" + std::to_string(form) + ".png",
                                          16, 2);
     s.centered = true;
@@ -20,11 +20,11 @@ engine::Sprite& ReadyScreen::creature_sprite(double x, int64_t species, int64_t 
     return s;
 }
 
-int64_t ReadyScreen::nature_frame(int64_t personality) const {
+int64_t Ready::nature_frame(int64_t personality) const {
     return global.table("personalities").cell(personality, "NatureFrame").i();
 }
 
-void ReadyScreen::enter() {
+void Ready::enter() {
     Ref party = global.N()["Party"];
     console().out(std::to_string(party[1]["Core"]["Species"].i()));
     console().out(std::to_string(party[1]["Core"]["Form"].i()));
@@ -45,7 +45,7 @@ void ReadyScreen::enter() {
     }
 }
 
-void ReadyScreen::input(const engine::InputEvent& ev) {
+void Ready::input(const engine::InputEvent& ev) {
     using engine::Action;
     // Once the game is built and saved the screen only waits for the home screen.
     if (accepted_) return;
@@ -55,7 +55,7 @@ void ReadyScreen::input(const engine::InputEvent& ev) {
         go(stem::kVillage);
 }
 
-void ReadyScreen::accept() {
+void Ready::accept() {
     accepted_ = true;
     Ref core = global.N()["Core"];
     Ref party = global.N()["Party"];

@@ -7,7 +7,7 @@
 
 namespace nubra {
 
-class ReadyScreen : public Screen {
+class Ready : public Screen {
 public:
     using Screen::Screen;
     void enter() override;

@@ -2,7 +2,7 @@
 
 namespace nubra {
 
-void StarterChooser::entry() {
+void StarterSelectFree::entry() {
     global.Select = 0;
     if (came_from({label::kNickname}))
         shell.beeper_cancel();
@@ -10,9 +10,9 @@ void StarterChooser::entry() {
         shell.beeper_accept();
 }
 
-void StarterChooser::back() { go(stem::kStarter); }
+void StarterSelectFree::back() { go(stem::kStarter); }
 
-void StarterChooser::record() {
+void StarterSelectFree::record() {
     const int64_t species = entry_id(), gender = gender_shown(), alt = colour_shown();
     // A starter game holds the starter alone: whatever an import that the player
     // backed out of left in slots 1 and 2 goes.

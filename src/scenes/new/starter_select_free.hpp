@@ -6,9 +6,9 @@
 
 namespace nubra {
 
-class StarterChooser : public SpeciesChooser {
+class StarterSelectFree : public SpeciesChooser {
 public:
-    explicit StarterChooser(Game& g) : SpeciesChooser(g, {"starters", label::kStarterSelect}) {}
+    explicit StarterSelectFree(Game& g) : SpeciesChooser(g, {"starters", label::kStarterSelect}) {}
 
 protected:
     void entry() override;

@@ -18,9 +18,9 @@ constexpr Road kRoads[] = {{label::kImport2, true, stem::kImport}};
 constexpr Road kStarterRoad{{}, false, stem::kStarter};
 }  // namespace
 
-const Table& VillageScreen::villages() const { return global.table(global.version() + "_villages"); }
+const Table& Village::villages() const { return global.table(global.version() + "_villages"); }
 
-void VillageScreen::enter() {
+void Village::enter() {
     global.clear_selected();
     shell.beeper_accept();
     global.Select = 0;
@@ -29,7 +29,7 @@ void VillageScreen::enter() {
     update();
 }
 
-void VillageScreen::update() {
+void Village::update() {
     if (!villages().has_row(global.Select)) return;
     const int64_t id = villages().cell(global.Select, "ID").i();
     if (id >= 0 && id < picture->hframes) picture->frame = int(id);
@@ -37,7 +37,7 @@ void VillageScreen::update() {
     name_->x = std::max(0.0, (180.0 - 8.0 * double(name_->text.size())) / 2);  // centred on the card
 }
 
-void VillageScreen::input(const engine::InputEvent& ev) {
+void Village::input(const engine::InputEvent& ev) {
     using engine::Action;
     const Road* found = caller_row(kRoads);
     const Road& road = found ? *found : kStarterRoad;

@@ -7,7 +7,7 @@
 
 namespace nubra {
 
-class VillageScreen : public Screen {
+class Village : public Screen {
 public:
     using Screen::Screen;
     void enter() override;

@@ -2,7 +2,7 @@
 
 namespace nubra {
 
-void ReloadScreen::enter() {
+void Reload::enter() {
     global.Nubra = Global::default_nubra();
     global.Screen = label::kLoad;  // the title greets it as a way back from loading
     go(stem::kMenu);

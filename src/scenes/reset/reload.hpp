@@ -6,7 +6,7 @@
 
 namespace nubra {
 
-class ReloadScreen : public Screen {
+class Reload : public Screen {
 public:
     using Screen::Screen;
     void enter() override;

@@ -2,7 +2,7 @@
 
 namespace nubra {
 
-void ComingSoonScreen::enter() {
+void ComingSoon::enter() {
     // Keeps the caller's name ("user"), so the user menu comes back without a beep.
     enter_keeping_caller();
     shell.beeper_cancel();
@@ -10,7 +10,7 @@ void ComingSoonScreen::enter() {
     after(kShown, [this] { go(stem::kUser); });
 }
 
-void ComingSoonScreen::input(const engine::InputEvent& ev) {
+void ComingSoon::input(const engine::InputEvent& ev) {
     if (ev.pressed(engine::Action::Cancel)) go(stem::kUser);
 }
 

@@ -5,7 +5,7 @@
 
 namespace nubra {
 
-class ComingSoonScreen : public Screen {
+class ComingSoon : public Screen {
 public:
     using Screen::Screen;
     void enter() override;

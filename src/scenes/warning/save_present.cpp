@@ -2,7 +2,7 @@
 
 namespace nubra {
 
-void SavePresentScreen::enter() {
+void SavePresent::enter() {
     // Keeps the caller's name ("slot"): going on greets the play mode with accept,
     // going back leaves the slot choice silent.
     enter_keeping_caller();
@@ -12,7 +12,7 @@ void SavePresentScreen::enter() {
     after(kShown, [this] { go(stem::kMode); });
 }
 
-void SavePresentScreen::input(const engine::InputEvent& ev) {
+void SavePresent::input(const engine::InputEvent& ev) {
     using engine::Action;
     if (ev.pressed(Action::Accept))
         go(stem::kMode);

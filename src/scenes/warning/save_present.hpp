@@ -5,7 +5,7 @@
 
 namespace nubra {
 
-class SavePresentScreen : public Screen {
+class SavePresent : public Screen {
 public:
     using Screen::Screen;
     void enter() override;

@@ -10,7 +10,7 @@
 
 namespace nubra {
 
-class HomeScreen : public HomeHub {
+class Home : public HomeHub {
 public:
     using HomeHub::HomeHub;
     void enter() override;

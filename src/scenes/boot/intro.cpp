@@ -1,14 +1,14 @@
-#include "scenes/boot/intro_screen.hpp"
+#include "scenes/boot/intro.hpp"
 
 namespace nubra {
 
-void IntroScreen::enter() {
+void Intro::enter() {
     enter_as(label::kIntro);
     show_picture("res/screen/_intro_1.png", 1);
     after(kFirstPictureSeconds, [this] { on_tavik_timer(); });
 }
 
-void IntroScreen::on_tavik_timer() {
+void Intro::on_tavik_timer() {
     global.launch_game();
     shell.icon_on();
     Ref core = global.T()["Core"];
@@ -25,7 +25,7 @@ void IntroScreen::on_tavik_timer() {
     after(kSecondPictureSeconds, [this] { on_nubra_timer(); });
 }
 
-void IntroScreen::on_nubra_timer() {
+void Intro::on_nubra_timer() {
     using engine::Action;
     if (engine().is_held(Action::Accept) && engine().is_held(Action::Cancel)) {
         // The reset tools: the icons stay lit and this boot saves nothing.

@@ -6,7 +6,7 @@
 
 namespace nubra {
 
-class HomePlayerScreen : public HomeHub {
+class HomePlayer : public HomeHub {
 public:
     using HomeHub::HomeHub;
     void enter() override;

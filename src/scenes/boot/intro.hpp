@@ -9,7 +9,7 @@
 
 namespace nubra {
 
-class IntroScreen : public Screen {
+class Intro : public Screen {
 public:
     using Screen::Screen;
     static constexpr double kFirstPictureSeconds = 2.0;   // TavikTimer

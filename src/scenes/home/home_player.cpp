@@ -1,14 +1,14 @@
-#include "scenes/home/home_player_screen.hpp"
+#include "scenes/home/home_player.hpp"
 
 #include "game/home_life.hpp"
+#include "scenes/home/home.hpp"
 #include "scenes/home/home_icons.hpp"
-#include "scenes/home/home_screen.hpp"
 
 namespace nubra {
 
 using engine::Action;
 
-void HomePlayerScreen::enter() {
+void HomePlayer::enter() {
     global.clear_selected();
     global.update_daytime();
     shell.icon_off();
@@ -22,8 +22,8 @@ void HomePlayerScreen::enter() {
         2);
     sprite.name = "Keeper";
     sprite.centered = true;
-    sprite.x = HomeScreen::kHomeX;
-    sprite.y = HomeScreen::kHomeY;
+    sprite.x = Home::kHomeX;
+    sprite.y = Home::kHomeY;
     sprite.frame = int(15 + 16 * keeper["Gender"].i());
     auto& marker = add_marker("Status");
     marker.x = sprite.x + 18;
@@ -50,12 +50,12 @@ void HomePlayerScreen::enter() {
     }
 }
 
-void HomePlayerScreen::tick() {
+void HomePlayer::tick() {
     global.advance_minute();
     show_time();
 }
 
-void HomePlayerScreen::input(const engine::InputEvent& ev) {
+void HomePlayer::input(const engine::InputEvent& ev) {
     if (ev.pressed(Action::Up) || ev.pressed(Action::Down)) {
         take_focus();
         return;

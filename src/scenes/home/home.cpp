@@ -1,4 +1,4 @@
-#include "scenes/home/home_screen.hpp"
+#include "scenes/home/home.hpp"
 
 #include "core/console.hpp"
 #include "core/random.hpp"
@@ -13,9 +13,9 @@ constexpr double kMarkerDx = 18, kMarkerDy = -18;
 constexpr engine::Rgba kTrack{138, 156, 104, 255};
 }  // namespace
 
-Ref HomeScreen::me() { return home::creature(global, view_.Slot); }
+Ref Home::me() { return home::creature(global, view_.Slot); }
 
-void HomeScreen::enter() {
+void Home::enter() {
     int64_t slot = home::active_slot(global);
     if (slot < 0) {
         int64_t named = global.N()["Core"]["Active"].i();
@@ -58,7 +58,7 @@ void HomeScreen::enter() {
     play_status();
 }
 
-void HomeScreen::build() {
+void Home::build() {
     build_clock();
     creature_ = &root().add<engine::Sprite>(
         "res/species/" + std::to_string(view_.Species) + "_" + std::to_string(view_.Form) + ".png", 16, 2);
@@ -101,29 +101,29 @@ void HomeScreen::build() {
     energy_ = bar("Energy", "E", 119);
 }
 
-void HomeScreen::show_bars() {
+void Home::show_bars() {
     hunger_->value = me()["Decay"]["Hunger"].r();
     energy_->value = me()["Decay"]["Energy"].r();
 }
 
-void HomeScreen::update_time() {
+void Home::update_time() {
     show_time();
     global.player_mover();
     watching_->frame = global.N()["Player"]["isAvailable"].b() ? 0 : 1;
 }
 
-void HomeScreen::clock_tick() {
+void Home::clock_tick() {
     global.advance_minute();
     update_time();
 }
 
-void HomeScreen::decay_tick() {
+void Home::decay_tick() {
     home::DecayTick t = home::decay_event(global, view_);
     show_bars();
     if (t.fell_asleep) restart_loop();
 }
 
-void HomeScreen::input(const engine::InputEvent& ev) {
+void Home::input(const engine::InputEvent& ev) {
     if (ev.pressed(Action::Up) || ev.pressed(Action::Down)) {
         if (!focused) take_focus();
         return;
@@ -146,22 +146,22 @@ void HomeScreen::input(const engine::InputEvent& ev) {
 
 // Behaviour loop
 
-void HomeScreen::frame(double) {
+void Home::frame(double) {
     if (!pick_pending_) return;
     pick_pending_ = false;
     play_status();
 }
 
-void HomeScreen::stop_routine() {
+void Home::stop_routine() {
     if (routine_seq_) cancel_sequence(routine_seq_);
     if (routine_wait_) cancel(routine_wait_);
     routine_seq_ = routine_wait_ = 0;
     pick_pending_ = false;
 }
 
-void HomeScreen::restart_loop() { play_status(); }
+void Home::restart_loop() { play_status(); }
 
-void HomeScreen::play_status() {
+void Home::play_status() {
     stop_routine();
     home::Pick p = home::play_status(me(), rng());
     if (p.disciplinable && !status2_->visible) {
@@ -178,19 +178,19 @@ void HomeScreen::play_status() {
     play_state(p.routine);
 }
 
-void HomeScreen::pose(int64_t n) {
+void Home::pose(int64_t n) {
     creature_->stop();
     creature_->frame = int(n + 16 * view_.Gender);
 }
 
-void HomeScreen::run_poses(const std::vector<std::pair<int64_t, double>>& poses) {
+void Home::run_poses(const std::vector<std::pair<int64_t, double>>& poses) {
     auto seq = sequence();
     for (const auto& [p, wait] : poses) seq.then([this, p = p] { pose(p); }).wait(wait);
     seq.then([this] { play_status(); });
     routine_seq_ = seq.start();
 }
 
-void HomeScreen::play_state(int routine) {
+void Home::play_state(int routine) {
     switch (routine) {
         case 1:
             if (rng().range(0, 19) != 0) creature_->play("anim_species_idle_" + std::to_string(view_.Gender));
@@ -226,7 +226,7 @@ void HomeScreen::play_state(int routine) {
     }
 }
 
-void HomeScreen::sleep_step() {
+void Home::sleep_step() {
     routine_wait_ = 0;
     Ref core = me()["Core"];
     // A creature that starves in its sleep is dying, not asleep: it leaves the
@@ -244,7 +244,7 @@ void HomeScreen::sleep_step() {
     play_status();
 }
 
-void HomeScreen::grave_step() {
+void Home::grave_step() {
     routine_wait_ = 0;
     Ref core = me()["Core"];
     if (core["StatusCounter"].i() > 0) {
@@ -256,7 +256,7 @@ void HomeScreen::grave_step() {
     play_status();
 }
 
-void HomeScreen::walk() {
+void Home::walk() {
     home::Walk w = home::plan_walk(creature_->x, rng());
     creature_->flip_h = w.direction > 0;
     if (!w.steps) {
@@ -279,7 +279,7 @@ void HomeScreen::walk() {
                        .start();
 }
 
-void HomeScreen::step_by(double dx) {
+void Home::step_by(double dx) {
     creature_->x += dx;
     status_->x += dx;
     status2_->x += dx;

@@ -1,4 +1,7 @@
 #include "game/game.hpp"
+#include "scenes/battle/multi_select.hpp"
+#include "scenes/battle/party_select.hpp"
+#include "scenes/battle/playparty.hpp"
 #include "scenes/boot/intro.hpp"
 #include "scenes/care/active_death.hpp"
 #include "scenes/care/active_duty.hpp"
@@ -24,6 +27,12 @@
 #include "scenes/new/starter_select_free.hpp"
 #include "scenes/new/village.hpp"
 #include "scenes/reset/reload.hpp"
+#include "scenes/travel/event_inaction.hpp"
+#include "scenes/travel/game_ready.hpp"
+#include "scenes/travel/travel_home.hpp"
+#include "scenes/travel/travel_special_free.hpp"
+#include "scenes/travel/travel_world.hpp"
+#include "scenes/travel/world_info.hpp"
 #include "scenes/warning/coming_soon.hpp"
 #include "scenes/warning/save_present.hpp"
 
@@ -66,6 +75,17 @@ void register_scenes(Game& game) {
     game.add<SetupShell>(stem::kSetupShell);
     // reset
     game.add<Reload>(stem::kReload);
+    // team selection
+    game.add<MultiSelect>(stem::kMultiSelect);
+    game.add<PartySelect>(stem::kPartySelect);
+    game.add<Playparty>(stem::kPlayparty);
+    // travel
+    game.add<EventInaction>(stem::kEventInaction);
+    game.add<GameReady>(stem::kGameReady);
+    game.add<TravelHome>(stem::kTravelHome);
+    game.add<TravelSpecialFree>(stem::kTravelSpecialFree);
+    game.add<TravelWorld>(stem::kTravelWorld);
+    game.add<WorldInfo>(stem::kWorldInfo);
     // warning
     game.add<ComingSoon>(stem::kComingSoon);
     game.add<SavePresent>(stem::kSavePresent);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ Image select_background(bool pouch);
 Image list_arrows(bool animated);
 Image gender_icons();
 Image ok_marks();
+
+// Travel and team selection (travel_art.cpp): hands each picture to `add` by path.
+using AddPicture = std::function<void(std::string, std::function<Image()>)>;
+void travel_art(const Catalogue& cat, const AddPicture& add);
 
 // Things: items, type icons, eggs, attack pictures.
 Image item_picture(const ItemInfo& item);

@@ -191,6 +191,9 @@ Catalogue read_catalogue(const Tables& tables) {
             const Value& b = a->cell(int64_t(r), "BiomeID");
             if (b.is_number() && b.i() >= 0 && b.i() < 256 && !cat.biomes.count(int(b.i())))
                 cat.biomes[int(b.i())] = text_of(a->cell(int64_t(r), "Biome"));
+            const std::string continent = text_of(a->cell(int64_t(r), "Continent"));
+            if (std::find(cat.continents.begin(), cat.continents.end(), continent) == cat.continents.end())
+                cat.continents.push_back(continent);
         }
     }
     // Evolution always plays these two.

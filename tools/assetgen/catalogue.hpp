@@ -41,6 +41,7 @@ struct Catalogue {
     std::vector<std::pair<std::string, int>> types;  // type name, icon frame
     std::vector<std::string> villages;               // by village id
     std::map<int, std::string> biomes;               // biome id -> name
+    std::vector<std::string> continents;             // in the order the areas table first names them
     int egg_types = 1;
     std::set<std::string> effects;                            // effect animations the species name
     std::vector<std::pair<int, std::string>> attack_sprites;  // attack picture frames

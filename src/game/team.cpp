@@ -1,0 +1,100 @@
+#include "game/team.hpp"
+
+#include "game/global.hpp"
+#include "game/home_life.hpp"
+
+namespace nubra::team {
+
+bool keeper_may_lead(Global& g) { return g.N()["Player"]["isAvailable"].b(); }
+
+bool creature_may_lead(Global& g, int64_t slot) {
+    if (slot < 1 || slot > 20) return false;
+    Ref core = g.N()["Party"][Key(slot)]["Core"];
+    return core["Species"].i() != -1 && core["isAvailable"].b() && core["isActionable"].b();
+}
+
+bool may_lead(Global& g, Who who) { return who.keeper ? keeper_may_lead(g) : creature_may_lead(g, who.slot); }
+
+int64_t active(Global& g) { return home::active_slot(g); }
+
+namespace {
+
+Ref record_of(Global& g, Who who) { return who.keeper ? g.N()["Player"] : g.N()["Party"][Key(who.slot)]["Core"]; }
+
+}  // namespace
+
+std::string nickname(Global& g, Who who) { return record_of(g, who)["Nickname"].s(); }
+
+Looks looks(Global& g, Who who) {
+    Ref r = record_of(g, who);
+    return {r["Species"].i(), r["Gender"].i(), r["Form"].i()};
+}
+
+void set_member(Global& g, const char* role, Who who, bool abilities) {
+    if (!g.TempData.is_dict()) g.TempData = Value(Dict{});
+    Value& m = g.TempData["Party"][role];
+    const Looks l = looks(g, who);
+    m["Type"] = who.keeper ? "Player" : "Party";
+    if (!who.keeper) m["Slot"] = who.slot;
+    m["Species"] = l.species;
+    m["Gender"] = l.gender;
+    m["Form"] = l.form;
+    if (abilities) {
+        const Table& sp = g.table("species");
+        const bool known = sp.has_row(l.species);
+        m["Ability1"] = known ? home::ability_id(sp.cell(l.species, "Ability1ID")) : int64_t(-1);
+        m["Ability2"] = known ? home::ability_id(sp.cell(l.species, "Ability2ID")) : int64_t(-1);
+    }
+    if (std::string_view(role) == "Partner") m["isSet"] = true;
+}
+
+void set_battler(Global& g, int64_t battler, Who who) {
+    Value& b = g.BattlerData[Key(battler)];
+    const Looks l = looks(g, who);
+    b["Type"] = who.keeper ? "Player" : "Party";
+    b["Species"] = l.species;
+    b["Gender"] = l.gender;
+    b["Form"] = l.form;
+    if (!who.keeper) b["Slot"] = who.slot;
+}
+
+bool can_enter(Global& g, int64_t species, const std::string& ability) {
+    const Table& sp = g.table("species");
+    if (!sp.has_row(species)) return false;
+    auto holds = [&](const char* column) {
+        const Value& v = sp.cell(species, column);
+        return v.is_text() && v.s() == ability;
+    };
+    return holds("Action1") || holds("Action2");
+}
+
+std::string entry_refusal(Global& g) {
+    const Value& venture = g.TempData;
+    const std::string& ability = venture["EntryAbility"].s();
+    if (ability == "-" || !venture["EntryAbility"].is_text()) return "";
+    const Value& party = venture["Party"];
+    const bool leader = can_enter(g, party["Leader"]["Species"].i(), ability);
+    if (!party["Partner"]["isSet"].b()) return leader ? "" : "solo";
+    const bool partner = can_enter(g, party["Partner"]["Species"].i(), ability);
+    if (leader && partner) return "";
+    if (leader) return "partner";
+    if (partner) return "leader";
+    return "both";
+}
+
+std::string refusal_who(const std::string& subject, int64_t leader_gender, int64_t partner_gender) {
+    if (subject == "both") return "They can't";
+    const int64_t gender = subject == "partner" ? partner_gender : leader_gender;
+    return gender == 1 ? "He can't" : "She can't";
+}
+
+std::string refusal_what(const std::string& ability) {
+    if (ability == "Dig") return "burrow!";
+    if (ability == "Swim") return "swim!";
+    if (ability == "Fly") return "fly!";
+    if (ability == "Slide") return "coast";
+    if (ability == "Scale") return "climb!";
+    return "do that!";
+}
+
+}  // namespace nubra::team

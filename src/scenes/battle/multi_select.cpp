@@ -1,0 +1,114 @@
+#include "scenes/battle/multi_select.hpp"
+
+#include <algorithm>
+
+#include "core/console.hpp"
+
+namespace nubra {
+
+void MultiSelect::enter() {
+    global.role_call();
+    slots_.clear();
+    for (const Value& s : global.Selected[0].list()) slots_.push_back(s.i());
+    chosen_.clear();
+    enter_keeping_caller();
+    show_picture("res/screen/team_pair.png", 2);
+    card_ = std::make_unique<TeamCard>(root(), global);
+    redraw();
+    shell.beeper_accept();
+}
+
+team::Who MultiSelect::who(int64_t position) const {
+    if (position <= 0 || position > int64_t(slots_.size())) return team::Who::Keeper();
+    return team::Who::Creature(slots_[size_t(position - 1)]);
+}
+
+int MultiSelect::chosen_place(int64_t position) const {
+    auto it = std::find(chosen_.begin(), chosen_.end(), position);
+    return it == chosen_.end() ? -1 : int(it - chosen_.begin());
+}
+
+void MultiSelect::redraw() {
+    card_->show(who(global.Select), global.Select, int64_t(slots_.size()), chosen_place(global.Select));
+    picture->frame = chosen_.size() == 2 ? 1 : 0;  // the OK picture while a pair is chosen
+}
+
+void MultiSelect::input(const engine::InputEvent& ev) {
+    using engine::Action;
+    if (ev.pressed(Action::Left)) {
+        if (global.Select > 0) {
+            --global.Select;
+            redraw();
+            shell.beeper_select();
+        }
+    } else if (ev.pressed(Action::Right)) {
+        if (global.Select < int64_t(slots_.size())) {
+            ++global.Select;
+            redraw();
+            shell.beeper_select();
+        }
+    } else if (ev.pressed(Action::Accept)) {
+        accept();
+    } else if (ev.pressed(Action::Cancel)) {
+        cancel();
+    }
+}
+
+void MultiSelect::accept() {
+    const int64_t c = global.Select;
+    const bool is_chosen = chosen_place(c) >= 0;
+    if (is_chosen && chosen_.size() == 2) {
+        confirm();
+    } else if (!is_chosen && chosen_.size() < 2) {
+        chosen_.push_back(c);
+        redraw();
+        shell.beeper_accept();
+    }
+}
+
+void MultiSelect::confirm() {
+    const team::Who leader = who(chosen_[0]), partner = who(chosen_[1]);
+    // A pair sets out only when both may go: the keeper at home, creatures
+    // available and actionable.
+    if (!team::may_lead(global, leader) || !team::may_lead(global, partner)) return shell.beeper_cancel();
+    shell.beeper_select();
+    const bool melee = global.Screen == "battle_melee";
+    const bool venture = global.Screen == "world_menu" || global.Screen == "quest_list";
+    if (!melee && !venture) return;
+    if (melee) global.temp_melee();
+    team::set_member(global, "Leader", leader, true);
+    team::set_member(global, "Partner", partner, true);
+    console().out(team::nickname(global, leader) + " has been set as Leader!");
+    console().out(team::nickname(global, partner) + " has been set as Partner!");
+    if (melee) {
+        go("scene_battle_melee");
+    } else {
+        global.Screen = "world_ready";
+        go("scene_game_ready");
+    }
+}
+
+void MultiSelect::cancel() {
+    if (chosen_.empty()) {
+        shell.beeper_cancel();
+        if (global.Screen == "battle_melee") {
+            go("scene_play_battle");
+        } else if (global.Screen == "world_menu") {
+            go("scene_travel_world");
+        } else if (global.Screen == "quest_list") {
+            global.Screen = "quest_menu";
+            global.clear_selected();
+            global.clear_temp();
+            go("scene_quest_list");
+        } else {
+            go("scene_home");  // no activity to return to
+        }
+        return;
+    }
+    shell.beeper_cancel();
+    auto it = std::find(chosen_.begin(), chosen_.end(), global.Select);
+    if (it != chosen_.end()) chosen_.erase(it);
+    redraw();
+}
+
+}  // namespace nubra

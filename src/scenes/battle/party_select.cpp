@@ -1,0 +1,86 @@
+#include "scenes/battle/party_select.hpp"
+
+#include "game/team.hpp"
+
+namespace nubra {
+
+void PartySelect::enter() {
+    global.role_call();
+    slots_.clear();
+    for (const Value& s : global.Selected[0].list()) slots_.push_back(s.i());
+    enter_keeping_caller();
+    show_picture("res/screen/team_party.png", 1);
+    card_ = std::make_unique<TeamCard>(root(), global);
+    redraw();
+    shell.beeper_accept();
+}
+
+void PartySelect::redraw() {
+    if (slots_.empty()) return card_->show_empty();
+    const int64_t slot = slots_[size_t(global.Select)];
+    card_->show(team::Who::Creature(slot), global.Select, int64_t(slots_.size()) - 1, -1);
+}
+
+void PartySelect::input(const engine::InputEvent& ev) {
+    using engine::Action;
+    if (ev.pressed(Action::Left)) {
+        if (global.Select > 0) {
+            --global.Select;
+            redraw();
+            shell.beeper_select();
+        }
+    } else if (ev.pressed(Action::Right)) {
+        if (global.Select < int64_t(slots_.size()) - 1) {
+            ++global.Select;
+            redraw();
+            shell.beeper_select();
+        }
+    } else if (ev.pressed(Action::Accept)) {
+        accept();
+    } else if (ev.pressed(Action::Cancel)) {
+        cancel();
+    }
+}
+
+void PartySelect::accept() {
+    if (slots_.empty()) return;  // nobody to choose
+    const int64_t slot = slots_[size_t(global.Select)];
+    const std::string& caller = global.Screen;
+    if (caller == "play_battle") {
+        team::set_battler(global, 1, team::Who::Creature(slot));
+        global.Screen = slots_.size() == 1 ? "battle_train_solo" : "battle_train_ok";
+        go("scene_playparty");
+    } else if (caller == "battle_train_ok") {
+        if (global.BattlerData[1]["Slot"].i() == slot) return shell.beeper_cancel();  // not against itself
+        team::set_battler(global, 0, team::Who::Creature(slot));
+        global.Screen = "battle_train";
+        go("scene_battle_quick");
+    } else if (caller == "info") {
+        global.Selected[0] = slot;
+        go("scene_info_party");
+    } else if (caller == "info_record") {
+        global.Screen = "record_party";
+        global.Selected[0] = slot;
+        go("scene_record_profile");
+    }
+}
+
+void PartySelect::cancel() {
+    const std::string caller = global.Screen;
+    if (caller == "play_battle") {
+        global.Screen = "battle_train";
+        go("scene_play_battle");
+    } else if (caller == "battle_train_ok") {
+        go("scene_play_battle");
+    } else if (caller == "info") {
+        global.Screen = "info_party";
+        go("scene_info");
+    } else if (caller == "info_record") {
+        global.Screen = "record_playparty";
+        go("scene_info_record");
+    } else {
+        go("scene_home");  // no activity to return to
+    }
+}
+
+}  // namespace nubra

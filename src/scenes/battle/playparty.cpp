@@ -1,0 +1,145 @@
+#include "scenes/battle/playparty.hpp"
+
+#include <string_view>
+
+#include "game/narrow_label.hpp"
+#include "game/team.hpp"
+
+namespace nubra {
+
+namespace {
+
+struct Caller {
+    std::string_view name;
+    Playparty::Road road;
+};
+constexpr Caller kCallers[] = {
+    {"battle_melee", Playparty::Road::Melee},       {"world_menu", Playparty::Road::Venture},
+    {"quest_list", Playparty::Road::Venture},       {"battle_tourney", Playparty::Road::Tourney},
+    {"battle_train_ok", Playparty::Road::Training}, {"battle_train_solo", Playparty::Road::TrainingSolo},
+};
+
+// The two boxes of the picture: the keeper on the left, the creature on the right.
+constexpr double kBoxX[2] = {50, 130};
+constexpr double kCreatureY = 54, kNameY = 78, kMarkY = 90;
+
+}  // namespace
+
+Playparty::Road Playparty::road_of(const std::string& caller) {
+    for (const Caller& c : kCallers)
+        if (c.name == caller) return c.road;
+    return Road::Unknown;
+}
+
+void Playparty::enter() {
+    road_ = road_of(global.Screen);
+    enter_keeping_caller();
+    shell.beeper_accept();
+    const bool training = road_ == Road::Training || road_ == Road::TrainingSolo;
+    show_list(training ? "res/screen/team_opponent.png" : "res/screen/team_leader.png", 2);
+
+    auto member = [&](team::Who who, int box, bool mark) {
+        const team::Looks l = team::looks(global, who);
+        auto& s = root().add<engine::Sprite>(
+            "res/species/" + std::to_string(l.species) + "_" + std::to_string(l.form) + ".png", 16, 2);
+        s.name = box == 0 ? "keeper" : "creature";
+        s.centered = true;
+        s.x = kBoxX[box];
+        s.y = kCreatureY;
+        s.frame = int(16 * (l.gender == 1 ? 1 : 0));
+        s.flip_h = box == 0;  // the two face each other
+        auto& n = root().add<NarrowLabel>();
+        n.text = team::nickname(global, who);
+        n.max_chars = 12;
+        n.color = kInk;
+        n.y = kNameY;
+        n.centre_on(kBoxX[box]);
+        if (!mark) return;
+        auto& m = root().add<engine::Sprite>("res/screen/ok_ng.png", 2, 1);
+        m.name = box == 0 ? "keeper_mark" : "creature_mark";
+        m.x = kBoxX[box] - 12;
+        m.y = kMarkY;
+        m.frame = team::may_lead(global, who) ? 0 : 1;
+    };
+    member(team::Who::Keeper(), 0, !training);
+    // In training the right box stands for any party creature.
+    const int64_t active = team::active(global);
+    if (!training && active >= 0) member(team::Who::Creature(active), 1, true);
+}
+
+void Playparty::input(const engine::InputEvent& ev) {
+    using engine::Action;
+    if (ev.pressed(Action::Up)) {
+        if (global.Select > 0) menu_up();
+    } else if (ev.pressed(Action::Down)) {
+        if (global.Select < 1) menu_down();
+    } else if (ev.pressed(Action::Accept)) {
+        accept(global.Select);
+    } else if (ev.pressed(Action::Cancel)) {
+        cancel();
+    }
+}
+
+void Playparty::accept(int64_t entry) {
+    const team::Who who = entry == 0 ? team::Who::Keeper() : team::Who::Creature(team::active(global));
+    const bool leads =
+        entry == 0 ? team::keeper_may_lead(global) : team::active(global) >= 0 && team::may_lead(global, who);
+    switch (road_) {
+        case Road::Melee:
+            if (!leads) return shell.beeper_cancel();
+            team::set_member(global, "Leader", who, false);
+            go("scene_battle_melee");
+            break;
+        case Road::Venture:
+            if (!leads) return shell.beeper_cancel();
+            team::set_member(global, "Leader", who, true);
+            global.Screen = "world_ready";
+            go("scene_game_ready");
+            break;
+        case Road::Tourney:
+            if (!leads) return shell.beeper_cancel();
+            global.clear_selected();
+            team::set_battler(global, 1, who);
+            global.BattlerData["Progress"] = 1;
+            go("scene_battle_tourney");
+            break;
+        case Road::Training:
+        case Road::TrainingSolo:
+            if (entry == 0) {
+                team::set_battler(global, 0, team::Who::Keeper());
+                global.Screen = "battle_train";
+                go("scene_battle_quick");
+            } else if (road_ == Road::Training) {
+                go("scene_party_select");
+            } else {
+                shell.beeper_cancel();  // the trainee is the only party creature
+            }
+            break;
+        case Road::Unknown: break;
+    }
+}
+
+void Playparty::cancel() {
+    switch (road_) {
+        case Road::Venture:
+            if (global.Screen == "quest_list") {
+                global.Screen = "quest_menu";
+                global.clear_selected();
+                global.clear_temp();
+                go("scene_quest_list");
+            } else {
+                go("scene_world_menu");
+            }
+            break;
+        case Road::Melee:
+        case Road::Tourney:
+        case Road::Training:
+        case Road::TrainingSolo:
+            global.Screen = "playparty";
+            go("scene_play_battle");
+            break;
+        case Road::Unknown: go("scene_home"); break;  // no activity to return to
+    }
+}
+
+}  // namespace nubra

@@ -1,0 +1,98 @@
+#include "scenes/battle/team_card.hpp"
+
+#include <string>
+
+#include "game/global.hpp"
+#include "game/screen.hpp"
+#include "game/travel.hpp"
+
+namespace nubra {
+
+namespace {
+// The card's box in the pickers' pictures: the creature stands in its middle.
+constexpr double kCentreX = 90, kCreatureY = 52;
+constexpr double kNameY = 76;
+}  // namespace
+
+TeamCard::TeamCard(engine::Node& root, Global& global) : global_(global) {
+    creature_ = &root.add<engine::Sprite>();
+    creature_->name = "creature";
+    creature_->centered = true;
+    creature_->x = kCentreX;
+    creature_->y = kCreatureY;
+    creature_->hframes = 16;
+    creature_->vframes = 2;
+
+    name_ = &root.add<NarrowLabel>();
+    name_->name = "name";
+    name_->color = kInk;
+    name_->max_chars = 20;
+    name_->y = kNameY;
+
+    mark_ = &root.add<engine::Sprite>("res/screen/ok_ng.png", 2, 1);
+    mark_->name = "mark";
+    mark_->x = 132;
+    mark_->y = 30;
+
+    chosen_ = &root.add<engine::Sprite>("res/screen/team_chosen.png", 2, 1);
+    chosen_->name = "chosen";
+    chosen_->x = 24;
+    chosen_->y = 30;
+
+    arrows_ = &root.add<engine::Sprite>("res/screen/list_arrows.png", 4, 1);
+    arrows_->name = "arrows";
+    bobbing_ = &root.add<engine::Sprite>("res/screen/list_arrows_anim.png", 2, 1);
+    bobbing_->name = "arrows_anim";
+    bobbing_->animations["bob"] = {{0, 1}, 3.0, true};
+
+    position_ = &root.add<engine::Label>();
+    position_->name = "position";
+    position_->color = kInk;
+    position_->y = 90;
+
+    empty_ = &root.add<engine::Label>("No one here");
+    empty_->name = "empty";
+    empty_->color = kInk;
+    empty_->x = 90 - 4.0 * 11;
+    empty_->y = 52;
+    empty_->visible = false;
+}
+
+void TeamCard::arrows(int64_t index, int64_t last) {
+    const travel::Marker m = travel::marker(index, last);
+    arrows_->frame = m.frame;
+    bobbing_->visible = m.bobbing;
+    if (m.bobbing && bobbing_->playing().empty()) bobbing_->play("bob");
+    if (!m.bobbing) bobbing_->stop();
+}
+
+void TeamCard::show(team::Who who, int64_t index, int64_t last, int chosen) {
+    const team::Looks l = team::looks(global_, who);
+    creature_->visible = true;
+    creature_->texture = "res/species/" + std::to_string(l.species) + "_" + std::to_string(l.form) + ".png";
+    creature_->frame = int(16 * (l.gender == 1 ? 1 : 0));
+    name_->visible = true;
+    name_->text = team::nickname(global_, who);
+    name_->centre_on(kCentreX);
+    mark_->visible = true;
+    mark_->frame = team::may_lead(global_, who) ? 0 : 1;
+    chosen_->visible = chosen >= 0;
+    chosen_->frame = chosen > 0 ? 1 : 0;
+    position_->visible = true;
+    position_->text = std::to_string(index + 1) + "/" + std::to_string(last + 1);
+    position_->x = kCentreX - 4.0 * double(position_->text.size());
+    empty_->visible = false;
+    arrows(index, last);
+}
+
+void TeamCard::show_empty() {
+    creature_->visible = false;
+    name_->visible = false;
+    mark_->visible = false;
+    chosen_->visible = false;
+    position_->visible = false;
+    empty_->visible = true;
+    arrows(0, 0);
+}
+
+}  // namespace nubra

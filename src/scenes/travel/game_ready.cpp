@@ -1,0 +1,94 @@
+#include "scenes/travel/game_ready.hpp"
+
+#include "core/console.hpp"
+#include "game/team.hpp"
+
+namespace nubra {
+
+namespace {
+constexpr double kSetOutSeconds = 3.0;
+constexpr double kLeftX = 57, kRightX = 116, kCentreX = 86, kCreatureY = 66;
+
+const Value& party(const Global& g) { return g.TempData["Party"]; }
+}  // namespace
+
+engine::Sprite* GameReady::member_sprite(const char* role, double x, const char* name) {
+    const Value& m = party(global)[role];
+    auto& s = root().add<engine::Sprite>(
+        "res/species/" + std::to_string(m["Species"].i()) + "_" + std::to_string(m["Form"].i()) + ".png", 16, 2);
+    s.name = name;
+    s.centered = true;
+    s.x = x;
+    s.y = kCreatureY;
+    s.frame = 16 * (m["Gender"].i() == 1 ? 1 : 0);
+    return &s;
+}
+
+void GameReady::enter() {
+    melee_ = global.Screen == "battle_melee";
+    shell.beeper_accept();
+    show_picture("res/screen/world_ready.png", 1);
+    if (party(global)["Partner"]["isSet"].b()) {
+        leader_ = member_sprite("Leader", kLeftX, "leader");
+        leader_->flip_h = true;  // the two face each other
+        partner_ = member_sprite("Partner", kRightX, "partner");
+    } else {
+        leader_ = member_sprite("Leader", kCentreX, "leader");
+    }
+}
+
+void GameReady::input(const engine::InputEvent& ev) {
+    using engine::Action;
+    if (leaving_) return;  // one accept sets out; nothing may undo or repeat it
+    if (ev.pressed(Action::Accept)) {
+        if (melee_) return set_out("scene_melee_encounter");
+        const std::string refusal = team::entry_refusal(global);
+        if (refusal.empty()) return set_out("scene_venture");
+        global.Selected[0] = refusal;
+        global.Selected[1] = static_cast<const Value&>(global.TempData)["EntryAbility"];
+        go("scene_event_inaction");
+    } else if (ev.pressed(Action::Cancel)) {
+        cancel();
+    }
+}
+
+void GameReady::set_out(const char* first_screen) {
+    leaving_ = true;
+    auto ready_pose = [&](engine::Sprite* s, const char* role) {
+        if (!s) return;
+        const Value& m = party(global)[role];
+        const int64_t personality = global.table("species").cell(m["Species"].i(), "PersonalityID").i();
+        const int64_t pose = global.table("personalities").cell(personality, "ReadyFrame").i();
+        s->frame = int((pose >= 0 && pose < 16 ? pose : 0) + 16 * (m["Gender"].i() == 1 ? 1 : 0));
+    };
+    ready_pose(leader_, "Leader");
+    ready_pose(partner_, "Partner");
+    global.switch_held("Start");
+    shell.beeper_liftoff();
+    after(kSetOutSeconds, [this, first_screen] {
+        if (engine().change_scene(first_screen)) return;
+        // Nowhere to go: the members get their items back and may choose again.
+        global.switch_held("End");
+        leaving_ = false;
+    });
+}
+
+void GameReady::cancel() {
+    const Value& venture = global.TempData;
+    if (melee_) {
+        global.Screen = "melee_ready";
+        global.clear_temp();
+        go("scene_battle_melee");
+    } else if (venture["Quest"]["isActive"].b()) {
+        global.Screen = "quest_menu";
+        global.clear_selected();
+        global.clear_temp();
+        go("scene_quest_list");
+    } else {
+        global.Screen = "world_ready";
+        global.clear_temp();
+        go("scene_travel_world");
+    }
+}
+
+}  // namespace nubra

@@ -1,0 +1,61 @@
+#include "scenes/travel/travel_home.hpp"
+
+#include <algorithm>
+
+#include "game/travel.hpp"
+
+namespace nubra {
+
+namespace {
+constexpr double kArrivalSeconds = 2.0;
+constexpr int kScreenWidth = 180;
+}  // namespace
+
+void TravelHome::enter() {
+    choices = 3;  // the cursor moves also while the village greets
+    if (!came_from({"play_travel"})) {
+        entry_beep({}, {"home_shop", "home_eatery", "hub_quest"});
+        show_menu();
+        return;
+    }
+    // One frame per village, the village's own at its id.
+    const std::string sheet = global.N()["Time"]["isNight"].b() ? "res/screen/world_homelands_night.png"
+                                                                : "res/screen/world_homelands_day.png";
+    const engine::Image* img = engine().texture(sheet);
+    arrival_ = &root().add<engine::Sprite>(sheet, img ? std::max(1, img->w / kScreenWidth) : 1, 1);
+    arrival_->name = "arrival";
+    const int64_t home = global.N()["Core"]["Home"].i();
+    if (home >= 0 && home <= 255) arrival_->frame = int(home);
+    shell.beeper_find();
+    after(kArrivalSeconds, [this] {
+        arrival_->visible = false;
+        show_menu();
+        shell.beeper_accept();
+    });
+}
+
+void TravelHome::show_menu() {
+    enter_as("travel_home");
+    show_list("res/screen/travel_home.png", 3);
+    menu_shown_ = true;
+}
+
+void TravelHome::input(const engine::InputEvent& ev) {
+    using engine::Action;
+    if (ev.pressed(Action::Cancel)) return go("scene_play_travel");
+    if (list_buttons(ev)) return;
+    if (!ev.pressed(Action::Accept) || !menu_shown_) return;
+    switch (global.Select) {
+        case 0: go("scene_home_shop"); break;
+        case 1:
+            if (travel::eatery_open(global))
+                go("scene_home_eatery");
+            else
+                shell.beeper_cancel();
+            break;
+        case 2: go("scene_hub_quest"); break;
+        default: break;
+    }
+}
+
+}  // namespace nubra

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/console.hpp"
@@ -93,7 +96,8 @@ public:
 
 class TravelGame {
 public:
-    TravelGame() {
+    // `missing`: screens of other parts left out, as if not built yet.
+    explicit TravelGame(std::initializer_list<std::string_view> missing = {}) {
         console().set_echo(false);
         console().clear();
         rng().clear_script();
@@ -116,7 +120,8 @@ public:
               "scene_quest_list",     "scene_info",           "scene_info_party",      "scene_info_record",
               "scene_record_profile", "scene_venture",        "scene_melee_encounter", "scene_play_travel",
               "scene_world_menu",     "scene_soloduo",        "scene_stand_in"})
-            if (!game->engine.has_scene(stem)) game->add<StandIn>(stem);
+            if (!game->engine.has_scene(stem) && std::find(missing.begin(), missing.end(), stem) == missing.end())
+                game->add<StandIn>(stem);
         game->engine.start("scene_stand_in");
         Ref k = N()["Player"];
         k["Species"].set(Value(int64_t(kKeeper)));

@@ -78,6 +78,25 @@ inline constexpr std::string_view kReset = "scene_reset";
 inline constexpr std::string_view kResetSave = "scene_reset_save";
 inline constexpr std::string_view kResetUser = "scene_reset_user";
 
+// team selection
+inline constexpr std::string_view kMultiSelect = "scene_multi_select";
+inline constexpr std::string_view kPartySelect = "scene_party_select";
+inline constexpr std::string_view kPlayparty = "scene_playparty";
+inline constexpr std::string_view kSoloduo = "scene_soloduo";
+
+// travel
+inline constexpr std::string_view kEventInaction = "scene_event_inaction";
+inline constexpr std::string_view kGameReady = "scene_game_ready";
+inline constexpr std::string_view kPlayTravel = "scene_play_travel";
+inline constexpr std::string_view kTravelHome = "scene_travel_home";
+inline constexpr std::string_view kTravelSpecialFree = "scene_travel_special_Free";
+inline constexpr std::string_view kTravelWorld = "scene_travel_world";
+inline constexpr std::string_view kWorldInfo = "scene_world_info";
+inline constexpr std::string_view kWorldMenu = "scene_world_menu";
+// The special place of a play mode: this prefix and the mode ("Free").
+inline constexpr std::string_view kTravelSpecialPrefix = "scene_travel_special_";
+static_assert(kTravelSpecialFree.substr(0, kTravelSpecialPrefix.size()) == kTravelSpecialPrefix);
+
 // warning
 inline constexpr std::string_view kComingSoon = "scene_coming_soon";
 inline constexpr std::string_view kSavePresent = "scene_save_present";
@@ -85,20 +104,29 @@ inline constexpr std::string_view kSavePresent = "scene_save_present";
 // Screens already switched to that are still to be built: move a name to its
 // subsystem's block when its screen comes.
 inline constexpr std::string_view kActiveCall = "scene_active_call";
+inline constexpr std::string_view kBattleMelee = "scene_battle_melee";
+inline constexpr std::string_view kBattleQuick = "scene_battle_quick";
+inline constexpr std::string_view kBattleTourney = "scene_battle_tourney";
 inline constexpr std::string_view kGameTrain = "scene_game_train";
 inline constexpr std::string_view kGearCarton = "scene_gear_carton";
 inline constexpr std::string_view kGearItem = "scene_gear_item";
 inline constexpr std::string_view kHomeEatery = "scene_home_eatery";
+inline constexpr std::string_view kHomeShop = "scene_home_shop";
+inline constexpr std::string_view kHubQuest = "scene_hub_quest";
+inline constexpr std::string_view kInfoParty = "scene_info_party";
 inline constexpr std::string_view kInfoPlayer = "scene_info_player";
 inline constexpr std::string_view kInfoProfile = "scene_info_profile";
 inline constexpr std::string_view kInfoProfilePlayer = "scene_info_profile_player";
 inline constexpr std::string_view kInfoRecord = "scene_info_record";
+inline constexpr std::string_view kMeleeEncounter = "scene_melee_encounter";
 inline constexpr std::string_view kOmake = "scene_omake";
 inline constexpr std::string_view kOmakeDex = "scene_omake_dex";
-inline constexpr std::string_view kPartySelect = "scene_party_select";
 inline constexpr std::string_view kPlayBattle = "scene_play_battle";
 inline constexpr std::string_view kPlayQuest = "scene_play_quest";
-inline constexpr std::string_view kPlayTravel = "scene_play_travel";
+inline constexpr std::string_view kQuestList = "scene_quest_list";
+inline constexpr std::string_view kRecordProfile = "scene_record_profile";
+inline constexpr std::string_view kSpecialEotl = "scene_special_eotl";
+inline constexpr std::string_view kSpecialStore = "scene_special_store";
 inline constexpr std::string_view kSpecialTc = "scene_special_tc";
 inline constexpr std::string_view kStoreAdopt = "scene_store_adopt";
 inline constexpr std::string_view kVenture = "scene_venture";
@@ -194,6 +222,32 @@ inline constexpr std::string_view kVersion = "version";
 inline constexpr std::string_view kReset = "reset";
 inline constexpr std::string_view kResetSave = "reset_save";
 inline constexpr std::string_view kResetUser = "reset_user";
+
+// team selection
+inline constexpr std::string_view kBattleMelee = "battle_melee";
+inline constexpr std::string_view kBattleTourney = "battle_tourney";
+inline constexpr std::string_view kBattleTrain = "battle_train";
+inline constexpr std::string_view kBattleTrainOk = "battle_train_ok";
+inline constexpr std::string_view kBattleTrainSolo = "battle_train_solo";
+inline constexpr std::string_view kPlayparty = "playparty";
+inline constexpr std::string_view kQuestList = "quest_list";
+inline constexpr std::string_view kQuestMenu = "quest_menu";
+inline constexpr std::string_view kRecordParty = "record_party";
+inline constexpr std::string_view kRecordPlayparty = "record_playparty";
+
+// travel
+inline constexpr std::string_view kHomeEatery = "home_eatery";
+inline constexpr std::string_view kHomeShop = "home_shop";
+inline constexpr std::string_view kHubQuest = "hub_quest";
+inline constexpr std::string_view kMeleeReady = "melee_ready";
+inline constexpr std::string_view kSpecialEotl = "special_eotl";
+inline constexpr std::string_view kSpecialStore = "special_store";
+inline constexpr std::string_view kTravelHome = "travel_home";
+inline constexpr std::string_view kTravelSpecial = "travel_special";
+inline constexpr std::string_view kTravelWorld = "travel_world";
+inline constexpr std::string_view kWorldMenu = "world_menu";
+inline constexpr std::string_view kWorldReady = "world_ready";
+inline constexpr std::string_view kWorldReadySolo = "world_ready_solo";
 
 // A screen's name with "_ok" is what Screen::mark_done leaves.
 constexpr bool is_done_of(std::string_view done, std::string_view name) {

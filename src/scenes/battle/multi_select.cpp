@@ -72,8 +72,8 @@ void MultiSelect::confirm() {
     // available and actionable.
     if (!team::may_lead(global, leader) || !team::may_lead(global, partner)) return shell.beeper_cancel();
     shell.beeper_select();
-    const bool melee = global.Screen == "battle_melee";
-    const bool venture = global.Screen == "world_menu" || global.Screen == "quest_list";
+    const bool melee = global.Screen == label::kBattleMelee;
+    const bool venture = global.Screen == label::kWorldMenu || global.Screen == label::kQuestList;
     if (!melee && !venture) return;
     if (melee) global.temp_melee();
     team::set_member(global, "Leader", leader, true);
@@ -81,27 +81,27 @@ void MultiSelect::confirm() {
     console().out(team::nickname(global, leader) + " has been set as Leader!");
     console().out(team::nickname(global, partner) + " has been set as Partner!");
     if (melee) {
-        go("scene_battle_melee");
+        go(stem::kBattleMelee);
     } else {
-        global.Screen = "world_ready";
-        go("scene_game_ready");
+        global.Screen = label::kWorldReady;
+        go(stem::kGameReady);
     }
 }
 
 void MultiSelect::cancel() {
     if (chosen_.empty()) {
         shell.beeper_cancel();
-        if (global.Screen == "battle_melee") {
-            go("scene_play_battle");
-        } else if (global.Screen == "world_menu") {
-            go("scene_travel_world");
-        } else if (global.Screen == "quest_list") {
-            global.Screen = "quest_menu";
+        if (global.Screen == label::kBattleMelee) {
+            go(stem::kPlayBattle);
+        } else if (global.Screen == label::kWorldMenu) {
+            go(stem::kTravelWorld);
+        } else if (global.Screen == label::kQuestList) {
+            global.Screen = label::kQuestMenu;
             global.clear_selected();
             global.clear_temp();
-            go("scene_quest_list");
+            go(stem::kQuestList);
         } else {
-            go("scene_home");  // no activity to return to
+            go(stem::kHome);  // no activity to return to
         }
         return;
     }

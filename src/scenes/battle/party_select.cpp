@@ -46,40 +46,40 @@ void PartySelect::accept() {
     if (slots_.empty()) return;  // nobody to choose
     const int64_t slot = slots_[size_t(global.Select)];
     const std::string& caller = global.Screen;
-    if (caller == "play_battle") {
+    if (caller == label::kPlayBattle) {
         team::set_battler(global, 1, team::Who::Creature(slot));
-        global.Screen = slots_.size() == 1 ? "battle_train_solo" : "battle_train_ok";
-        go("scene_playparty");
-    } else if (caller == "battle_train_ok") {
+        global.Screen = slots_.size() == 1 ? label::kBattleTrainSolo : label::kBattleTrainOk;
+        go(stem::kPlayparty);
+    } else if (caller == label::kBattleTrainOk) {
         if (global.BattlerData[1]["Slot"].i() == slot) return shell.beeper_cancel();  // not against itself
         team::set_battler(global, 0, team::Who::Creature(slot));
-        global.Screen = "battle_train";
-        go("scene_battle_quick");
-    } else if (caller == "info") {
+        global.Screen = label::kBattleTrain;
+        go(stem::kBattleQuick);
+    } else if (caller == label::kInfo) {
         global.Selected[0] = slot;
-        go("scene_info_party");
-    } else if (caller == "info_record") {
-        global.Screen = "record_party";
+        go(stem::kInfoParty);
+    } else if (caller == label::kInfoRecord) {
+        global.Screen = label::kRecordParty;
         global.Selected[0] = slot;
-        go("scene_record_profile");
+        go(stem::kRecordProfile);
     }
 }
 
 void PartySelect::cancel() {
     const std::string caller = global.Screen;
-    if (caller == "play_battle") {
-        global.Screen = "battle_train";
-        go("scene_play_battle");
-    } else if (caller == "battle_train_ok") {
-        go("scene_play_battle");
-    } else if (caller == "info") {
-        global.Screen = "info_party";
-        go("scene_info");
-    } else if (caller == "info_record") {
-        global.Screen = "record_playparty";
-        go("scene_info_record");
+    if (caller == label::kPlayBattle) {
+        global.Screen = label::kBattleTrain;
+        go(stem::kPlayBattle);
+    } else if (caller == label::kBattleTrainOk) {
+        go(stem::kPlayBattle);
+    } else if (caller == label::kInfo) {
+        global.Screen = label::kInfoParty;
+        go(stem::kInfo);
+    } else if (caller == label::kInfoRecord) {
+        global.Screen = label::kRecordPlayparty;
+        go(stem::kInfoRecord);
     } else {
-        go("scene_home");  // no activity to return to
+        go(stem::kHome);  // no activity to return to
     }
 }
 

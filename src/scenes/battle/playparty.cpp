@@ -14,9 +14,9 @@ struct Caller {
     Playparty::Road road;
 };
 constexpr Caller kCallers[] = {
-    {"battle_melee", Playparty::Road::Melee},       {"world_menu", Playparty::Road::Venture},
-    {"quest_list", Playparty::Road::Venture},       {"battle_tourney", Playparty::Road::Tourney},
-    {"battle_train_ok", Playparty::Road::Training}, {"battle_train_solo", Playparty::Road::TrainingSolo},
+    {label::kBattleMelee, Playparty::Road::Melee},      {label::kWorldMenu, Playparty::Road::Venture},
+    {label::kQuestList, Playparty::Road::Venture},      {label::kBattleTourney, Playparty::Road::Tourney},
+    {label::kBattleTrainOk, Playparty::Road::Training}, {label::kBattleTrainSolo, Playparty::Road::TrainingSolo},
 };
 
 // The two boxes of the picture: the keeper on the left, the creature on the right.
@@ -88,29 +88,29 @@ void Playparty::accept(int64_t entry) {
         case Road::Melee:
             if (!leads) return shell.beeper_cancel();
             team::set_member(global, "Leader", who, false);
-            go("scene_battle_melee");
+            go(stem::kBattleMelee);
             break;
         case Road::Venture:
             if (!leads) return shell.beeper_cancel();
             team::set_member(global, "Leader", who, true);
-            global.Screen = "world_ready";
-            go("scene_game_ready");
+            global.Screen = label::kWorldReady;
+            go(stem::kGameReady);
             break;
         case Road::Tourney:
             if (!leads) return shell.beeper_cancel();
             global.clear_selected();
             team::set_battler(global, 1, who);
             global.BattlerData["Progress"] = 1;
-            go("scene_battle_tourney");
+            go(stem::kBattleTourney);
             break;
         case Road::Training:
         case Road::TrainingSolo:
             if (entry == 0) {
                 team::set_battler(global, 0, team::Who::Keeper());
-                global.Screen = "battle_train";
-                go("scene_battle_quick");
+                global.Screen = label::kBattleTrain;
+                go(stem::kBattleQuick);
             } else if (road_ == Road::Training) {
-                go("scene_party_select");
+                go(stem::kPartySelect);
             } else {
                 shell.beeper_cancel();  // the trainee is the only party creature
             }
@@ -122,23 +122,23 @@ void Playparty::accept(int64_t entry) {
 void Playparty::cancel() {
     switch (road_) {
         case Road::Venture:
-            if (global.Screen == "quest_list") {
-                global.Screen = "quest_menu";
+            if (global.Screen == label::kQuestList) {
+                global.Screen = label::kQuestMenu;
                 global.clear_selected();
                 global.clear_temp();
-                go("scene_quest_list");
+                go(stem::kQuestList);
             } else {
-                go("scene_world_menu");
+                go(stem::kWorldMenu);
             }
             break;
         case Road::Melee:
         case Road::Tourney:
         case Road::Training:
         case Road::TrainingSolo:
-            global.Screen = "playparty";
-            go("scene_play_battle");
+            global.Screen = label::kPlayparty;
+            go(stem::kPlayBattle);
             break;
-        case Road::Unknown: go("scene_home"); break;  // no activity to return to
+        case Road::Unknown: go(stem::kHome); break;  // no activity to return to
     }
 }
 

@@ -54,9 +54,9 @@ void EventInaction::enter() {
     auto seq = sequence();
     for (int i = 0; i < kShakes; ++i) seq.wait(kShakeSeconds).then(shake).wait(kShakeSeconds).then(shake);
     seq.wait(kLastSeconds).then([this] {
-        global.Screen = "world_ready";
+        global.Screen = label::kWorldReady;
         global.clear_temp();
-        go("scene_travel_world");
+        go(stem::kTravelWorld);
     });
     seq.start();
 }

@@ -25,7 +25,7 @@ engine::Sprite* GameReady::member_sprite(const char* role, double x, const char*
 }
 
 void GameReady::enter() {
-    melee_ = global.Screen == "battle_melee";
+    melee_ = global.Screen == label::kBattleMelee;
     shell.beeper_accept();
     show_picture("res/screen/world_ready.png", 1);
     if (party(global)["Partner"]["isSet"].b()) {
@@ -41,18 +41,18 @@ void GameReady::input(const engine::InputEvent& ev) {
     using engine::Action;
     if (leaving_) return;  // one accept sets out; nothing may undo or repeat it
     if (ev.pressed(Action::Accept)) {
-        if (melee_) return set_out("scene_melee_encounter");
+        if (melee_) return set_out(stem::kMeleeEncounter);
         const std::string refusal = team::entry_refusal(global);
-        if (refusal.empty()) return set_out("scene_venture");
+        if (refusal.empty()) return set_out(stem::kVenture);
         global.Selected[0] = refusal;
         global.Selected[1] = static_cast<const Value&>(global.TempData)["EntryAbility"];
-        go("scene_event_inaction");
+        go(stem::kEventInaction);
     } else if (ev.pressed(Action::Cancel)) {
         cancel();
     }
 }
 
-void GameReady::set_out(const char* first_screen) {
+void GameReady::set_out(std::string_view first_screen) {
     leaving_ = true;
     auto ready_pose = [&](engine::Sprite* s, const char* role) {
         if (!s) return;
@@ -66,7 +66,7 @@ void GameReady::set_out(const char* first_screen) {
     global.switch_held("Start");
     shell.beeper_liftoff();
     after(kSetOutSeconds, [this, first_screen] {
-        if (engine().change_scene(first_screen)) return;
+        if (engine().change_scene(std::string(first_screen))) return;
         // Nowhere to go: the members get their items back and may choose again.
         global.switch_held("End");
         leaving_ = false;
@@ -76,18 +76,18 @@ void GameReady::set_out(const char* first_screen) {
 void GameReady::cancel() {
     const Value& venture = global.TempData;
     if (melee_) {
-        global.Screen = "melee_ready";
+        global.Screen = label::kMeleeReady;
         global.clear_temp();
-        go("scene_battle_melee");
+        go(stem::kBattleMelee);
     } else if (venture["Quest"]["isActive"].b()) {
-        global.Screen = "quest_menu";
+        global.Screen = label::kQuestMenu;
         global.clear_selected();
         global.clear_temp();
-        go("scene_quest_list");
+        go(stem::kQuestList);
     } else {
-        global.Screen = "world_ready";
+        global.Screen = label::kWorldReady;
         global.clear_temp();
-        go("scene_travel_world");
+        go(stem::kTravelWorld);
     }
 }
 

@@ -3,6 +3,8 @@
 // three seconds later (a melee sets out at once). It keeps its caller's name.
 #pragma once
 
+#include <string_view>
+
 #include "game/screen.hpp"
 
 namespace nubra {
@@ -14,7 +16,7 @@ public:
     void input(const engine::InputEvent& ev) override;
 
 private:
-    void set_out(const char* first_screen);
+    void set_out(std::string_view first_screen);
     void cancel();
     engine::Sprite* member_sprite(const char* role, double x, const char* name);
     bool melee_ = false;

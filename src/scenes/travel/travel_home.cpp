@@ -13,8 +13,8 @@ constexpr int kScreenWidth = 180;
 
 void TravelHome::enter() {
     choices = 3;  // the cursor moves also while the village greets
-    if (!came_from({"play_travel"})) {
-        entry_beep({}, {"home_shop", "home_eatery", "hub_quest"});
+    if (!came_from({label::kPlayTravel})) {
+        entry_beep({}, {label::kHomeShop, label::kHomeEatery, label::kHubQuest});
         show_menu();
         return;
     }
@@ -35,25 +35,25 @@ void TravelHome::enter() {
 }
 
 void TravelHome::show_menu() {
-    enter_as("travel_home");
+    enter_as(label::kTravelHome);
     show_list("res/screen/travel_home.png", 3);
     menu_shown_ = true;
 }
 
 void TravelHome::input(const engine::InputEvent& ev) {
     using engine::Action;
-    if (ev.pressed(Action::Cancel)) return go("scene_play_travel");
+    if (ev.pressed(Action::Cancel)) return go(stem::kPlayTravel);
     if (list_buttons(ev)) return;
     if (!ev.pressed(Action::Accept) || !menu_shown_) return;
     switch (global.Select) {
-        case 0: go("scene_home_shop"); break;
+        case 0: go(stem::kHomeShop); break;
         case 1:
             if (travel::eatery_open(global))
-                go("scene_home_eatery");
+                go(stem::kHomeEatery);
             else
                 shell.beeper_cancel();
             break;
-        case 2: go("scene_hub_quest"); break;
+        case 2: go(stem::kHubQuest); break;
         default: break;
     }
 }

@@ -13,8 +13,8 @@ constexpr double kLine1Y = 101, kLine2Y = 113;
 }  // namespace
 
 void TravelWorld::enter() {
-    if (!entry_beep({"play_travel"})) shell.beeper_cancel();  // back from any screen past it
-    enter_as("travel_world");
+    if (!entry_beep({label::kPlayTravel})) shell.beeper_cancel();  // back from any screen past it
+    enter_as(label::kTravelWorld);
     areas_ = travel::world_areas(global);
     const engine::Image* map = engine().texture("res/screen/world_map.png");
     show_picture("res/screen/world_map.png", map ? std::max(1, map->w / kScreenWidth) : 1);
@@ -78,10 +78,10 @@ void TravelWorld::input(const engine::InputEvent& ev) {
     } else if (ev.pressed(Action::Accept)) {
         if (areas_.empty()) return;
         travel::start_venture(global, areas_[size_t(global.Select)]);
-        go("scene_world_menu");
+        go(stem::kWorldMenu);
     } else if (ev.pressed(Action::Cancel)) {
         global.clear_temp();
-        go("scene_play_travel");
+        go(stem::kPlayTravel);
     }
 }
 

@@ -27,7 +27,7 @@ void WorldInfo::enter() {
 }
 
 void WorldInfo::input(const engine::InputEvent& ev) {
-    if (ev.pressed(engine::Action::Cancel)) go("scene_world_menu");
+    if (ev.pressed(engine::Action::Cancel)) go(stem::kWorldMenu);
 }
 
 }  // namespace nubra

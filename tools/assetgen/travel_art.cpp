@@ -99,9 +99,9 @@ Image team_pair() {
     hint(img, 0, 108, "Choose two");
     // The OK picture: the pair is chosen, accept on one of them sets out.
     card_frame(img, kW, "TEAM OK!");
-    fill_round_rect(img, kW + 30, 104, kW - 60, 13, 3, kInk);
+    fill_round_rect(img, kW + 20, 104, kW - 40, 13, 3, kInk);
     TextStyle st;
-    cut_text(img, kW + kW / 2 - text_width("Accept a chosen", st) / 2, 107, "Accept a chosen", st);
+    cut_text(img, kW + kW / 2 - text_width("Accept on 1st or 2nd", st) / 2, 107, "Accept on 1st or 2nd", st);
     return img;
 }
 

@@ -6,6 +6,7 @@
 
 namespace nubra {
 
+const MenuTable& battle_menus();
 const MenuTable& boot_menus();
 const MenuTable& care_menus();
 const MenuTable& front_menus();
@@ -13,5 +14,6 @@ const MenuTable& home_menus();
 const MenuTable& menu_menus();
 const MenuTable& new_menus();
 const MenuTable& reset_menus();
+const MenuTable& travel_menus();
 
 }  // namespace nubra

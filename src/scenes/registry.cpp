@@ -40,8 +40,8 @@ namespace nubra {
 
 void register_scenes(Game& game) {
     // Every list and yes/no screen: one row of its folder's menu table.
-    for (const MenuTable* table :
-         {&boot_menus(), &care_menus(), &front_menus(), &home_menus(), &menu_menus(), &new_menus(), &reset_menus()})
+    for (const MenuTable* table : {&battle_menus(), &boot_menus(), &care_menus(), &front_menus(), &home_menus(),
+                                   &menu_menus(), &new_menus(), &reset_menus(), &travel_menus()})
         add_menus(game, *table);
     // The screens with their own behaviour.
     // boot

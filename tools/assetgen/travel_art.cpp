@@ -136,7 +136,7 @@ struct ContinentLook {
 // its colour by its name.
 ContinentLook continent_look(const std::string& name, int index) {
     static const double spots[8][4] = {{52, 34, 26, 16},  {132, 30, 24, 15}, {38, 72, 22, 13}, {96, 14, 30, 8},
-                                       {144, 70, 22, 14}, {92, 56, 12, 10},  {16, 14, 10, 7},  {164, 14, 10, 7}};
+                                       {146, 60, 22, 13}, {92, 56, 12, 10},  {16, 14, 10, 7},  {164, 14, 10, 7}};
     const double* s = spots[index % 8];
     std::string n = lower(name);
     auto has = [&](const char* w) { return n.find(w) != std::string::npos; };

@@ -6,6 +6,12 @@
 
 namespace nubra {
 
+const MultiSelect::Caller MultiSelect::kCallers[] = {
+    {label::kBattleMelee, true, {}, stem::kBattleMelee, {}, false, stem::kPlayBattle},
+    {label::kWorldMenu, false, label::kWorldReady, stem::kGameReady, {}, false, stem::kTravelWorld},
+    {label::kQuestList, false, label::kWorldReady, stem::kGameReady, label::kQuestMenu, true, stem::kQuestList},
+};
+
 void MultiSelect::enter() {
     global.role_call();
     slots_.clear();
@@ -72,40 +78,29 @@ void MultiSelect::confirm() {
     // available and actionable.
     if (!team::may_lead(global, leader) || !team::may_lead(global, partner)) return shell.beeper_cancel();
     shell.beeper_select();
-    const bool melee = global.Screen == label::kBattleMelee;
-    const bool venture = global.Screen == label::kWorldMenu || global.Screen == label::kQuestList;
-    if (!melee && !venture) return;
-    if (melee) global.temp_melee();
+    const Caller* c = caller_row(kCallers);
+    if (!c) return;
+    if (c->melee) global.temp_melee();
     team::set_member(global, "Leader", leader, true);
     team::set_member(global, "Partner", partner, true);
     console().out(team::nickname(global, leader) + " has been set as Leader!");
     console().out(team::nickname(global, partner) + " has been set as Partner!");
-    if (melee) {
-        go(stem::kBattleMelee);
-    } else {
-        global.Screen = label::kWorldReady;
-        go(stem::kGameReady);
-    }
+    if (!c->set_name.empty()) global.Screen = c->set_name;
+    go(c->set_to);
 }
 
 void MultiSelect::cancel() {
+    shell.beeper_cancel();
     if (chosen_.empty()) {
-        shell.beeper_cancel();
-        if (global.Screen == label::kBattleMelee) {
-            go(stem::kPlayBattle);
-        } else if (global.Screen == label::kWorldMenu) {
-            go(stem::kTravelWorld);
-        } else if (global.Screen == label::kQuestList) {
-            global.Screen = label::kQuestMenu;
+        const Caller* c = caller_row(kCallers);
+        if (!c) return go(stem::kHome);  // no activity to return to
+        if (c->back_drops) {
             global.clear_selected();
             global.clear_temp();
-            go(stem::kQuestList);
-        } else {
-            go(stem::kHome);  // no activity to return to
         }
-        return;
+        if (!c->back_name.empty()) global.Screen = c->back_name;
+        return go(c->back_to);
     }
-    shell.beeper_cancel();
     auto it = std::find(chosen_.begin(), chosen_.end(), global.Select);
     if (it != chosen_.end()) chosen_.erase(it);
     redraw();

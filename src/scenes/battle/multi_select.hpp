@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "game/screen.hpp"
@@ -20,6 +21,18 @@ public:
     void input(const engine::InputEvent& ev) override;
 
 private:
+    // Who opens the picker: where the pair goes, and the way back.
+    struct Caller {
+        std::string_view caller;
+        bool melee;                 // a melee's record is made anew before the pair is written
+        std::string_view set_name;  // written as the pair sets off; empty keeps the caller's
+        std::string_view set_to;
+        std::string_view back_name;  // written on the way back; empty keeps the caller's
+        bool back_drops;             // the way back drops the venture and the selection cells
+        std::string_view back_to;
+    };
+    static const Caller kCallers[];
+
     team::Who who(int64_t position) const;
     int chosen_place(int64_t position) const;  // 0, 1, or -1 when not chosen
     void redraw();

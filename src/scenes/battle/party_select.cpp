@@ -4,6 +4,13 @@
 
 namespace nubra {
 
+const PartySelect::Caller PartySelect::kCallers[] = {
+    {label::kPlayBattle, &PartySelect::choose_trainee, label::kBattleTrain, stem::kPlayBattle},  // the trainee
+    {label::kBattleTrainOk, &PartySelect::choose_opponent, {}, stem::kPlayBattle},               // a party opponent
+    {label::kInfo, &PartySelect::open_profile, label::kInfoParty, stem::kInfo},
+    {label::kInfoRecord, &PartySelect::open_records, label::kRecordPlayparty, stem::kInfoRecord},
+};
+
 void PartySelect::enter() {
     global.role_call();
     slots_.clear();
@@ -44,43 +51,38 @@ void PartySelect::input(const engine::InputEvent& ev) {
 
 void PartySelect::accept() {
     if (slots_.empty()) return;  // nobody to choose
-    const int64_t slot = slots_[size_t(global.Select)];
-    const std::string& caller = global.Screen;
-    if (caller == label::kPlayBattle) {
-        team::set_battler(global, 1, team::Who::Creature(slot));
-        global.Screen = slots_.size() == 1 ? label::kBattleTrainSolo : label::kBattleTrainOk;
-        go(stem::kPlayparty);
-    } else if (caller == label::kBattleTrainOk) {
-        if (global.BattlerData[1]["Slot"].i() == slot) return shell.beeper_cancel();  // not against itself
-        team::set_battler(global, 0, team::Who::Creature(slot));
-        global.Screen = label::kBattleTrain;
-        go(stem::kBattleQuick);
-    } else if (caller == label::kInfo) {
-        global.Selected[0] = slot;
-        go(stem::kInfoParty);
-    } else if (caller == label::kInfoRecord) {
-        global.Screen = label::kRecordParty;
-        global.Selected[0] = slot;
-        go(stem::kRecordProfile);
-    }
+    if (const Caller* c = caller_row(kCallers)) (this->*c->choose)(slots_[size_t(global.Select)]);
+}
+
+void PartySelect::choose_trainee(int64_t slot) {
+    team::set_battler(global, 1, team::Who::Creature(slot));
+    global.Screen = slots_.size() == 1 ? label::kBattleTrainSolo : label::kBattleTrainOk;
+    go(stem::kPlayparty);
+}
+
+void PartySelect::choose_opponent(int64_t slot) {
+    if (global.BattlerData[1]["Slot"].i() == slot) return shell.beeper_cancel();  // not against itself
+    team::set_battler(global, 0, team::Who::Creature(slot));
+    global.Screen = label::kBattleTrain;
+    go(stem::kBattleQuick);
+}
+
+void PartySelect::open_profile(int64_t slot) {
+    global.Selected[0] = slot;
+    go(stem::kInfoParty);
+}
+
+void PartySelect::open_records(int64_t slot) {
+    global.Screen = label::kRecordParty;
+    global.Selected[0] = slot;
+    go(stem::kRecordProfile);
 }
 
 void PartySelect::cancel() {
-    const std::string caller = global.Screen;
-    if (caller == label::kPlayBattle) {
-        global.Screen = label::kBattleTrain;
-        go(stem::kPlayBattle);
-    } else if (caller == label::kBattleTrainOk) {
-        go(stem::kPlayBattle);
-    } else if (caller == label::kInfo) {
-        global.Screen = label::kInfoParty;
-        go(stem::kInfo);
-    } else if (caller == label::kInfoRecord) {
-        global.Screen = label::kRecordPlayparty;
-        go(stem::kInfoRecord);
-    } else {
-        go(stem::kHome);  // no activity to return to
-    }
+    const Caller* c = caller_row(kCallers);
+    if (!c) return go(stem::kHome);  // no activity to return to
+    if (!c->back_name.empty()) global.Screen = c->back_name;
+    go(c->back_to);
 }
 
 }  // namespace nubra

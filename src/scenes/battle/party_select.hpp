@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "game/screen.hpp"
@@ -18,9 +19,22 @@ public:
     void input(const engine::InputEvent& ev) override;
 
 private:
+    // Who opens the list: what choosing a creature does, and the way back.
+    struct Caller {
+        std::string_view caller;
+        void (PartySelect::*choose)(int64_t slot);
+        std::string_view back_name;  // written on the way back; empty keeps the caller's
+        std::string_view back_to;
+    };
+    static const Caller kCallers[];
+
     void redraw();
     void accept();
     void cancel();
+    void choose_trainee(int64_t slot);
+    void choose_opponent(int64_t slot);
+    void open_profile(int64_t slot);
+    void open_records(int64_t slot);
     std::vector<int64_t> slots_;
     std::unique_ptr<TeamCard> card_;
 };

@@ -9,30 +9,24 @@ namespace nubra {
 
 namespace {
 
-struct Caller {
-    std::string_view name;
-    Playparty::Road road;
-};
-constexpr Caller kCallers[] = {
-    {label::kBattleMelee, Playparty::Road::Melee},      {label::kWorldMenu, Playparty::Road::Venture},
-    {label::kQuestList, Playparty::Road::Venture},      {label::kBattleTourney, Playparty::Road::Tourney},
-    {label::kBattleTrainOk, Playparty::Road::Training}, {label::kBattleTrainSolo, Playparty::Road::TrainingSolo},
-};
-
 // The two boxes of the picture: the keeper on the left, the creature on the right.
 constexpr double kBoxX[2] = {50, 130};
 constexpr double kCreatureY = 54, kNameY = 78, kMarkY = 90;
 
 }  // namespace
 
-Playparty::Road Playparty::road_of(const std::string& caller) {
-    for (const Caller& c : kCallers)
-        if (c.name == caller) return c.road;
-    return Road::Unknown;
-}
+const Playparty::Caller Playparty::kCallers[] = {
+    {label::kBattleMelee, Road::Melee, label::kPlayparty, false, stem::kPlayBattle},
+    {label::kWorldMenu, Road::Venture, {}, false, stem::kWorldMenu},
+    {label::kQuestList, Road::Venture, label::kQuestMenu, true, stem::kQuestList},
+    {label::kBattleTourney, Road::Tourney, label::kPlayparty, false, stem::kPlayBattle},
+    {label::kBattleTrainOk, Road::Training, label::kPlayparty, false, stem::kPlayBattle},
+    {label::kBattleTrainSolo, Road::TrainingSolo, label::kPlayparty, false, stem::kPlayBattle},
+};
 
 void Playparty::enter() {
-    road_ = road_of(global.Screen);
+    const Caller* c = caller_row(kCallers);
+    road_ = c ? c->road : Road::Unknown;
     enter_keeping_caller();
     shell.beeper_accept();
     const bool training = road_ == Road::Training || road_ == Road::TrainingSolo;
@@ -120,26 +114,14 @@ void Playparty::accept(int64_t entry) {
 }
 
 void Playparty::cancel() {
-    switch (road_) {
-        case Road::Venture:
-            if (global.Screen == label::kQuestList) {
-                global.Screen = label::kQuestMenu;
-                global.clear_selected();
-                global.clear_temp();
-                go(stem::kQuestList);
-            } else {
-                go(stem::kWorldMenu);
-            }
-            break;
-        case Road::Melee:
-        case Road::Tourney:
-        case Road::Training:
-        case Road::TrainingSolo:
-            global.Screen = label::kPlayparty;
-            go(stem::kPlayBattle);
-            break;
-        case Road::Unknown: go(stem::kHome); break;  // no activity to return to
+    const Caller* c = caller_row(kCallers);
+    if (!c) return go(stem::kHome);  // no activity to return to
+    if (c->back_drops) {
+        global.clear_selected();
+        global.clear_temp();
     }
+    if (!c->back_name.empty()) global.Screen = c->back_name;
+    go(c->back_to);
 }
 
 }  // namespace nubra

@@ -24,8 +24,16 @@ engine::Sprite* GameReady::member_sprite(const char* role, double x, const char*
     return &s;
 }
 
+const GameReady::Outing GameReady::kOutings[] = {
+    {label::kWorldReady, true, stem::kVenture, label::kWorldReady, stem::kTravelWorld},
+    {label::kWorldReadySolo, true, stem::kVenture, label::kWorldReady, stem::kTravelWorld},
+    {label::kBattleMelee, false, stem::kMeleeEncounter, label::kMeleeReady, stem::kBattleMelee},
+};
+
 void GameReady::enter() {
-    melee_ = global.Screen == label::kBattleMelee;
+    // Team selection always names the outing; anything else is taken for a venture.
+    outing_ = caller_row(kOutings);
+    if (!outing_) outing_ = &kOutings[0];
     shell.beeper_accept();
     show_picture("res/screen/world_ready.png", 1);
     if (party(global)["Partner"]["isSet"].b()) {
@@ -41,9 +49,8 @@ void GameReady::input(const engine::InputEvent& ev) {
     using engine::Action;
     if (leaving_) return;  // one accept sets out; nothing may undo or repeat it
     if (ev.pressed(Action::Accept)) {
-        if (melee_) return set_out(stem::kMeleeEncounter);
-        const std::string refusal = team::entry_refusal(global);
-        if (refusal.empty()) return set_out(stem::kVenture);
+        const std::string refusal = outing_->venture ? team::entry_refusal(global) : "";
+        if (refusal.empty()) return set_out(outing_->first_screen);
         global.Selected[0] = refusal;
         global.Selected[1] = static_cast<const Value&>(global.TempData)["EntryAbility"];
         go(stem::kEventInaction);
@@ -75,20 +82,15 @@ void GameReady::set_out(std::string_view first_screen) {
 
 void GameReady::cancel() {
     const Value& venture = global.TempData;
-    if (melee_) {
-        global.Screen = label::kMeleeReady;
-        global.clear_temp();
-        go(stem::kBattleMelee);
-    } else if (venture["Quest"]["isActive"].b()) {
+    if (outing_->venture && venture["Quest"]["isActive"].b()) {
         global.Screen = label::kQuestMenu;
         global.clear_selected();
         global.clear_temp();
-        go(stem::kQuestList);
-    } else {
-        global.Screen = label::kWorldReady;
-        global.clear_temp();
-        go(stem::kTravelWorld);
+        return go(stem::kQuestList);
     }
+    global.Screen = outing_->back_name;
+    global.clear_temp();
+    go(outing_->back_to);
 }
 
 }  // namespace nubra

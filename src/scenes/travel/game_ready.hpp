@@ -16,10 +16,20 @@ public:
     void input(const engine::InputEvent& ev) override;
 
 private:
+    // Who leaves the team here: the outing's first screen and the way back.
+    struct Outing {
+        std::string_view caller;
+        bool venture;  // the area's entry ability is checked; a quest's goes back to the quests
+        std::string_view first_screen;
+        std::string_view back_name;
+        std::string_view back_to;
+    };
+    static const Outing kOutings[];
+
     void set_out(std::string_view first_screen);
     void cancel();
     engine::Sprite* member_sprite(const char* role, double x, const char* name);
-    bool melee_ = false;
+    const Outing* outing_ = nullptr;
     bool leaving_ = false;  // accepted: the team is on its way, buttons do nothing
     engine::Sprite* leader_ = nullptr;
     engine::Sprite* partner_ = nullptr;

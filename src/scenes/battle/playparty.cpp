@@ -76,8 +76,7 @@ void Playparty::input(const engine::InputEvent& ev) {
 
 void Playparty::accept(int64_t entry) {
     const team::Who who = entry == 0 ? team::Who::Keeper() : team::Who::Creature(team::active(global));
-    const bool leads =
-        entry == 0 ? team::keeper_may_lead(global) : team::active(global) >= 0 && team::may_lead(global, who);
+    const bool leads = team::may_lead(global, who);  // no active creature: slot -1 leads nothing
     switch (road_) {
         case Road::Melee:
             if (!leads) return shell.beeper_cancel();

@@ -137,6 +137,11 @@ Expected expected_assets(const Tables& t, const fs::path& manifest) {
     for (const char* p : {"world_homelands_day", "world_homelands_night", "world_biomes_Day", "world_biomes_Night",
                           "room_upgrade", "select_item", "select_pouch", "types", "gender", "list_arrows"})
         e.add(std::string("res/screen/") + p + ".png");
+    // Travel and team selection.
+    for (const char* p : {"team_leader", "team_opponent", "team_pair", "team_party", "world_map", "world_marker",
+                          "world_marker_anim", "world_info", "travel_special", "world_ready", "world_inaction"})
+        e.add(std::string("res/screen/") + p + ".png");
+    e.add("res/screen/team_chosen.png", {48, 12});
     e.add("res/object/eggs.png");
     std::set<std::string> effects{"Poof", "Dispel"};
     for (size_t s = 0; s < species.size(); ++s) {
@@ -193,7 +198,8 @@ TEST(GameAssets, PicturesHaveTheLayoutTheirScreensCountOn) {
         }
         // Screen pictures are frames of the screen's size laid side by side.
         if (path.rfind("res/screen/", 0) == 0 && path.find("types.png") == std::string::npos &&
-            path.find("gender") == std::string::npos && path.find("font") == std::string::npos) {
+            path.find("gender") == std::string::npos && path.find("font") == std::string::npos &&
+            path.find("team_chosen") == std::string::npos) {
             EXPECT_EQ(img->h, 128) << path;
             EXPECT_EQ(img->w % 180, 0) << path;
         }
@@ -330,6 +336,11 @@ TEST(GameAssets, FramedPicturesHaveAFrameForEveryIdTheTablesUse) {
     int64_t biomes = std::max<int64_t>(max_of(t.get("areas"), "BiomeID"), 1) + 1;
     EXPECT_EQ(frames("res/screen/world_biomes_Day.png", 420), biomes);
     EXPECT_EQ(frames("res/screen/world_biomes_Night.png", 420), biomes);
+    // The world map lights one continent a frame.
+    std::set<std::string> continents;
+    for (size_t r = 0; r < t.get("areas").size(); ++r)
+        continents.insert(t.get("areas").cell(int64_t(r), "Continent").s());
+    EXPECT_EQ(frames("res/screen/world_map.png", 180), int64_t(continents.size()));
     int64_t type_frames = 0;
     for (const auto& col : t.get("types").columns())
         if (t.get("types").cell(0, col).is_number())

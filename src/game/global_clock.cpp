@@ -13,11 +13,16 @@ namespace {
 constexpr int64_t kHotFrom = 97;  // day 1 of month 4
 constexpr int64_t kHotTo = 226;   // day 2 of month 8
 
+// The step after `v` of a calendar field that runs from `first` to `last`. A value
+// outside (an edited file) counts as the last, so the field wraps at once and the
+// calendar runs on instead of climbing for ever or past the whole numbers.
+int64_t next_in(int64_t v, int64_t first, int64_t last) { return v < first || v > last ? last + 1 : v + 1; }
+
 }  // namespace
 
 void Global::advance_minute() {
     Value& minute = own({"Time", "Minute"});
-    minute = minute.i() + 1;
+    minute = next_in(minute.i(), 0, 59);
     if (minute.i() >= 60) {
         minute = 0;
         advance_hour();
@@ -29,7 +34,9 @@ void Global::skip_time(int64_t minutes) {
         console().err("skip_time: the clock cannot go back " + std::to_string(-minutes) + " minutes");
         return;
     }
-    int64_t minute = own({"Time", "Minute"}).i() + minutes;
+    int64_t now = own({"Time", "Minute"}).i();
+    if (now < 0 || now > 59) now = 60;  // outside the hour: it ends at once, as in advance_minute
+    int64_t minute = sat_add(now, minutes);
     own({"Time", "Minute"}) = minute;
     // Each hour runs in full, with the day it may begin, before the next is taken.
     while (minute >= 60) {
@@ -40,7 +47,7 @@ void Global::skip_time(int64_t minutes) {
 }
 
 void Global::advance_hour() {
-    int64_t hour = own({"Time", "Hour"}).i() + 1;
+    int64_t hour = next_in(own({"Time", "Hour"}).i(), 0, 23);
     own({"Time", "Hour"}) = hour;
     adopt_refresh();
     if (hour >= 24) {
@@ -56,8 +63,8 @@ void Global::advance_day() {
     Ref device = T()["Records"]["Tenure"];
     device.set(plus(device.get(), 1));
 
-    int64_t day = own({"Time", "Day"}).i() + 1;
-    int64_t year_day = own({"Time", "YearDay"}).i() + 1;
+    int64_t day = next_in(own({"Time", "Day"}).i(), 1, 32);
+    int64_t year_day = next_in(own({"Time", "YearDay"}).i(), 1, 256);
     own({"Time", "Day"}) = day;
     own({"Time", "YearDay"}) = year_day;
     update_season();  // on the new day of the year, before it wraps
@@ -73,7 +80,7 @@ void Global::advance_day() {
 }
 
 void Global::advance_month() {
-    int64_t month = own({"Time", "Month"}).i() + 1;
+    int64_t month = next_in(own({"Time", "Month"}).i(), 1, 8);
     own({"Time", "Month"}) = month;
     if (month >= 9) {
         own({"Time", "Month"}) = 1;

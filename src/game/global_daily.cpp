@@ -89,12 +89,13 @@ void Global::player_mover() {
         out = sp.cell(species, "Power").r();
         return true;
     };
+    // Sums held at the ends of the whole numbers: an edited level never overflows.
     int64_t power_sum = 1, level_sum = 1;
     for (const Value& slot : party) {
         double p = 0;
         if (!power(peek({"Party", slot.i(), "Core", "Species"}).i(), p)) return;
-        power_sum += static_cast<int64_t>(p);
-        level_sum += peek({"Party", slot.i(), "Core", "Level"}).i();
+        power_sum = sat_add(power_sum, Value(p).i());
+        level_sum = sat_add(level_sum, peek({"Party", slot.i(), "Core", "Level"}).i());
     }
     const int64_t n = static_cast<int64_t>(party.size());
     const int64_t party_power = power_sum / n;

@@ -11,10 +11,17 @@
 
 namespace nubra::ops {
 
+// `a` + `b` held at the ends of the whole numbers: a forged record never overflows.
+inline int64_t sat_add(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? INT64_MAX : INT64_MIN;
+    return sum;
+}
+
 // `v` + `d`, keeping a real number real (an age or money may carry a fraction).
 inline Value plus(const Value& v, int64_t d) {
     if (v.is_real()) return Value(v.r() + static_cast<double>(d));
-    return Value(v.i() + d);
+    return Value(sat_add(v.i(), d));
 }
 
 inline Value plus_real(const Value& v, double d) {

@@ -191,6 +191,47 @@ TEST_F(CalendarClock, AnOutOfRangeDayIsBroughtBackAtTheNextDay) {
     EXPECT_EQ(t("YearDay"), 71);
 }
 
+// An edited save may hold any whole number: the calendar wraps and the counters
+// stop at the top, with nothing overflowing and the clock never stuck.
+TEST_F(CalendarClock, ForgedWholeNumbersNeitherOverflowNorStopTheClock) {
+    constexpr int64_t kTop = INT64_MAX, kBottom = INT64_MIN;
+    Global& g = game();
+    for (int64_t minute : {kTop, kBottom}) {
+        SCOPED_TRACE(minute);
+        at(5, 0);
+        time()["Minute"] = minute;
+        g.advance_minute();
+        EXPECT_EQ(t("Minute"), 0);
+        EXPECT_EQ(t("Hour"), 6);
+        g.advance_minute();
+        EXPECT_EQ(t("Minute"), 1) << "the clock runs on";
+    }
+
+    at(5, 0);
+    time()["Minute"] = kTop;
+    g.skip_time(90);
+    EXPECT_EQ(t("Minute"), 30);
+    EXPECT_EQ(t("Hour"), 7);
+
+    at(23, 59);
+    for (const char* field : {"Hour", "Day", "Month", "YearDay", "Year"}) time()[field] = kTop;
+    g.Nubra["Records"]["Tenure"] = kTop;
+    g.Tavik["Records"]["Tenure"] = kTop;
+    place(1, 1);
+    g.Nubra["Party"][1]["Core"]["Age"] = kTop;
+    g.Nubra["Party"][1]["Flavor"]["Days"] = kTop;
+    g.advance_minute();
+    EXPECT_EQ(t("Hour"), 0);
+    EXPECT_EQ(t("Day"), 1);
+    EXPECT_EQ(t("Month"), 1);
+    EXPECT_EQ(t("YearDay"), 1);
+    EXPECT_EQ(t("Year"), kTop);
+    EXPECT_EQ(tenure(), kTop);
+    EXPECT_EQ(device_tenure(), kTop);
+    EXPECT_EQ(g.Nubra["Party"][1]["Core"]["Age"].i(), kTop);
+    EXPECT_EQ(g.Nubra["Party"][1]["Flavor"]["Days"].i(), kTop);
+}
+
 TEST_F(CalendarClock, DailyRefreshClearsTheFlagsAndRedrawsTheAreas) {
     Value& daily = core()["Daily"];
     daily["Store"] = true;

@@ -162,6 +162,18 @@ TEST_F(KeeperAvailability, NoPressureFromEitherSide) {
     EXPECT_TRUE(home());
 }
 
+TEST_F(KeeperAvailability, ForgedLevelsAddUpWithoutOverflowing) {
+    // Two creatures at the top of the whole numbers press far harder than the keeper.
+    place(1, 1);
+    place(2, 2);
+    game().Nubra["Party"][1]["Core"]["Level"] = INT64_MAX;
+    game().Nubra["Party"][2]["Core"]["Level"] = INT64_MAX;
+    keeper(3, 20, true);
+    script({1});
+    game().player_mover();
+    EXPECT_FALSE(home());
+}
+
 TEST_F(KeeperAvailability, AnUnknownSpeciesChangesNothing) {
     place(1, 1, 5);
     keeper(-1, 20, true);

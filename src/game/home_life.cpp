@@ -1,5 +1,6 @@
 #include "game/home_life.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -226,11 +227,33 @@ void set_mood(Ref c) {
 bool level_up(Ref holder) {
     Ref level = holder["Level"], exp = holder["EXP"];
     bool gained = false;
-    while (level.i() < kMaxLevel && exp.i() >= 16 * level.i()) {
-        exp.set(Value(exp.i() - 16 * level.i()));
-        level.set(Value(level.i() + 1));
+    // A level below 0 (an edited record) climbs nothing: its cost would be a gain.
+    if (level.get().is_int() && !exp.get().is_real()) {
+        int64_t lv = level.i(), xp = exp.i();
+        while (lv >= 0 && lv < kMaxLevel && xp >= 16 * lv) {
+            xp -= 16 * lv;
+            ++lv;
+            gained = true;
+        }
+        if (gained) {
+            level.set(Value(lv));
+            exp.set(Value(xp));
+        }
+        return gained;
+    }
+    // A real level (a grown creature's) stays real, and so does its fraction.
+    double lv = level.r(), xp = exp.r();
+    while (lv >= 0 && lv < kMaxLevel && xp >= 16 * lv) {
+        xp -= 16 * lv;
+        lv += 1;
         gained = true;
     }
+    if (!gained) return false;
+    lv = std::min(lv, double(kMaxLevel));
+    level.set(level.get().is_int() ? Value(Value(lv).i()) : Value(lv));
+    // Experience keeps its kind while it stays whole.
+    const bool whole_xp = !exp.get().is_real() && xp == std::trunc(xp) && std::fabs(xp) < 9e15;
+    exp.set(whole_xp ? Value(static_cast<int64_t>(xp)) : Value(xp));
     return gained;
 }
 

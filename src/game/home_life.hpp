@@ -97,8 +97,10 @@ std::string mood_word(const std::string& emotion, double mood);
 // Writes the creature's emotion word from its Mood.
 void set_mood(Ref creature);
 
-// Raises Level while EXP pays for it, up to level 100; what is not spent stays.
-// True when at least one level was gained.
+// The level-up of a creature or the keeper, at home and at the end of a battle:
+// raises Level while EXP pays 16 x Level for it, up to level 100; what is not spent
+// stays. A real level stays real (7.5 with 200 EXP becomes 8.5 with 80), a whole one
+// whole. True when at least one level was gained.
 bool level_up(Ref holder);
 
 // An illness or injury whose counter has run out resolves by a draw.

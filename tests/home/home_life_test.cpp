@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/random.hpp"
+#include "core/serial.hpp"
 #include "game/global.hpp"
 #include "game/home_life.hpp"
 #include "records/value_print.hpp"
@@ -396,6 +397,42 @@ TEST(LevelUp, SpendsExperienceUpToLevelOneHundredAndKeepsTheRest) {
     core["EXP"] = 16 * 7 - 1;
     EXPECT_FALSE(home::level_up(Ref(&core, &blank)));
     EXPECT_EQ(core["Level"].i(), 7);
+}
+
+// A grown creature's level may carry a fraction: each level costs 16 x the level as
+// it stands, fraction and all, and the level keeps its kind (so does the experience
+// while it stays whole).
+TEST(LevelUp, KeepsTheKindOfTheLevel) {
+    struct Case {
+        Value level, exp;
+        bool gained;
+        Value level_after, exp_after;
+    };
+    const Case cases[] = {
+        {7.5, 200, true, 8.5, 80},
+        {7.25, 120, true, 8.25, 4},
+        {7.1, 200, true, 8.1, 200 - 16 * 7.1},
+        {99.5, 16 * 99.5 + 16 * 100.5, true, 100.0, 16 * 100.5},
+        {5, 100.5, true, 6, 20.5},
+        {7.5, 119, false, 7.5, 119},
+        {-2.5, 50, false, -2.5, 50},
+        {-3, 50, false, -3, 50},
+        {INT64_MAX, INT64_MAX, false, INT64_MAX, INT64_MAX},
+        {98, INT64_MAX, true, 100, INT64_MAX - 16 * (98 + 99)},
+    };
+    Value blank = Global::blank_creature()["Core"];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(serialize(c.level) + " with " + serialize(c.exp));
+        Value core = blank;
+        core["Level"] = c.level;
+        core["EXP"] = c.exp;
+        EXPECT_EQ(home::level_up(Ref(&core, &blank)), c.gained);
+        EXPECT_EQ(core["Level"], c.level_after);
+        if (c.exp_after.is_real())
+            EXPECT_DOUBLE_EQ(core["EXP"].r(), c.exp_after.r());
+        else
+            EXPECT_EQ(core["EXP"], c.exp_after);
+    }
 }
 
 struct PickCase {

@@ -100,6 +100,17 @@ TEST(HomeEntry, LevelUpFromNinetyNine) {
     EXPECT_DOUBLE_EQ(d["Decay"]["Mood"].r(), 100);
 }
 
+TEST(HomeEntry, ARealLevelStaysRealThroughTheLevelUp) {
+    HomeGame h;
+    Ref c = h.put_creature();
+    c["Core"]["Level"].set(Value(7.5));
+    c["Core"]["EXP"].set(Value(200));
+    h.enter("scene_home", "load");
+    EXPECT_EQ(c["Core"]["Level"].get(), Value(8.5));
+    EXPECT_EQ(c["Core"]["EXP"].get(), Value(80));
+    EXPECT_EQ(h.beeps(), (Beeps{"accept.wav", "level.wav"}));
+}
+
 TEST(HomeEntry, WellCreatureThatWasNotActionableBecomesSo) {
     HomeGame h;
     Ref c = h.put_creature();

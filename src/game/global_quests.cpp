@@ -39,7 +39,7 @@ bool Global::quest_setup(QuestDraw& q) {
     int64_t home = peek({"Core", "Home"}).i();
     const Table& ranks = table("ranks");
     const Table& colonies = table("colonies");
-    if (!ranks.has_row(rank - 1)) {
+    if (rank < 1 || !ranks.has_row(rank - 1)) {
         report_once("generate_quest: rank " + std::to_string(rank) + " has no row in the ranks table; board kept");
         return false;
     }

@@ -114,13 +114,18 @@ TEST_F(QuestOffers, ASingleAreaAsANumberGivesItToEveryOffer) {
 }
 
 TEST_F(QuestOffers, ARankWithoutARowKeepsTheBoard) {
-    core()["Rank"] = 3;
-    const Value board = game().Nubra["Tray"]["Quests"];
-    uint64_t before = rng().draws();
-    game().generate_quest();
-    EXPECT_EQ(game().Nubra["Tray"]["Quests"], board);
-    EXPECT_EQ(rng().draws(), before);
-    EXPECT_EQ(errors(), 1u);
+    // The last one: an edited save's lowest whole number, whose row would lie below it.
+    for (int64_t rank : {int64_t{3}, int64_t{0}, INT64_MIN}) {
+        SCOPED_TRACE(rank);
+        console().clear();
+        core()["Rank"] = rank;
+        const Value board = game().Nubra["Tray"]["Quests"];
+        uint64_t before = rng().draws();
+        game().generate_quest();
+        EXPECT_EQ(game().Nubra["Tray"]["Quests"], board);
+        EXPECT_EQ(rng().draws(), before);
+        EXPECT_EQ(errors(), 1u);
+    }
 }
 
 TEST_F(QuestOffers, OneOfferDrawnAnew) {

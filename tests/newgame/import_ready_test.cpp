@@ -98,6 +98,7 @@ TEST(ImportScreen, ReadsTheFileAnewAndBackingOutLeavesNoImportBehind) {
     EXPECT_EQ(w.N()["Party"][1]["Core"]["Species"].i(), 10);
     EXPECT_EQ(w.N()["Party"][1]["Core"]["Gender"].i(), 0);
     EXPECT_EQ(w.N()["Party"][1]["Core"]["Nickname"].s(), "Uno");
+    EXPECT_EQ(w.N()["Progress"]["Tourney"].i(), 3) << "a pair of animals";
 
     // Onto the starter road instead: only the chosen starter is left.
     w.press(Action::Cancel);
@@ -113,6 +114,7 @@ TEST(ImportScreen, ReadsTheFileAnewAndBackingOutLeavesNoImportBehind) {
     EXPECT_EQ(a["Personality"][1].i(), 0);
     EXPECT_EQ(a["Decay"]["Mood"].i(), 0);
     EXPECT_EQ(w.N()["Party"][2].get(), Global::blank_creature());
+    EXPECT_EQ(w.N()["Progress"]["Tourney"].i(), 0) << "nor the pair's tourney standing";
 }
 
 // A game ready to be built: keeper of species 4, gender 1; the home village 7.

@@ -106,9 +106,11 @@ DecayTick decay_event(Ref c, const ActiveView& v, const Keeper& keeper, bool is_
     }
     if (v.has(46) && !is_night) hunger_factor = 0;
     if (v.has(48)) {
-        double r = std::round(need(c, "Spirit") / 400);
-        hunger_factor *= 1 - r;
-        energy_factor *= 1 - r;
+        // From 200 spirit the needs stand still; past 600 the factor stays at 0, for a
+        // negative one would turn the decay into growth.
+        double f = std::max(0.0, 1 - std::round(need(c, "Spirit") / 400));
+        hunger_factor *= f;
+        energy_factor *= f;
     }
     if (v.has(51) && (status_of(c) == kInjured || status_of(c) == kGravelyInjured))
         add_need(c, "Mood", -3 * v.Affliction);

@@ -94,6 +94,10 @@ TEST(DecayTick, FactorsOfAgeSleepAndAbilities) {
         {"ability 48, spirit 199", 48, 10, 0, false, 199, 10, -20},
         {"ability 48, spirit 200", 48, 10, 0, false, 200, 0, 0},
         {"ability 48, spirit 599", 48, 10, 0, false, 599, 0, 0},
+        // From 600 the rounded share would pass 1: the needs stay, they never grow.
+        {"ability 48, spirit 600", 48, 10, 0, false, 600, 0, 0},
+        {"ability 48, spirit 5000", 48, 10, 0, false, 5000, 0, 0},
+        {"ability 48, spirit 600, asleep", 48, 10, 8, false, 600, 0, 0},
     };
     for (const Variant& v : cases) {
         SCOPED_TRACE(v.name);

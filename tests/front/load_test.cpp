@@ -168,8 +168,12 @@ TEST_F(LoadTest, CancelDuringTheWaitLeavesAFreshDefaultRecordAndNeverEntersHome)
     press(Action::Cancel);
     EXPECT_EQ(stem(), "scene_menu");
     EXPECT_EQ(beeps(), Beeps{"cancel"});
-    // A new game started next inherits nothing of the slot that was read.
+    // A new game started next inherits nothing of the slot that was read, and the
+    // device wears the record's skin again.
     EXPECT_EQ(global().Nubra, Global::default_nubra());
+    EXPECT_EQ(game->shell.frame_picture(), "res/shell/shell_0.png");
+    EXPECT_EQ(game->shell.background_sheet(), "res/shell/screen_1_bg.png");
+    EXPECT_EQ(game->shell.foreground_sheet(), "res/shell/screen_1_fg.png");
     game->engine.advance(5.0);
     EXPECT_EQ(stem(), "scene_menu");
 }

@@ -20,8 +20,13 @@ void Load::input(const engine::InputEvent& ev) {
         // An empty slot, or one this device cannot read, is refused and changes nothing.
         if (!present || !load_save(file)) shell.beeper_cancel();
     } else if (ev.pressed(Action::Cancel)) {
-        // Backing out after a read leaves nothing of that slot behind for a new game.
-        if (loaded_) global.Nubra = Global::default_nubra();
+        // Backing out after a read leaves nothing of that slot behind for a new game,
+        // nor its skin on the device.
+        if (loaded_) {
+            global.Nubra = Global::default_nubra();
+            shell.change_shell();
+            shell.change_sheet();
+        }
         go(stem::kMenu);
     }
 }

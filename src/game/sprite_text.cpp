@@ -107,6 +107,7 @@ void SpriteText::set_font_texture(std::string res_path) {
 void SpriteText::set_font_image(engine::Image img) {
     font_image_ = std::move(img);
     font_path_.clear();
+    ++font_version_;
     dirty_ = true;
 }
 
@@ -143,6 +144,7 @@ void SpriteText::prepare(const engine::Image* font) const {
 
 std::vector<SpriteText::Glyph> SpriteText::layout() const {
     std::vector<Glyph> out;
+    moving_ = false;
     if (char_map_.empty()) return out;
     const int cw = char_w_, ch = char_h_;
     const int last_col = width / cw - 1;
@@ -208,7 +210,7 @@ std::vector<SpriteText::Glyph> SpriteText::layout() const {
             if (row * ch > height - ch) break;  // the next row would not fit
         }
     }
-    if (marked) animated_ = true;
+    if (marked) animated_ = moving_ = true;
     return out;
 }
 
@@ -235,6 +237,24 @@ void SpriteText::draw(engine::DrawContext& ctx, int px, int py) const {
         engine::Rect src{(g.cell % cells_per_row_) * char_w_, (g.cell / cells_per_row_) * char_h_, char_w_, char_h_};
         engine::blit(ctx.target, *font, src, px + g.x, py + g.y, g.colour, false, ctx.clip);
     }
+}
+
+bool SpriteText::fingerprint(engine::Fingerprint& fp) const {
+    // A change since the last drawing is drawn by its fingerprint either way, and
+    // that drawing tells whether the new text moves.
+    if (moving_ && !dirty_) return false;
+    // The character set is left out: it only counts from the next preparation, which
+    // one of these brings.
+    fp.add(text_);
+    fp.add(visible_characters_);
+    fp.add(font_path_);
+    fp.add(font_version_);
+    fp.add(char_w_);
+    fp.add(char_h_);
+    fp.add(width);
+    fp.add(height);
+    fp.add(tab_spaces);
+    return true;
 }
 
 std::string SpriteText::describe() const { return "SpriteText \"" + text_ + "\""; }

@@ -70,8 +70,10 @@ protected:
     void update(double dt) override;
     void draw(engine::DrawContext& ctx, int px, int py) const override;
     std::string describe() const override;
-    // Drawn every frame: its glyphs follow its own animation clock.
-    bool fingerprint(engine::Fingerprint&) const override { return false; }
+    // A still text is drawn again only when something it draws changed; a wave or a
+    // shake follows the control's own clock and is drawn every frame. The wave moves
+    // by whole pixels: the blitter places glyphs on the pixel grid.
+    bool fingerprint(engine::Fingerprint& fp) const override;
 
 private:
     const engine::Image* resolve_font(engine::Engine* engine) const;
@@ -92,6 +94,10 @@ private:
     mutable std::unordered_map<char32_t, int> char_map_;
     mutable int cells_per_row_ = 0;
     mutable std::array<engine::Rgba, kColours> colours_{};
+
+    // Whether the last drawing met a wave or a shake.
+    mutable bool moving_ = false;
+    uint64_t font_version_ = 0;  // counts the pictures of its own given to the control
 
     // Kept for the control's life.
     mutable bool animated_ = false;

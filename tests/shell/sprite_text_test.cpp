@@ -266,4 +266,40 @@ TEST(SpriteText, DrawsTintedGlyphsFromTheFontSheet) {
     console().set_echo(true);
 }
 
+// On the device: a still text costs one drawing for each change, a wave or a shake
+// one every frame, and a text back to still costs nothing again.
+TEST(SpriteText, OnlyAMovingTextIsDrawnEveryFrame) {
+    engine::HeadlessBackend backend;
+    engine::Engine eng(backend, engine::EngineConfig{});
+    SpriteText* text = nullptr;
+    eng.register_scene("a", [&] {
+        auto s = std::make_unique<engine::Scene>();
+        text = &s->root().add<SpriteText>();
+        text->set_font_image(white_font());
+        text->set_text("still");
+        return s;
+    });
+    eng.start("a");
+    auto frames = [&](int n) {
+        int before = backend.frames_presented;
+        for (int i = 0; i < n; ++i) {
+            eng.advance(1 / 60.0);
+            eng.present();
+        }
+        return backend.frames_presented - before;
+    };
+    EXPECT_EQ(frames(5), 1);
+    EXPECT_EQ(frames(5), 0);
+    text->set_visible_characters(3);  // characters running in, one change at a time
+    EXPECT_EQ(frames(5), 1);
+    text->set_text("\u00acWwave");
+    EXPECT_EQ(frames(5), 5);
+    text->set_text("\u00acSshake");
+    EXPECT_EQ(frames(5), 5);
+    text->set_text("still again");
+    EXPECT_EQ(frames(5), 1);
+    text->set_font_image(white_font(8));  // a sheet of its own, given anew
+    EXPECT_EQ(frames(5), 1);
+}
+
 }  // namespace

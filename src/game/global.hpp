@@ -75,7 +75,10 @@ public:
     int64_t skin() const;         // a row of table shell, else 0
 
     // Record files.
-    void launch_game();
+    // Reads the device memory, or starts a new device. False when the memory cannot
+    // be read and cannot be set aside either: the game must not go on, for a new
+    // device record would overwrite it (the error stream names the file).
+    bool launch_game();
     bool save_core();  // true when the memory file was written
     bool load_core();  // true when the stored device record was read
     bool save_team();  // true when the slot was written
@@ -153,6 +156,7 @@ private:
     static const Value& default_nubra_cache();
     static const Value& default_tavik_cache();
     void take_core(Value record);
+    bool memory_kept_ = false;  // an unreadable memory that could not be set aside
     void stamp_core();
     void report_once(const std::string& line) const;
     GlobalConfig cfg_;

@@ -104,25 +104,31 @@ void Global::take_core(Value record) {
     console().out("Remembering memories...");
 }
 
-void Global::launch_game() {
+bool Global::launch_game() {
     std::error_code ec;
     bool present = fs::exists(MemoryPath, ec);
     if (auto record = read_record_file(MemoryPath, /*quiet_missing=*/true)) {
         take_core(std::move(*record));
-        return;
+        return true;
     }
     if (present) {
         // Keep the unreadable memory: the new device record must not destroy it.
-        if (auto kept = set_aside(MemoryPath))
+        if (auto kept = set_aside(MemoryPath)) {
             console().err("Device memory kept as " + kept->string() + "; starting a new one");
-        else
-            console().err("Device memory " + MemoryPath.string() + " could not be set aside");
+        } else {
+            memory_kept_ = true;
+            console().err("Device memory " + MemoryPath.string() +
+                          " cannot be read and cannot be set aside; the game stops so that nothing overwrites it. "
+                          "Move the file away (or give the pass phrase it was made under) and start again.");
+            return false;
+        }
     }
     int64_t token = draw_token();
     T()["User"]["Token"].set(token);
     stamp_core();
     console().out(std::to_string(token));
     save_core();
+    return true;
 }
 
 bool Global::load_core() {
@@ -136,6 +142,10 @@ bool Global::load_core() {
 }
 
 bool Global::save_core() {
+    if (memory_kept_) {
+        console().err("Keeping memories refused: " + MemoryPath.string() + " is kept as it stands");
+        return false;
+    }
     return keep_record(Tavik, MemoryPath, cfg_.passphrase, isDebug ? &DebugMemoryPath : nullptr, "Keeping memories");
 }
 

@@ -85,6 +85,17 @@ TEST_F(Boot, FirstRunSavesTheNewRecordTwice) {
     EXPECT_EQ(beeps(), 1) << "only the intro beep";
 }
 
+TEST_F(Boot, AMemoryThatCanNeitherBeReadNorSetAsideEndsTheBoot) {
+    user.write("MEMENTO.NBR", "not a memory");
+    for (int n = 1; n < 1000; ++n) user.write("MEMENTO.NBR.bad-" + std::to_string(n), "old copy");
+    boot();
+    advance(kFirst);
+    EXPECT_TRUE(game->engine.quitting());
+    EXPECT_EQ(beeps(), 0);
+    EXPECT_TRUE(console().out_lines().empty());
+    EXPECT_EQ(user.read("MEMENTO.NBR"), "not a memory");
+}
+
 TEST_F(Boot, LaterRunReadsTheStoredRecordAndSavesItStamped) {
     store_device(true, true, 2222222222);
     boot("OSX");

@@ -219,6 +219,41 @@ TEST_F(Records, UnreadableMemoryIsSetAsideNotDestroyed) {
     }
 }
 
+// When the unreadable memory cannot be set aside (every copy name taken, or the
+// rename fails), the device refuses to start rather than overwrite it.
+TEST_F(Records, AnUnreadableMemoryThatCannotBeSetAsideIsNeverOverwritten) {
+    const std::string foreign = vault_seal(encode_record_line(Global::default_tavik()), "Other");
+    struct Case {
+        const char* what;
+        std::function<fs::path(Global&)> prepare;  // gives the memory file
+    } cases[] = {
+        {"999 copies already",
+         [&](Global& g) {
+             for (int n = 1; n < 1000; ++n) user.write("MEMENTO.NBR.bad-" + std::to_string(n), "old copy");
+             return g.MemoryPath;
+         }},
+        {"the rename fails",
+         [&](Global& g) {
+             // A name with no room left for the copy's ending.
+             g.MemoryPath = user / std::string(250, 'M');
+             return g.MemoryPath;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Global g(config());
+        const fs::path memory = c.prepare(g);
+        user.write(memory.filename().string(), foreign);
+        console().clear();
+        EXPECT_FALSE(g.launch_game());
+        EXPECT_TRUE(has_prefix(err(), "Device memory " + memory.string() + " cannot be read and cannot be set aside"));
+        EXPECT_TRUE(out().empty());
+        EXPECT_EQ(g.Tavik, Global::default_tavik()) << "no new device record";
+        EXPECT_FALSE(g.save_core());
+        EXPECT_EQ(user.read(memory.filename().string()), foreign);
+    }
+}
+
 TEST_F(Records, LoadCoreOfAMissingMemory) {
     Global g(config());
     g.Tavik["User"]["Name"] = "Kept";

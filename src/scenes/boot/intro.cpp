@@ -9,7 +9,10 @@ void Intro::enter() {
 }
 
 void Intro::on_tavik_timer() {
-    global.launch_game();
+    if (!global.launch_game()) {
+        engine().quit();  // the device memory would be lost (the error stream says why)
+        return;
+    }
     shell.icon_on();
     Ref core = global.T()["Core"];
     if (core["Music"].b())

@@ -161,8 +161,8 @@ bool Global::load_team() {
     } else if (auto record = read_record_file(SavePath)) {
         Nubra = std::move(*record);
         ok = true;
+        console().out("Recalling dreams...");  // only for a slot that was read
     }
-    console().out("Recalling dreams...");
     return ok;
 }
 

@@ -114,6 +114,7 @@ TEST_F(LoadTest, AnUnreadableSlotIsRefusedOnTheTitle) {
         EXPECT_EQ(global().Nubra, before);
         EXPECT_EQ(global().SavePath, user_dir() / "SAVE1.NBR");
         EXPECT_FALSE(console().err_lines().empty());
+        EXPECT_FALSE(console().saw("Recalling dreams..."));
         game->engine.advance(5.0);
         EXPECT_EQ(stem(), "scene_load");
     }

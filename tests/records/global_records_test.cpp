@@ -307,9 +307,9 @@ TEST_F(Records, MissingOrDamagedSlotKeepsTheGameInMemory) {
     g.Nubra["Core"]["Rank"] = 4;
     const Value before = g.Nubra;
     EXPECT_FALSE(g.load_team());
-    EXPECT_EQ(console().lines().size(), 2u);
+    EXPECT_EQ(console().lines().size(), 1u);
     EXPECT_EQ(err(), (std::vector<std::string>{"No saved data!"}));
-    EXPECT_EQ(out(), (std::vector<std::string>{"Recalling dreams..."}));
+    EXPECT_TRUE(out().empty()) << "a failed load is never greeted as read";
     EXPECT_EQ(g.Nubra, before);
 
     for (const std::string& bytes :
@@ -319,7 +319,7 @@ TEST_F(Records, MissingOrDamagedSlotKeepsTheGameInMemory) {
         EXPECT_FALSE(g.load_team());
         EXPECT_EQ(err().size(), 1u);
         EXPECT_TRUE(has_prefix(err(), "Record file " + g.SavePath.string() + ": "));
-        EXPECT_EQ(out(), (std::vector<std::string>{"Recalling dreams..."}));
+        EXPECT_TRUE(out().empty());
         EXPECT_EQ(g.Nubra, before);
         EXPECT_EQ(user.read("SAVE1.NBR"), bytes);  // left for the player to recover
     }

@@ -64,8 +64,15 @@ Value type_cell(std::string_view cell) {
     return Value(cell);  // beyond the range of a real: keep the text
 }
 
-Table::Table(std::string name, std::vector<std::string> columns, std::vector<Value> rows)
-    : name_(std::move(name)), columns_(std::move(columns)), rows_(std::move(rows)) {}
+Table::Table(std::string name, std::vector<std::string> columns, std::vector<Value> rows,
+             std::vector<TableFault> faults)
+    : name_(std::move(name)), columns_(std::move(columns)), rows_(std::move(rows)), faults_(std::move(faults)) {}
+
+bool Table::skipped(int64_t r) const {
+    for (const TableFault& f : faults_)
+        if (f.row == r) return true;
+    return false;
+}
 
 bool Table::has_column(std::string_view c) const {
     for (const auto& col : columns_)
@@ -76,14 +83,21 @@ bool Table::has_column(std::string_view c) const {
 const Value& Table::row(int64_t r) const {
     static const Value empty{Dict{}};
     if (has_row(r)) return rows_[size_t(r)];
-    report("table " + name_ + ": no row " + std::to_string(r) + " (it has " + std::to_string(rows_.size()) + ")");
+    if (r >= 0 && size_t(r) < rows_.size())
+        report("table " + name_ + ": row " + std::to_string(r) + " was skipped, its line is broken");
+    else
+        report("table " + name_ + ": no row " + std::to_string(r) + " (it has " + std::to_string(rows_.size()) + ")");
     return empty;
 }
 
 const Value& Table::cell(int64_t r, std::string_view column) const {
     if (!has_row(r)) {
-        report("table " + name_ + ": no row " + std::to_string(r) + " (it has " + std::to_string(rows_.size()) +
-               "), column " + std::string(column));
+        if (r >= 0 && size_t(r) < rows_.size())
+            report("table " + name_ + ": row " + std::to_string(r) + " was skipped, its line is broken; column " +
+                   std::string(column));
+        else
+            report("table " + name_ + ": no row " + std::to_string(r) + " (it has " + std::to_string(rows_.size()) +
+                   "), column " + std::string(column));
         return Value::nil();
     }
     if (const Value* v = rows_[size_t(r)].find(Key(column))) return *v;
@@ -96,7 +110,11 @@ void Table::report(const std::string& line) const {
     if (reported_.size() < 256 && reported_.insert(line).second) console().err(line);
 }
 
-std::optional<Table> parse_table(std::string name, std::string_view csv, std::string* error) {
+namespace {
+
+// Strict (`skip` false): the first broken row fails the table. Skipping: broken rows
+// become faults of the table and keep their places.
+std::optional<Table> parse_csv(std::string name, std::string_view csv, std::string* error, bool skip) {
     auto fail = [&](size_t line, const std::string& what) -> std::optional<Table> {
         if (error) *error = "table " + name + ", line " + std::to_string(line) + ": " + what;
         return std::nullopt;
@@ -107,19 +125,21 @@ std::optional<Table> parse_table(std::string name, std::string_view csv, std::st
     struct Record {
         size_t line;
         std::vector<std::string> cells;
+        std::string broken;  // why the record cannot be a row
+        size_t resume = 0;   // where reading goes on after a broken record
     };
     std::vector<Record> records;
     size_t i = 0, line = 1;
     const size_t n = csv.size();
     while (i < n) {
-        Record rec{line, {}};
+        Record rec{line, {}, {}};
         std::string cell;
         for (;;) {
             if (i < n && csv[i] == '"') {
-                size_t quote_line = line;
+                const size_t quote_line = line, quote_at = i;
+                bool closed = false;
                 ++i;
-                for (;;) {
-                    if (i >= n) return fail(quote_line, "quote not closed");
+                while (i < n) {
                     char c = csv[i++];
                     if (c == '"') {
                         if (i < n && csv[i] == '"') {
@@ -127,10 +147,22 @@ std::optional<Table> parse_table(std::string name, std::string_view csv, std::st
                             ++i;
                             continue;
                         }
+                        closed = true;
                         break;
                     }
                     if (c == '\n') ++line;
                     cell += c;
+                }
+                if (!closed) {
+                    if (!skip) return fail(quote_line, "quote not closed");
+                    // The quote swallows nothing: the row ends with the line the quote
+                    // opened on, and reading goes on at the next one.
+                    rec.line = quote_line;
+                    rec.broken = "quote not closed";
+                    size_t eol = csv.find('\n', quote_at);
+                    rec.resume = eol == std::string_view::npos ? n : eol + 1;
+                    line = quote_line + 1;
+                    break;
                 }
             }
             // Only a quote that opens a cell quotes; any later one is kept as it stands.
@@ -143,15 +175,22 @@ std::optional<Table> parse_table(std::string name, std::string_view csv, std::st
             }
             break;  // end of line or of text
         }
+        if (!rec.broken.empty()) {
+            i = rec.resume;
+            rec.cells.clear();
+            records.push_back(std::move(rec));
+            continue;
+        }
         if (i < n && csv[i] == '\r') ++i;
         if (i < n && csv[i] == '\n') ++i;
         ++line;
         records.push_back(std::move(rec));
     }
     // Blank lines at the end are no rows.
-    auto blank = [](const Record& r) { return r.cells.size() == 1 && r.cells[0].empty(); };
+    auto blank = [](const Record& r) { return r.broken.empty() && r.cells.size() == 1 && r.cells[0].empty(); };
     while (!records.empty() && blank(records.back())) records.pop_back();
     if (records.empty()) return fail(1, "no header line");
+    if (!records.front().broken.empty()) return fail(records.front().line, records.front().broken);
 
     std::vector<std::string> columns = std::move(records.front().cells);
     for (size_t a = 0; a < columns.size(); ++a)
@@ -159,12 +198,19 @@ std::optional<Table> parse_table(std::string name, std::string_view csv, std::st
             if (columns[a] == columns[b]) return fail(records.front().line, "column " + columns[a] + " twice");
 
     std::vector<Value> rows;
+    std::vector<TableFault> faults;
     rows.reserve(records.size() - 1);
     for (size_t r = 1; r < records.size(); ++r) {
-        const Record& rec = records[r];
-        if (rec.cells.size() > columns.size())
-            return fail(rec.line,
-                        std::to_string(rec.cells.size()) + " cells, the header has " + std::to_string(columns.size()));
+        Record& rec = records[r];
+        if (rec.broken.empty() && rec.cells.size() > columns.size()) {
+            rec.broken = std::to_string(rec.cells.size()) + " cells, the header has " + std::to_string(columns.size());
+            if (!skip) return fail(rec.line, rec.broken);
+        }
+        if (!rec.broken.empty()) {
+            faults.push_back({int64_t(rows.size()), rec.line, rec.broken});
+            rows.emplace_back(Dict{});
+            continue;
+        }
         Value row{Dict{}};
         Dict& d = row.dict_mut();
         d.reserve(columns.size());
@@ -172,7 +218,17 @@ std::optional<Table> parse_table(std::string name, std::string_view csv, std::st
             d.append_new(Key(columns[c])) = c < rec.cells.size() ? type_cell(rec.cells[c]) : Value("");
         rows.push_back(std::move(row));
     }
-    return Table(std::move(name), std::move(columns), std::move(rows));
+    return Table(std::move(name), std::move(columns), std::move(rows), std::move(faults));
+}
+
+}  // namespace
+
+std::optional<Table> parse_table(std::string name, std::string_view csv, std::string* error) {
+    return parse_csv(std::move(name), csv, error, false);
+}
+
+std::optional<Table> parse_table_skipping(std::string name, std::string_view csv, std::string* error) {
+    return parse_csv(std::move(name), csv, error, true);
 }
 
 Tables::Tables(std::filesystem::path data_dir) : dir_(std::move(data_dir)) {}
@@ -186,10 +242,14 @@ const Table& Tables::get(std::string_view name) const {
         std::filesystem::path file = dir_ / (std::string(name) + ".csv");
         std::string why;
         if (auto text = read_file(file, &why)) {
-            if (auto t = parse_table(std::string(name), *text, &why))
+            if (auto t = parse_table_skipping(std::string(name), *text, &why)) {
                 *table = std::move(*t);
-            else
+                for (const TableFault& f : table->faults())
+                    console().err("table " + std::string(name) + ", line " + std::to_string(f.line) + ": " + f.what +
+                                  "; row " + std::to_string(f.row) + " skipped, the rest is read");
+            } else {
                 console().err(why);
+            }
         } else {
             console().err("table " + std::string(name) + ": cannot read " + file.string() + ": " + why);
         }

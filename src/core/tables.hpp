@@ -16,16 +16,27 @@
 
 namespace nubra {
 
+// A row of a table file that could not be read and was skipped.
+struct TableFault {
+    int64_t row;  // the row it would have been
+    size_t line;  // where it began in the file
+    std::string what;
+};
+
 class Table {
 public:
     Table() = default;
-    Table(std::string name, std::vector<std::string> columns, std::vector<Value> rows);
+    Table(std::string name, std::vector<std::string> columns, std::vector<Value> rows,
+          std::vector<TableFault> faults = {});
 
     const std::string& name() const { return name_; }
     const std::vector<std::string>& columns() const { return columns_; }
     bool has_column(std::string_view c) const;
+    // Rows count by position; a skipped row keeps its place but is no row.
     size_t size() const { return rows_.size(); }
-    bool has_row(int64_t r) const { return r >= 0 && size_t(r) < rows_.size(); }
+    bool has_row(int64_t r) const { return r >= 0 && size_t(r) < rows_.size() && !skipped(r); }
+    // The broken rows that were skipped when the table was read.
+    const std::vector<TableFault>& faults() const { return faults_; }
 
     // The row as a dictionary from header to cell; a missing row is reported on the
     // error stream ("table <name>: no row N") and reads as an empty row.
@@ -37,9 +48,11 @@ public:
 
 private:
     void report(const std::string& line) const;
+    bool skipped(int64_t r) const;
     std::string name_;
     std::vector<std::string> columns_;
     std::vector<Value> rows_;
+    std::vector<TableFault> faults_;
     mutable std::set<std::string> reported_;  // faults already on the error stream
 };
 
@@ -47,6 +60,12 @@ private:
 // A row with more cells than the header, or a broken quote, is an error that names
 // the line; `error` gets it and nothing is returned.
 std::optional<Table> parse_table(std::string name, std::string_view csv, std::string* error = nullptr);
+// As parse_table, but one broken row does not cost the whole table: a row with more
+// cells than the header, or one whose quote is never closed, goes into the table's
+// faults() and is skipped, keeping its place so that the rows after it keep their
+// numbers. An unclosed quote ends its row at the end of the line the row began on,
+// and reading goes on at the next line. Only a broken header gives no table.
+std::optional<Table> parse_table_skipping(std::string name, std::string_view csv, std::string* error = nullptr);
 // Types one cell as the loader does: a number when the whole cell reads as one.
 Value type_cell(std::string_view cell);
 
@@ -54,8 +73,9 @@ class Tables {
 public:
     explicit Tables(std::filesystem::path data_dir);
 
-    // Loaded on first use and kept; a missing or broken file is reported on the
-    // error stream once and reads as an empty table.
+    // Loaded on first use and kept; a missing file or a broken header is reported on
+    // the error stream once and reads as an empty table; a broken row is reported
+    // and skipped (parse_table_skipping).
     const Table& get(std::string_view name) const;
     bool exists(std::string_view name) const;
     const std::filesystem::path& dir() const { return dir_; }

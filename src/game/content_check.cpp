@@ -109,7 +109,11 @@ public:
     ContentReport run() {
         for (const auto& name : tables_.names()) {
             ++report_.tables;
-            report_.rows += tables_.get(name).size();
+            const Table& t = tables_.get(name);
+            report_.rows += t.size();
+            // The game skips a broken row and plays on; the data must have none.
+            for (const TableFault& f : t.faults())
+                problem(name, std::to_string(f.row), "-", "line " + std::to_string(f.line) + ": " + f.what);
         }
         load();
         check_types();
@@ -182,7 +186,7 @@ private:
         if (!in) return "cannot be read";
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::string error;
-        if (!parse_table(std::string(name), text, &error)) return error;
+        if (!parse_table_skipping(std::string(name), text, &error)) return error;
         return "no header line";
     }
     bool require_column(const Table& t, std::string_view c) {

@@ -218,8 +218,14 @@ TEST(ContentCheck, MissingShortAndBrokenTablesAreNamed) {
     }
     {
         Fixture f;
+        // The game would skip the row and play on; the checker names it.
         f.write("forms", "Decay,Power\n1,1\n1,1,1\n");
-        EXPECT_THAT(f.problems(), ::testing::ElementsAre("forms:-:-: table forms, line 3: 3 cells, the header has 2"));
+        EXPECT_THAT(f.problems(), ::testing::Contains("forms:1:-: line 3: 3 cells, the header has 2"));
+    }
+    {
+        Fixture f;
+        f.write("forms", "\"Decay,Power\n1,1\n");  // only a broken header costs the table
+        EXPECT_THAT(f.problems(), ::testing::ElementsAre("forms:-:-: table forms, line 1: quote not closed"));
     }
     {
         Fixture f;

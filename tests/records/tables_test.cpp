@@ -89,6 +89,47 @@ TEST(Tables, BrokenTablesNameTableAndLine) {
     EXPECT_EQ(error, "table t, line 4: 3 cells, the header has 2");
 }
 
+// Read as the game reads its files: a broken row is reported and skipped, keeping
+// its place, and every other row loads; an unclosed quote ends its row at the end of
+// the quote's line.
+TEST(Tables, ABrokenRowIsSkippedAndTheRestLoads) {
+    struct Case {
+        const char* what;
+        const char* csv;
+        std::vector<int64_t> rows;  // the ids read, by row; -1 for a skipped row
+        std::vector<std::string> faults;
+    } cases[] = {
+        {"two extra cells", "ID,Name\n0,a\n1,b,x,y\n2,c\n", {0, -1, 2}, {"line 3: 4 cells, the header has 2"}},
+        {"an unclosed quote", "ID,Name\n0,a\n1,\"b\n2,c\n3,d\n", {0, -1, 2, 3}, {"line 3: quote not closed"}},
+        {"an unclosed quote in the last row", "ID,Name\n0,a\n1,\"b", {0, -1}, {"line 3: quote not closed"}},
+        {"after a quoted line end", "ID,Name\n0,\"a\nb\"\n1,\"c\n2,d\n", {0, -1, 2}, {"line 4: quote not closed"}},
+        {"two broken rows",
+         "ID,Name\n0,a,b\n1,\"b\n2,c\r\n",
+         {-1, -1, 2},
+         {"line 2: 3 cells, the header has 2", "line 3: quote not closed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        EXPECT_FALSE(parse_table("t", c.csv, &error)) << "the strict reading refuses it";
+        auto t = parse_table_skipping("t", c.csv, &error);
+        ASSERT_TRUE(t) << error;
+        ASSERT_EQ(t->size(), c.rows.size());
+        for (size_t r = 0; r < c.rows.size(); ++r) {
+            EXPECT_EQ(t->has_row(int64_t(r)), c.rows[r] >= 0) << r;
+            if (c.rows[r] >= 0) {
+                EXPECT_EQ(t->cell(int64_t(r), "ID"), Value(c.rows[r])) << r;
+            }
+        }
+        std::vector<std::string> faults;
+        for (const TableFault& f : t->faults()) faults.push_back("line " + std::to_string(f.line) + ": " + f.what);
+        EXPECT_EQ(faults, c.faults);
+    }
+    std::string error;
+    EXPECT_FALSE(parse_table_skipping("t", "\"ID,Name\n0,a\n", &error)) << "a broken header is no table";
+    EXPECT_EQ(error, "table t, line 1: quote not closed");
+}
+
 class TablesFolder : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -124,12 +165,12 @@ TEST_F(TablesFolder, LoadsOnceAndReportsWhatIsMissing) {
 
     console().clear();
     EXPECT_EQ(tables.get("species").size(), 0u);
-    EXPECT_EQ(tables.get("broken").size(), 0u);
+    EXPECT_FALSE(tables.get("broken").has_row(0));
     EXPECT_EQ(tables.get("../items").size(), 0u);  // never outside the data folder
     auto errs = console().err_lines();
     ASSERT_EQ(errs.size(), 3u);
     EXPECT_NE(errs[0].find("table species: cannot read"), std::string::npos) << errs[0];
-    EXPECT_EQ(errs[1], "table broken, line 2: 3 cells, the header has 2");
+    EXPECT_EQ(errs[1], "table broken, line 2: 3 cells, the header has 2; row 0 skipped, the rest is read");
     EXPECT_EQ(errs[2], "table \"../items\": not a table name");
     EXPECT_TRUE(tables.get("species").cell(0, "Species").is_nil());
 

@@ -1,27 +1,34 @@
-// Fuzzes the reading of an earlier device's memory file. Besides never crashing,
-// a file that passes must hold nothing a record cannot take.
+// Fuzzes the reading of an earlier device's memory file, on the game's own tables
+// (so the keys are the `transfer` table's and the checks the real import's).
+// Besides never crashing, a file that passes must hold nothing a record cannot take.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "core/console.hpp"
 #include "core/tables.hpp"
 #include "game/memory_import.hpp"
-#include "newgame/fixture_tables.hpp"
 
 namespace {
 
-nubra::Table load(const char* name, const std::string& csv) {
-    auto t = nubra::parse_table(name, csv);
-    if (!t) std::abort();
+const nubra::Tables& tables() {
+    static const nubra::Tables* t = [] {
+        nubra::console().set_echo(false);
+        auto* made = new nubra::Tables(NUBRA_FUZZ_DATA_DIR);
+        // The game's tables must be there, or the fuzzer would only meet missing keys.
+        for (const char* name : {"transfer", "species", "personalities"})
+            if (made->get(name).size() == 0) std::abort();
+        return made;
+    }();
     return *t;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const nubra::Table transfer = load("transfer", nubra::test::newgame::kTransferCsv);
-    static const nubra::Table species = load("species", nubra::test::newgame::species_csv());
-    static const nubra::Table personalities = load("personalities", nubra::test::newgame::personalities_csv());
+    const nubra::Table& transfer = tables().get("transfer");
+    const nubra::Table& species = tables().get("species");
+    const nubra::Table& personalities = tables().get("personalities");
 
     std::string_view text(reinterpret_cast<const char*>(data), size);
     nubra::MemoryReading r = nubra::read_memory(text, {transfer, species, personalities});

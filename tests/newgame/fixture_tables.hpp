@@ -1,5 +1,5 @@
-// Small data tables of our own for the new-game tests and the import fuzzer, so
-// that exact numbers are known.
+// Small data tables of our own for the new-game tests, so that exact numbers are
+// known.
 #pragma once
 
 #include <sstream>

@@ -1,5 +1,7 @@
 #include "game/memory_import.hpp"
 
+#include <fstream>
+#include <iterator>
 #include <regex>
 
 #include "newgame/world.hpp"
@@ -150,6 +152,51 @@ TEST_F(MemoryFile, BrokenTransferTableRefuses) {
         read_memory(test::newgame::good_memory(), {t.get("transfer"), t.get("species"), t.get("personalities")});
     EXPECT_FALSE(r.passed());
     EXPECT_TRUE(mentions(r, "no key for field 1"));
+}
+
+}  // namespace
+}  // namespace nubra
+
+namespace nubra {
+namespace {
+
+// The import fuzzer's seeds are memory files in the game's own keys: on the game's
+// tables the good ones pass and each of the others fails its one check, so the
+// fuzzer starts from the real import's checks rather than from missing keys.
+TEST(MemoryFileSeeds, SpeakTheKeysOfTheGamesTransferTable) {
+    const std::filesystem::path seeds =
+        std::filesystem::path(NUBRA_SOURCE_RES).parent_path() / "tests/fuzz/corpus/import";
+    Tables tables(std::filesystem::path(NUBRA_SOURCE_RES) / "data");
+    struct Seed {
+        const char* file;
+        const char* refused_for;  // nullptr: passes
+    };
+    const Seed cases[] = {
+        {"good.tvk", nullptr},
+        {"crlf_comments.tvk", nullptr},
+        {"species10.tvk", nullptr},
+        {"empty.tvk", "no key \"Pet1Kind\""},
+        {"missing_key.tvk", "no key \"Pet2Bond\""},
+        {"huge.tvk", "\"Pet1Kind\" is not a whole number"},
+        {"text_value.tvk", "\"Pet1Exp\" is not a whole number"},
+        {"level101.tvk", "level 101"},
+        {"not_og.tvk", "species 17 cannot be brought over"},
+        {"personality_outside.tvk", "personality 30 is not in the personalities table"},
+    };
+    for (const Seed& s : cases) {
+        SCOPED_TRACE(s.file);
+        std::ifstream in(seeds / s.file, std::ios::binary);
+        ASSERT_TRUE(in);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        MemoryReading r =
+            read_memory(text, {tables.get("transfer"), tables.get("species"), tables.get("personalities")});
+        if (!s.refused_for) {
+            EXPECT_TRUE(r.passed()) << r.problems.front();
+        } else {
+            ASSERT_FALSE(r.passed());
+            EXPECT_TRUE(mentions(r, s.refused_for)) << r.problems.front();
+        }
+    }
 }
 
 }  // namespace

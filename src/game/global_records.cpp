@@ -34,6 +34,27 @@ std::string shown(const Value& v) {
     return s;
 }
 
+// A write killed half-way leaves its temporary file ("<name>.tmp") beside the file it
+// was for; the file itself is whole. The ones of our own names go at the next start:
+// the two slots, the device memory, their debugging copies and creature files.
+void remove_stale_temporaries(const fs::path& dir) {
+    static const char* const kOurs[] = {"SAVE1.NBR.tmp", "SAVE2.NBR.tmp", "MEMENTO.NBR.tmp", "MEMENTO.DBG.tmp",
+                                        "SAVE.DBG.tmp"};
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        bool ours = name.size() > 8 && name.compare(name.size() - 8, 8, ".CHR.tmp") == 0;
+        for (const char* n : kOurs) ours = ours || name == n;
+        std::error_code kind;
+        if (!ours || !entry.is_regular_file(kind) || entry.is_symlink(kind)) continue;
+        std::string why;
+        if (remove_file(entry.path(), &why))
+            console().err("Removed " + entry.path().string() + ", left by a write that was cut short");
+        else
+            console().err("Could not remove " + entry.path().string() + ": " + why);
+    }
+}
+
 const Value& read_through(const Value& record, const Value& fallback, const Path& path) {
     if (const Value* v = lookup(record, path)) return *v;
     if (const Value* v = lookup(fallback, path)) return *v;
@@ -105,6 +126,7 @@ void Global::take_core(Value record) {
 }
 
 bool Global::launch_game() {
+    remove_stale_temporaries(cfg_.user_dir);
     std::error_code ec;
     bool present = fs::exists(MemoryPath, ec);
     if (auto record = read_record_file(MemoryPath, /*quiet_missing=*/true)) {

@@ -1,5 +1,6 @@
 // A save interrupted at any moment leaves the old record or the new one, never a
 // damaged file: a child process writes a slot over and over and is killed at random.
+// What a killed write leaves beside it is cleared at the next start.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -56,6 +57,10 @@ TEST(CrashSafety, AKilledWriterNeverLeavesADamagedSlot) {
         EXPECT_EQ(*back, record_numbered(n)) << "round " << round << ": the record is not one that was written";
         highest_seen = n;
     }
+    // Whatever the last kill left half-written beside the slot goes at the next start.
+    Global(cfg).launch_game();
+    EXPECT_FALSE(std::filesystem::exists(dir / "SAVE1.NBR.tmp"));
+    EXPECT_TRUE(g.read_record_file(slot).has_value());
 }
 
 }  // namespace

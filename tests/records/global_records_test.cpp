@@ -254,6 +254,22 @@ TEST_F(Records, AnUnreadableMemoryThatCannotBeSetAsideIsNeverOverwritten) {
     }
 }
 
+TEST_F(Records, TheStartRemovesTemporaryFilesLeftByWritesCutShort) {
+    const std::vector<std::string> ours = {"SAVE1.NBR.tmp",   "SAVE2.NBR.tmp", "MEMENTO.NBR.tmp",
+                                           "MEMENTO.DBG.tmp", "SAVE.DBG.tmp",  "Mo.CHR.tmp"};
+    for (const auto& name : ours) user.write(name, "half a save");
+    const std::vector<std::string> others = {"notes.tmp", "SAVE3.NBR.tmp", "Mo.CHR", "SAVE1.NBR.tmp.keep"};
+    for (const auto& name : others) user.write(name, "not ours");
+    fs::create_directory(user / "Zed.CHR.tmp");  // a folder is never ours to remove
+    Global g(config());
+    g.launch_game();
+    for (const auto& name : ours) EXPECT_FALSE(fs::exists(user / name)) << name;
+    for (const auto& name : others) EXPECT_EQ(user.read(name), "not ours") << name;
+    EXPECT_TRUE(fs::is_directory(user / "Zed.CHR.tmp"));
+    EXPECT_TRUE(has_prefix(err(), "Removed " + (user / "SAVE1.NBR.tmp").string()));
+    EXPECT_TRUE(fs::exists(g.MemoryPath)) << "the start goes on as usual";
+}
+
 TEST_F(Records, LoadCoreOfAMissingMemory) {
     Global g(config());
     g.Tavik["User"]["Name"] = "Kept";

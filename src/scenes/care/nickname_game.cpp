@@ -65,7 +65,9 @@ void NicknameGame::show_newcomer(int64_t species) {
     g.x = 98;
     g.y = 100;
     g.frame = int(gender_);
-    // The colour shows on the newcomer's own portrait.
+    // The colour shows on the newcomer's own portrait. That picture holds both colours
+    // of each gender side by side (frame colour + 2 x gender, as on the choosers), so
+    // colour `Alt` of this newcomer is frame Alt + 2 x Gender, not frame Alt.
     auto& a = root().add<engine::Sprite>("res/species/colour/clr_1_" + std::to_string(species) + ".png", 4, 1);
     a.name = "Alt";
     a.x = 110;

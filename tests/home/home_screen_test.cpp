@@ -112,15 +112,28 @@ TEST(HomeEntry, ARealLevelStaysRealThroughTheLevelUp) {
 }
 
 TEST(HomeEntry, WellCreatureThatWasNotActionableBecomesSo) {
+    // Its energy is spent: the first pick puts it to sleep, which makes it neither
+    // actionable nor available, so its availability can only come from the entry.
     HomeGame h;
     Ref c = h.put_creature();
     c["Core"]["isActionable"].set(Value(false));
     c["Core"]["isAvailable"].set(Value(false));
-    c["Core"]["Status"].set(Value(0));
-    rng().push(8);  // the first pick: frame 15 for 4 s
+    c["Core"]["Status"].set(Value(home::kWell));
+    c["Decay"]["Energy"].set(Value(0.0));
     h.enter("scene_home", "load");
-    EXPECT_TRUE(c["Core"]["isActionable"].b());
-    EXPECT_TRUE(c["Core"]["isAvailable"].b());
+    EXPECT_EQ(c["Core"]["Status"].i(), home::kAsleep);
+    EXPECT_TRUE(c["Core"]["isAvailable"].b()) << "made actionable and available on entry";
+    EXPECT_FALSE(c["Core"]["isActionable"].b()) << "then the pick put it to sleep";
+
+    // A creature that is not well is left as it is by the entry (asleep here).
+    HomeGame s;
+    Ref d = s.put_creature();
+    d["Core"]["isActionable"].set(Value(false));
+    d["Core"]["isAvailable"].set(Value(false));
+    d["Core"]["Status"].set(Value(home::kAsleep));
+    d["Decay"]["Energy"].set(Value(0.0));
+    s.enter("scene_home", "load");
+    EXPECT_FALSE(d["Core"]["isAvailable"].b());
 }
 
 TEST(HomeClock, LabelsAndTheClockTimer) {
@@ -147,18 +160,28 @@ TEST(HomeClock, LabelsAndTheClockTimer) {
     EXPECT_EQ(label("Minute"), "16");
 }
 
+// The indicator shows the keeper as the roll on entry left him, so each case draws
+// the roll that turns him around.
 TEST(HomeClock, KeeperWatchingOrAway) {
     HomeGame h;
     h.put_creature();
     h.global().N()["Player"]["isAvailable"].set(Value(false));
-    rng().push(0);  // the keeper's roll on entry: stays away
+    rng().push(99);  // the keeper's roll on entry: comes back
     h.enter("scene_home", "load");
-    EXPECT_EQ(h.node<engine::Sprite>("Watching")->frame, 1);
+    EXPECT_TRUE(h.global().N()["Player"]["isAvailable"].b());
+    EXPECT_EQ(h.node<engine::Sprite>("Watching")->frame, 0);
 
-    HomeGame at_home;
+    HomeGame at_home(Rates{1, 1000, 1000});
     at_home.put_creature();
-    rng().push(0);  // the keeper's roll on entry: stays at home
+    rng().push(99);  // the keeper's roll on entry: leaves
+    rng().push(8);   // the first pick: routine 16, 4 s
     at_home.enter("scene_home", "load");
+    EXPECT_FALSE(at_home.global().N()["Player"]["isAvailable"].b());
+    EXPECT_EQ(at_home.node<engine::Sprite>("Watching")->frame, 1);
+    // Every minute of the clock rolls again and shows what it gave.
+    rng().push(99);  // comes back
+    at_home.advance(1);
+    EXPECT_TRUE(at_home.global().N()["Player"]["isAvailable"].b());
     EXPECT_EQ(at_home.node<engine::Sprite>("Watching")->frame, 0);
 }
 
@@ -291,6 +314,8 @@ TEST(KeeperHome, EntryTimersAndAway) {
     EXPECT_EQ(sprite->frame, 31);
     EXPECT_TRUE(sprite->visible);
     EXPECT_FALSE(h.node<engine::Sprite>("Away")->visible);
+    // The keeper has no status to show: its marker stays hidden at home as when away.
+    EXPECT_FALSE(h.node<engine::Sprite>("Status")->visible);
     // Both timers move the clock: minutes at 2, 3, 4, 6 and 6 seconds.
     h.advance(6);
     EXPECT_EQ(h.global().N()["Time"]["Minute"].i(), 5);

@@ -103,6 +103,24 @@ void expect_in(const Value& v, Span s, const std::string& what) {
     EXPECT_LE(v.r(), s.hi) << what;
 }
 
+// The six drawn needs of a grown creature, each a value no other need's range would
+// give it unchanged, so that two needs drawn in each other's place show.
+constexpr int64_t kDrawnNeeds[6] = {111, 122, 33, 144, 155, 166};  // hunger, energy, stress, spirit, fun, hygiene
+
+// Scripts every draw of a generation: the lowest value for all but the last six (the
+// grown creature's needs, drawn last for species 2), which get kDrawnNeeds. The
+// count of the draws before them comes from a dry run with the same lowest values.
+void script_drawn_needs(World& w, Origin origin) {
+    rng().clear_script();
+    for (int i = 0; i < 500; ++i) rng().push(0);
+    prepare(w, 5, 2);
+    generate_creature(w.global(), 5, origin);
+    const size_t used = 500 - rng().scripted_left();
+    rng().clear_script();
+    for (size_t i = 0; i + 6 < used; ++i) rng().push(0);
+    for (int64_t v : kDrawnNeeds) rng().push(v);
+}
+
 TEST(CreatureGeneration, ValuesByOrigin) {
     World w;
     w.global().TempData = Value(Dict{{"Encounter", Dict{{"Level", 12.5}}}, {"Location", 55}});
@@ -111,6 +129,9 @@ TEST(CreatureGeneration, ValuesByOrigin) {
     for (const OriginCase& oc : kOrigins) {
         for (int run = 0; run < 40; ++run) {
             SCOPED_TRACE(std::string(oc.name) + " run " + std::to_string(run));
+            // The first run of a grown creature has its needs' draws scripted.
+            const bool scripted = run == 0 && (oc.origin == Origin::Invader || oc.origin == Origin::Adoptee);
+            if (scripted) script_drawn_needs(w, oc.origin);
             Ref c = prepare(w, 5, 2);
             if (oc.origin == Origin::Imported) as_imported(c, 70, 120);
             generate_creature(w.global(), 5, oc.origin);
@@ -174,6 +195,11 @@ TEST(CreatureGeneration, ValuesByOrigin) {
             }
             if (oc.origin == Origin::Imported) {
                 EXPECT_EQ(core["EXP"], Value(9));
+            }
+            if (scripted) {
+                EXPECT_EQ(rng().scripted_left(), 0u);
+                const char* names[6] = {"Hunger", "Energy", "Stress", "Spirit", "Fun", "Hygiene"};
+                for (int k = 0; k < 6; ++k) EXPECT_EQ(d[names[k]], Value(kDrawnNeeds[k])) << names[k];
             }
         }
     }

@@ -249,8 +249,9 @@ TEST_F(FrontRun, ResetChordErasesEachSlotAndTheDeviceMemory) {
 
     // Cancel on the reset menu ends the program and writes nothing.
     std::string before = data.read("MEMENTO.NBR");
-    Played leave = play(kResetChord + "press cancel\nwait 1000\nexpect-scene scene_menu\n");
+    Played leave = play(kResetChord + "press cancel\nprint global.scene\nwait 1000\nexpect-scene scene_menu\n");
     ASSERT_RAN(leave);  // the script stops at the end of the program, before the last lines
+    EXPECT_EQ(leave.printed("global.scene"), "<not printed>") << "the program ended at the cancel";
     EXPECT_EQ(data.read("MEMENTO.NBR"), before);
 }
 

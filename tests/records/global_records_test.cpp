@@ -171,11 +171,18 @@ TEST_F(Records, FirstStartThenLaterStart) {
     EXPECT_EQ(g.Tavik["Core"]["Revision"], Value(2));
 }
 
+// Both ends of the draw: the top one fails a token worked out in 32 bits.
 TEST_F(Records, TokenIsTenDigits) {
-    Global g(config());
-    rng().push(0);
-    g.launch_game();
-    EXPECT_EQ(g.Tavik["User"]["Token"], Value(1000000000));
+    for (auto [draw, token] :
+         {std::pair<int64_t, int64_t>{0, 1'000'000'000}, std::pair<int64_t, int64_t>{UINT32_MAX, 5'294'967'295}}) {
+        SCOPED_TRACE(draw);
+        fs::remove(user / "MEMENTO.NBR");
+        Global g(config());
+        rng().push(draw);
+        g.launch_game();
+        EXPECT_EQ(g.Tavik["User"]["Token"], Value(token));
+        EXPECT_EQ(std::to_string(g.Tavik["User"]["Token"].i()).size(), 10u);
+    }
 }
 
 TEST_F(Records, UnreadableMemoryIsSetAsideNotDestroyed) {

@@ -91,10 +91,14 @@ class ScratchRecords : public StateTest {};
 
 TEST_F(ScratchRecords, ClearSelectedZeroesAllTwentyCells) {
     Global& g = game();
+    place(3, 1);
     g.role_call();
+    ASSERT_EQ(g.Selected[0], Value(List{3})) << "cell 0 holds a list";
     g.Selected[19] = "item_ok";
+    g.Selected[7] = Dict{{"Species", 4}};
     g.clear_selected();
     EXPECT_EQ(g.Selected, Global::default_selected());
+    for (int k = 0; k < 20; ++k) EXPECT_EQ(g.Selected[k], Value(0)) << k;
 }
 
 TEST_F(ScratchRecords, ClearBattlersPutsAFreshPair) {

@@ -8,6 +8,7 @@
 #include "engine/headless.hpp"
 #include "engine/platform.hpp"
 #include "game/game.hpp"
+#include "scenes/registry.hpp"
 
 using namespace nubra;
 
@@ -31,7 +32,7 @@ void BM_RenderFrame(benchmark::State& state) {
     console().set_echo(false);
     engine::HeadlessBackend backend;
     Game game(backend, options());
-    game.start();
+    game.start(register_scenes);
     game.engine.advance(3.0);
     for (auto _ : state) {
         game.engine.invalidate();
@@ -47,7 +48,7 @@ void BM_UnchangedFrame(benchmark::State& state) {
     console().set_echo(false);
     engine::HeadlessBackend backend;
     Game game(backend, options());
-    game.start();
+    game.start(register_scenes);
     game.engine.advance(3.0);
     game.engine.render();
     for (auto _ : state) benchmark::DoNotOptimize(game.engine.render().px.data());
@@ -60,7 +61,7 @@ void BM_BootToTitle(benchmark::State& state) {
     for (auto _ : state) {
         engine::HeadlessBackend backend;
         Game game(backend, options());
-        game.start();
+        game.start(register_scenes);
         for (int i = 0; i < 600 && game.engine.current_stem() != "scene_menu"; ++i) game.engine.advance(1.0 / 60);
         benchmark::DoNotOptimize(game.engine.current_stem());
     }

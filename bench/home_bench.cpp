@@ -14,6 +14,7 @@
 #include "game/game.hpp"
 #include "game/global.hpp"
 #include "game/home_life.hpp"
+#include "scenes/registry.hpp"
 
 using namespace nubra;
 

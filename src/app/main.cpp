@@ -16,6 +16,7 @@
 #include "engine/script.hpp"
 #include "game/content_check.hpp"
 #include "game/game.hpp"
+#include "scenes/registry.hpp"
 
 #ifdef NUBRA_HAVE_SDL
 #include "backend/sdl/sdl_backend.hpp"
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
         if (seeded) rng().seed(seed);
         engine::HeadlessBackend backend;
         Game game(backend, opts);
-        game.start();
+        game.start(register_scenes);
         if (!script) return 0;
         std::ifstream in(*script);
         if (!in) {
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
 #ifdef NUBRA_HAVE_SDL
     sdl::WindowedOptions w;
     w.game = opts;
+    w.screens = register_scenes;
     w.game.user_dir = data_dir ? *data_dir : engine::default_user_dir();
     std::error_code ec;
     fs::create_directories(w.game.user_dir, ec);

@@ -25,8 +25,8 @@ Game::Game(engine::Backend& backend, const GameOptions& opts)
     global.isDebug = opts.debug;
 }
 
-void Game::start() {
-    register_scenes(*this);
+void Game::start(const ScreenRegistry& register_screens) {
+    register_screens(*this);
     engine.start(std::string(stem::kIntro));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ struct GameOptions {
     bool debug = false;
 };
 
+class Game;
+// Registers the screens a game can show; the app passes the scenes' registry.
+using ScreenRegistry = std::function<void(Game&)>;
+
 class Game {
 public:
     Game(engine::Backend& backend, const GameOptions& opts);
@@ -34,12 +39,9 @@ public:
     void add(std::string_view stem) {
         engine.register_scene(std::string(stem), [this] { return std::make_unique<T>(*this); });
     }
-    // Registers every screen and shows the first one.
-    void start();
+    // Registers the screens and shows the first one.
+    void start(const ScreenRegistry& register_screens);
 };
-
-// Every screen of the game, by stem (src/scenes/registry.cpp).
-void register_scenes(Game& game);
 
 // Text form of a value found by a path such as "Nubra.Party.1.Core.Nickname",
 // "Tavik.User.Token" or "global.Screen"; nullopt when there is none.

@@ -1,3 +1,5 @@
+#include "scenes/registry.hpp"
+
 #include "game/game.hpp"
 #include "scenes/battle/multi_select.hpp"
 #include "scenes/battle/party_select.hpp"

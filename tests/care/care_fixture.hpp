@@ -16,6 +16,7 @@
 #include "game/game.hpp"
 #include "game/screen.hpp"
 #include "records/temp_dir.hpp"
+#include "scenes/registry.hpp"
 #include "support/device.hpp"
 
 namespace nubra::test::care {

@@ -13,6 +13,7 @@
 #include "engine/headless.hpp"
 #include "game/game.hpp"
 #include "records/temp_dir.hpp"
+#include "scenes/registry.hpp"
 #include "support/device.hpp"
 
 namespace nubra::test {

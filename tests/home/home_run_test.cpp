@@ -11,6 +11,7 @@
 #include "engine/script.hpp"
 #include "game/game.hpp"
 #include "records/temp_dir.hpp"
+#include "scenes/registry.hpp"
 
 namespace nubra {
 namespace {
@@ -103,7 +104,7 @@ TEST(HomeRun, AnHourOnTheClockIsSavedAndLoadedBack) {
     o.res_root = res;
     o.user_dir = user.path();
     Game game(backend, o);
-    game.start();
+    game.start(register_scenes);
 
     engine::ScriptRunner runner(game.engine, user.path());
     bind_game_values(runner, game);

@@ -19,6 +19,7 @@
 #include "newgame/fixture_tables.hpp"
 #include "records/temp_dir.hpp"
 #include "records/value_print.hpp"
+#include "scenes/registry.hpp"
 #include "support/device.hpp"
 
 namespace nubra::test::newgame {

@@ -21,6 +21,7 @@
 #include "engine/script.hpp"
 #include "game/game.hpp"
 #include "records/temp_dir.hpp"
+#include "scenes/registry.hpp"
 
 using namespace nubra;
 
@@ -98,7 +99,7 @@ std::optional<std::string> soak(uint64_t seed, int presses, std::string& script,
         runner_ptr.reset();
         game.reset();
         game = std::make_unique<Game>(*backend, o);
-        game->start();
+        game->start(register_scenes);
         runner_ptr = std::make_unique<engine::ScriptRunner>(game->engine, dir.path());
         bind_game_values(*runner_ptr, *game);
     };

@@ -14,6 +14,7 @@
 #include "engine/headless.hpp"
 #include "game/game.hpp"
 #include "records/temp_dir.hpp"
+#include "scenes/registry.hpp"
 #include "support/device.hpp"
 
 namespace nubra::test {
@@ -71,7 +72,7 @@ protected:
     Game& boot(const std::string& platform = "Linux",
                std::vector<std::string> stand_ins = {"scene_menu", "scene_reset"}) {
         build(platform);
-        game->start();
+        game->start(register_scenes);
         for (const auto& s : stand_ins) stand_in(s);
         return *game;
     }

@@ -21,7 +21,7 @@ std::vector<const MenuTable*> all_tables() {
 class MenuTableTest : public DeviceTest {};
 
 TEST_F(MenuTableTest, EveryRowIsWellFormedAndShownByTheListScreen) {
-    build().start();
+    build().start(register_scenes);
     std::set<std::string_view> stems;
     for (const MenuTable* table : all_tables()) {
         for (const MenuRow& row : *table) {

@@ -8,6 +8,7 @@
 
 #include "engine/headless.hpp"
 #include "game/game.hpp"
+#include "scenes/registry.hpp"  // the fixtures hand the game its screens, as the app does
 
 namespace nubra::test {
 

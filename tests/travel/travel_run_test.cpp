@@ -15,6 +15,7 @@
 #include "game/game.hpp"
 #include "game/screen.hpp"
 #include "records/temp_dir.hpp"
+#include "scenes/registry.hpp"
 
 namespace nubra {
 namespace {
@@ -143,7 +144,7 @@ TEST(TravelRun, PairRefusedSpecialPlaceTurnsAwayKeeperSetsOut) {
     o.res_root = res;
     o.user_dir = user.path();
     Game game(backend, o);
-    game.start();
+    game.start(register_scenes);
     if (!game.engine.has_scene("scene_venture")) game.add<VentureStandIn>("scene_venture");
 
     engine::ScriptRunner runner(game.engine, user.path());

@@ -294,7 +294,7 @@ int run_windowed(const WindowedOptions& opts) {
     Game game(backend, opts.game);
     Loop loop(backend, game);
     loop.start_clock();
-    game.start();
+    game.start(opts.screens);
     loop.tick();
     if (opts.exit_after_first_frame) return 0;
     backend.open_audio();

@@ -12,6 +12,7 @@ namespace nubra::sdl {
 
 struct WindowedOptions {
     GameOptions game;
+    ScreenRegistry screens;
     std::optional<std::filesystem::path> script;  // play a script in real time
     std::filesystem::path screenshot_dir = ".";
     uint64_t seed = 0;

@@ -3,7 +3,7 @@
 set -euo pipefail
 PKGS=(cmake ninja-build g++ pkg-config
       libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-      libsodium-dev nlohmann-json3-dev libinih-dev
+      libsodium-dev nlohmann-json3-dev libinih-dev libspng-dev
       libgtest-dev libgmock-dev libbenchmark-dev)
 # The test command also builds the libFuzzer targets, which need clang, and checks the format.
 if [[ "${1:-}" == "--tests" ]]; then PKGS+=(clang-14 libclang-rt-14-dev clang-format-14); fi

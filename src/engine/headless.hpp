@@ -1,6 +1,6 @@
 // A backend with no window and no audio device, for tests and the scripted runner:
 // it records the sounds started, the volumes set and the window moves, keeps the
-// last frame shown, and reads pictures with our own PNG reader.
+// last frame shown, and reads pictures with the engine's PNG reader.
 #pragma once
 
 #include <string>

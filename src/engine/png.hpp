@@ -1,5 +1,5 @@
-// Our own PNG reader and writer (8-bit RGBA/RGB/grey/palette in, RGBA out), so that
-// the core and the asset tool need no image library.
+// PNG reader and writer (any standard PNG in, RGBA out; indexed or RGBA written),
+// for the headless device, the script runner's screenshots and the asset tool.
 #pragma once
 
 #include <cstdint>

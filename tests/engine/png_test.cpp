@@ -364,7 +364,7 @@ TEST(Png, RejectsDamagedFilesWithAMessage) {
     expect_error(with_header(100000, 100000, 8, 6, 0), "huge");
     expect_error(with_header(1, 1, 8, 5, 0), "colour type 5");
     expect_error(with_header(1, 1, 3, 6, 0), "depth 3");
-    expect_error(with_header(1, 1, 8, 6, 1), "interlaced");
+    expect_error(with_header(1, 1, 8, 6, 2), "interlace method 2");
 
     Parts p;
     p.w = 1;
@@ -374,8 +374,6 @@ TEST(Png, RejectsDamagedFilesWithAMessage) {
     expect_error(build_png(p), "filter 5");
     p.zdata = stored_zlib({0, 1, 2});
     expect_error(build_png(p), "short data");
-    p.zdata = stored_zlib({0, 1, 2, 3, 4, 5, 6, 7});
-    expect_error(build_png(p), "long data");
     p.zdata = stored_zlib({0, 1, 2, 3, 4});
     p.zdata.back() ^= 1;
     expect_error(build_png(p), "adler");
@@ -399,6 +397,30 @@ TEST(Png, RejectsDamagedFilesWithAMessage) {
     // bits: final 1, type 01, then length code 257 (0000001) and distance 0 (00000)
     far.zdata = {0x78, 0x01, 0x03, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
     expect_error(build_png(far), "distance");
+}
+
+TEST(Png, ReadsInterlacedPicturesAndLetsDataPastTheLastRowBe) {
+    // 2 x 2 RGBA in seven passes: (0,0) in the first, (1,0) in the sixth, the
+    // second row in the seventh; the passes between hold no pixel.
+    Parts p;
+    p.w = 2;
+    p.h = 2;
+    p.interlace = 1;
+    p.zdata = stored_zlib({0, 1, 2, 3, 4, 0, 5, 6, 7, 8, 0, 9, 10, 11, 12, 13, 14, 15, 16});
+    std::string err;
+    auto img = png_decode(build_png(p), &err);
+    ASSERT_TRUE(img) << err;
+    EXPECT_EQ(img->px, (std::vector<Rgba>{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}}));
+
+    // Bytes after the last row change nothing that was read: the picture is whole
+    // and every checksum holds, so it is read as other readers read it.
+    Parts extra;
+    extra.w = 1;
+    extra.h = 1;
+    extra.zdata = stored_zlib({0, 1, 2, 3, 4, 5, 6, 7});
+    img = png_decode(build_png(extra), &err);
+    ASSERT_TRUE(img) << err;
+    EXPECT_EQ(img->at(0, 0), (Rgba{1, 2, 3, 4}));
 }
 
 TEST(Png, GarbageCompressedDataWithValidChunkChecksumsNeverCrashes) {

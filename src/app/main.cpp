@@ -100,8 +100,7 @@ int main(int argc, char** argv) {
     if (check) {
         Tables tables(opts.res_root / "res" / "data");
         ContentReport report = check_content(tables);
-        for (const auto& p : report.problems) std::cout << p << "\n";
-        std::cout << summary(report) << "\n";
+        std::cout << summary(report) << "\n";  // every problem, then the count
         return report.problems.empty() ? 0 : 1;
     }
 

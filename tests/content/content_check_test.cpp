@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -241,6 +245,24 @@ TEST(ContentCheck, MissingShortAndBrokenTablesAreNamed) {
         EXPECT_THAT(problems, ::testing::Contains("items:357:-: the game names this item, it is missing"));
         EXPECT_THAT(problems, ::testing::Contains(::testing::StartsWith("data:0:DepotItems: no row 357 in items")));
     }
+}
+
+TEST(ContentCheck, TheCommandPrintsEveryProblemOnceThenTheCount) {
+    test::TempDir res;
+    res.write("res/data/data.csv", "Update,Revision\n12,3\n");  // every other table missing
+    std::string cmd = "NUBRA_RES='" + res.path().string() + "' '" NUBRA_EXE "' --check-data > '" +
+                      (res / "out.txt").string() + "' 2>&1";
+    int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::vector<std::string> lines;
+    std::istringstream in(res.read("out.txt"));
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), 2u);
+    std::set<std::string> problems(lines.begin(), lines.end() - 1);
+    EXPECT_EQ(problems.size(), lines.size() - 1) << "a problem printed twice";
+    EXPECT_TRUE(problems.count("quests:-:-: table missing"));
+    EXPECT_THAT(lines.back(), ::testing::EndsWith(" rows, " + std::to_string(lines.size() - 1) + " problems"));
 }
 
 }  // namespace

@@ -28,11 +28,6 @@ uint32_t Random::u32() {
 
 double Random::real() {
     ++draws_;
-    if (!scripted_real_.empty()) {
-        double v = scripted_real_.front();
-        scripted_real_.pop_front();
-        return v;
-    }
     return std::uniform_real_distribution<double>(0.0, 1.0)(gen_);
 }
 

@@ -20,25 +20,17 @@ public:
     uint32_t u32();
     // Uniform real in [0, 1).
     double real();
-    // Uniform real in [lo, hi).
-    double real_range(double lo, double hi) { return lo + (hi - lo) * real(); }
 
-    // Queue values that the next draws return, in order (range and u32 take whole
-    // numbers; real takes them divided by 1e6 when pushed with push_real).
+    // Queue whole numbers that the next draws of range and u32 return, in order.
     void push(int64_t v) { scripted_.push_back(v); }
-    void push_real(double v) { scripted_real_.push_back(v); }
-    void clear_script() {
-        scripted_.clear();
-        scripted_real_.clear();
-    }
-    size_t scripted_left() const { return scripted_.size() + scripted_real_.size(); }
+    void clear_script() { scripted_.clear(); }
+    size_t scripted_left() const { return scripted_.size(); }
     // How many draws of any kind were made so far (tests count a rule's rolls).
     uint64_t draws() const { return draws_; }
 
 private:
     std::mt19937_64 gen_;
     std::deque<int64_t> scripted_;
-    std::deque<double> scripted_real_;
     uint64_t draws_ = 0;
 };
 

@@ -145,15 +145,6 @@ size_t Value::size() const {
     return 0;
 }
 
-std::string path_to_string(const Path& p) {
-    std::string out;
-    for (size_t i = 0; i < p.size(); ++i) {
-        if (i) out += '.';
-        out += p[i].to_string();
-    }
-    return out;
-}
-
 const Value* lookup(const Value& root, const Path& path) {
     const Value* cur = &root;
     for (const Key& k : path) {

@@ -145,7 +145,6 @@ inline std::vector<Dict::Entry>::const_iterator Dict::end() const { return items
 
 // A path into a record, used for messages and for the scripted runner.
 using Path = std::vector<Key>;
-std::string path_to_string(const Path& p);
 
 // Walks `path` from `root`; nullptr when a step is missing.
 const Value* lookup(const Value& root, const Path& path);

@@ -35,12 +35,6 @@ void Engine::register_scene(const std::string& stem, Factory f) { factories_[ste
 
 bool Engine::has_scene(const std::string& stem) const { return factories_.count(stem) != 0; }
 
-std::vector<std::string> Engine::scene_names() const {
-    std::vector<std::string> v;
-    for (const auto& [k, _] : factories_) v.push_back(k);
-    return v;
-}
-
 bool Engine::change_scene(const std::string& stem) {
     if (!has_scene(stem)) {
         console().err("No such scene: " + stem);

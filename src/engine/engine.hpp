@@ -50,7 +50,6 @@ struct SoundPlayer {
 struct EngineConfig {
     std::filesystem::path res_root;  // folder that holds res/
     std::filesystem::path user_dir;  // the player's data folder
-    std::string platform = "Linux";
 };
 
 class Engine {
@@ -63,7 +62,6 @@ public:
     // Scenes.
     void register_scene(const std::string& stem, Factory f);
     bool has_scene(const std::string& stem) const;
-    std::vector<std::string> scene_names() const;
     // Deferred: takes effect when the running handler returns. An unknown stem is
     // reported on the error stream and the current scene stays.
     bool change_scene(const std::string& stem);
@@ -74,7 +72,6 @@ public:
     // Time: runs every timer that falls due, in order, then one frame update.
     void advance(double seconds);
     double now() const { return double(now_us_) / 1e6; }
-    int64_t now_us() const { return now_us_; }
     // Seconds until the next timer is due (or a large number when none is).
     double next_timer_in() const;
 
@@ -112,7 +109,6 @@ public:
     void set_window_scale(int f) { backend_.set_window_scale(f); }
 
     // Platform.
-    const std::string& platform() const { return config_.platform; }
     const std::filesystem::path& user_dir() const { return config_.user_dir; }
     const std::filesystem::path& res_root() const { return config_.res_root; }
     void quit() { quit_ = true; }

@@ -60,7 +60,6 @@ public:
         return ref;
     }
     void remove(Node* child);
-    void clear_children() { children_.clear(); }
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
     Node* parent() const { return parent_; }
     Node* find(const std::string& child_name);  // depth-first by name

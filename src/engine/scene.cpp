@@ -18,11 +18,6 @@ TimerId Scene::every(double seconds, std::function<void()> fn) {
 
 void Scene::cancel(TimerId id) { engine_->cancel_timer(id); }
 
-void Scene::cancel_all_timers() {
-    engine_->cancel_timers_of(this);
-    sequences_.clear();
-}
-
 bool Scene::timer_pending(TimerId id) const { return engine_->timer_pending(id); }
 
 Scene::Sequence& Scene::Sequence::then(std::function<void()> fn) {

@@ -40,7 +40,6 @@ public:
     TimerId after(double seconds, std::function<void()> fn);
     TimerId every(double seconds, std::function<void()> fn);
     void cancel(TimerId id);
-    void cancel_all_timers();
     bool timer_pending(TimerId id) const;
 
     // "Do this, wait, do that" chains. A cancelled chain runs no further step.

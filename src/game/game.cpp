@@ -15,13 +15,15 @@ engine::EngineConfig engine_config(const GameOptions& o) {
     engine::EngineConfig c;
     c.res_root = o.res_root;
     c.user_dir = o.user_dir;
-    c.platform = o.platform;
     return c;
 }
 }  // namespace
 
 Game::Game(engine::Backend& backend, const GameOptions& opts)
-    : engine(backend, engine_config(opts)), global(global_config(opts)), shell(engine, global), drag(engine) {
+    : engine(backend, engine_config(opts)),
+      global(global_config(opts)),
+      shell(engine, global),
+      drag(engine, global.config().platform) {
     global.isDebug = opts.debug;
 }
 

@@ -14,11 +14,13 @@
 
 namespace nubra {
 
+// What the app says of one game. Once running, the game keeps the platform and the
+// pass phrase in `global.config()` alone.
 struct GameOptions {
     std::filesystem::path res_root;  // the folder that holds res/
     std::filesystem::path user_dir;
-    std::string platform = "Linux";
-    std::string passphrase = "Kestu";
+    std::string platform = GlobalConfig().platform;
+    std::string passphrase{kDefaultPassphrase};
     bool debug = false;
 };
 

@@ -16,11 +16,15 @@
 
 namespace nubra {
 
+// What every record file is sealed with unless NUBRA_PASSPHRASE names another.
+inline constexpr std::string_view kDefaultPassphrase = "Kestu";
+
+// The one place the running game keeps the platform's name and the pass phrase.
 struct GlobalConfig {
-    std::filesystem::path user_dir;    // where the slots and the memory file live
-    std::filesystem::path data_dir;    // res/data
-    std::string platform = "Linux";    // the operating system's name
-    std::string passphrase = "Kestu";  // pass phrase of every record file
+    std::filesystem::path user_dir;              // where the slots and the memory file live
+    std::filesystem::path data_dir;              // res/data
+    std::string platform = "Linux";              // the operating system's name
+    std::string passphrase{kDefaultPassphrase};  // pass phrase of every record file
 };
 
 class Global {

@@ -24,13 +24,6 @@ inline Value plus(const Value& v, int64_t d) {
     return Value(sat_add(v.i(), d));
 }
 
-inline Value plus_real(const Value& v, double d) {
-    if (v.is_real()) return Value(v.r() + d);
-    double whole = static_cast<double>(v.i()) + d;
-    if (whole == static_cast<double>(static_cast<int64_t>(whole))) return Value(static_cast<int64_t>(whole));
-    return Value(whole);
-}
-
 // One element of a non-empty list, each equally likely.
 inline int64_t pick(const std::vector<int64_t>& list) {
     return list[static_cast<size_t>(rng().range(0, static_cast<int64_t>(list.size()) - 1))];

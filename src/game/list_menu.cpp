@@ -83,7 +83,7 @@ bool quit(Game& g) {
     return true;
 }
 
-bool window_sized(Game& g) { return g.engine.platform() != "Android"; }
+bool window_sized(Game& g) { return g.global.config().platform != "Android"; }
 
 }  // namespace hook
 

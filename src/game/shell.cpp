@@ -107,8 +107,8 @@ void Shell::reset_position() {
 
 void Shell::beep(const char* file) { engine_.play(Player::Beeper, std::string("res/snd/sfx/") + file); }
 
-DragHandler::DragHandler(engine::Engine& engine)
-    : engine_(engine), active_(engine.platform() == "Windows" || engine.platform() == "OSX") {
+DragHandler::DragHandler(engine::Engine& engine, const std::string& platform)
+    : engine_(engine), active_(platform == "Windows" || platform == "OSX") {
     if (!active_) return;
     engine_.add_input_listener([this](const engine::InputEvent& ev) { on_input(ev); });
     engine_.add_frame_listener([this](double) { on_frame(); });

@@ -95,7 +95,8 @@ private:
 class DragHandler {
 public:
     enum class State { Idle, Pressed, Dragging };
-    explicit DragHandler(engine::Engine& engine);
+    // Only where the window can be moved by hand: Windows and OSX.
+    DragHandler(engine::Engine& engine, const std::string& platform);
     void on_input(const engine::InputEvent& ev);
     void on_frame();
     State state() const { return state_; }

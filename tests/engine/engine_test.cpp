@@ -42,7 +42,7 @@ private:
 
 class EngineTest : public ::testing::Test {
 protected:
-    EngineTest() : engine(backend, EngineConfig{".", ".", "Linux"}) {
+    EngineTest() : engine(backend, EngineConfig{".", "."}) {
         console().set_echo(false);
         console().clear();
     }

@@ -250,7 +250,7 @@ TEST(SpriteText, DrawsTintedGlyphsFromTheFontSheet) {
     ASSERT_TRUE(engine::png_save((res.path() / "res/screen/font.png").string(), font));
 
     engine::HeadlessBackend backend;
-    engine::Engine eng(backend, engine::EngineConfig{res.path(), res.path(), "Linux"});
+    engine::Engine eng(backend, engine::EngineConfig{res.path(), res.path()});
     engine::Node root;
     auto& t = root.add<SpriteText>();
     t.set_font_texture("res/screen/font.png");

@@ -13,6 +13,7 @@
 
 #include "core/console.hpp"
 #include "core/random.hpp"
+#include "engine/frame_clock.hpp"
 #include "engine/script.hpp"
 
 namespace nubra::sdl {
@@ -184,15 +185,13 @@ public:
         }
     }
 
+    // A stall (the machine asleep, the window held) pauses the device: see FrameClock.
     void tick() {
-        Uint64 now = SDL_GetTicks64();
-        double dt = double(now - last_) / 1000.0;
-        last_ = now;
-        game_.engine.advance(dt);
+        game_.engine.advance(clock_.step(SDL_GetTicks64()));
         game_.engine.present();
     }
 
-    void start_clock() { last_ = SDL_GetTicks64(); }
+    void start_clock() { clock_.restart(SDL_GetTicks64()); }
 
 private:
     void send(Action a, bool down) { game_.engine.handle(down ? InputEvent::press(a) : InputEvent::release(a)); }
@@ -280,7 +279,7 @@ private:
 
     SdlBackend& backend_;
     Game& game_;
-    Uint64 last_ = 0;
+    engine::FrameClock clock_;
     bool text_on_ = true;
     std::map<SDL_Scancode, Action> pressed_;
 };

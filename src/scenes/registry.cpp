@@ -1,4 +1,5 @@
 #include "game/game.hpp"
+#include "scenes/battle/battle_quick.hpp"
 #include "scenes/battle/multi_select.hpp"
 #include "scenes/battle/party_select.hpp"
 #include "scenes/battle/playparty.hpp"
@@ -44,6 +45,8 @@ void register_scenes(Game& game) {
                                    &menu_menus(), &new_menus(), &reset_menus(), &travel_menus()})
         add_menus(game, *table);
     // The screens with their own behaviour.
+    // battle
+    game.add<BattleQuick>(stem::kBattleQuick);
     // boot
     game.add<Intro>(stem::kIntro);
     // care

@@ -9,6 +9,7 @@
 #include "game/global.hpp"
 #include "game/global_ops.hpp"
 #include "game/party.hpp"
+#include "game/screen_names.hpp"
 
 namespace nubra::battle {
 
@@ -47,12 +48,24 @@ std::string level_text(const Battler& b) { return b.real_level ? num(b.Level) : 
 
 double round_half(double x) { return std::round(x); }
 
+namespace {
+
+// The callers of the quick battle, by the name each leaves in global.Screen.
+struct Caller {
+    std::string_view caller;
+    Mode mode;
+};
+constexpr Caller kCallers[] = {{label::kBattleTrain, Mode::Train},
+                               {label::kBattleTourney, Mode::Tourney},
+                               {label::kBattleMelee, Mode::Melee},
+                               {label::kVentureBattle, Mode::Venture},
+                               {label::kVentureBoss, Mode::Boss}};
+
+}  // namespace
+
 std::optional<Mode> mode_of(std::string_view s) {
-    if (s == "battle_train") return Mode::Train;
-    if (s == "battle_tourney") return Mode::Tourney;
-    if (s == "battle_melee") return Mode::Melee;
-    if (s == "venture_battle") return Mode::Venture;
-    if (s == "venture_boss") return Mode::Boss;
+    for (const Caller& c : kCallers)
+        if (c.caller == s) return c.mode;
     return std::nullopt;
 }
 
@@ -61,7 +74,7 @@ Exit refused(Global& g, Mode mode) {
         g.switch_held("End");
         g.clear_temp();
     }
-    return {"scene_home", std::nullopt};
+    return {stem::kHome, std::nullopt};
 }
 
 QuickBattle::QuickBattle(Global& g, Random& rng, Mode mode)
@@ -659,34 +672,34 @@ Exit QuickBattle::leave() {
     auto end_outing = [&] {
         g_.switch_held("End");
         g_.clear_temp();
-        return Exit{"scene_home", std::nullopt};
+        return Exit{stem::kHome, std::nullopt};
     };
     switch (mode_) {
-        case Mode::Train: return {"scene_home", std::nullopt};
+        case Mode::Train: return {stem::kHome, std::nullopt};
         case Mode::Tourney: {
             Value& progress = g_.BattlerData["Progress"];
             const Value& row = g_.table("tourneys").row(g_.Select);
             for (Ref r : {g_.N()["Records"], g_.T()["Records"]}) add(r["Tourney"], 1);
             progress = Value(progress.i() + 1);
-            if (!isWinner) return {"scene_home", std::nullopt};
+            if (!isWinner) return {stem::kHome, std::nullopt};
             for (Ref r : {g_.N()["Records"], g_.T()["Records"]}) add(r["Wins"]["Tourney"], 1);
-            if (progress.i() <= row["Count"].i()) return {"scene_battle_tourney", std::nullopt};
+            if (progress.i() <= row["Count"].i()) return {stem::kBattleTourney, std::nullopt};
             add(g_.N()["Core"]["Currency"]["Money"], row["Reward"].i());
             Ref unlocked = g_.N()["Progress"]["Tourney"];
             if (unlocked.i() == g_.Select && unlocked.i() < kLastTourney) add(unlocked, 1);
-            return {"scene_comp_winner", std::nullopt};
+            return {stem::kCompWinner, std::nullopt};
         }
         case Mode::Melee: {
             Value& progress = g_.BattlerData["Progress"];
             progress = Value(progress.i() + 1);
             if (isWinner) {
                 g_.TempData["Party"]["Leader"]["Energy"] = Value(own_pct);
-                return {"scene_melee_encounter", "melee_winner"};
+                return {stem::kMeleeEncounter, label::kMeleeWinner};
             }
             if (partner_fights) {
                 exchange();
                 g_.TempData["Encounter"]["Energy"] = Value(foe_pct);
-                return {"scene_melee_encounter", "melee_loser"};
+                return {stem::kMeleeEncounter, label::kMeleeLoser};
             }
             mark_out("Leader");
             if (partner_set) mark_out("Partner");
@@ -697,7 +710,7 @@ Exit QuickBattle::leave() {
                 if (!partner_fights) return end_outing();
                 exchange();
                 g_.TempData["isSet"] = Value(false);
-                return {"scene_venture", std::nullopt};
+                return {stem::kVenture, std::nullopt};
             }
             g_.TempData["Party"]["Leader"]["Energy"] = Value(own_pct);
             const Value& quest = temp()["Quest"];
@@ -708,23 +721,23 @@ Exit QuickBattle::leave() {
                 const int64_t id = q["ID"].i();
                 if ((id == 1 || id == 2) && target.is_number() && target.i() == encounter["Species"].i()) {
                     g_.TempData["Quest"]["Status"] = Value(1);
-                    if (id == 2) return {"scene_venture_finish", "venture_quest_ok"};
+                    if (id == 2) return {stem::kVentureFinish, label::kVentureQuestOk};
                 }
-                return {"scene_venture", std::nullopt};
+                return {stem::kVenture, std::nullopt};
             }
-            if (encounter["isRecruitable"].b()) return {"scene_venture_recruit", std::nullopt};
-            return {"scene_venture", std::nullopt};
+            if (encounter["isRecruitable"].b()) return {stem::kVentureRecruit, std::nullopt};
+            return {stem::kVenture, std::nullopt};
         }
         case Mode::Boss: {
-            if (isWinner) return {"scene_venture_finish", std::nullopt};
+            if (isWinner) return {stem::kVentureFinish, std::nullopt};
             if (!partner_fights) return end_outing();
             exchange();
             g_.TempData["isSet"] = Value(false);
             g_.TempData["Encounter"]["Energy"] = Value(foe_pct);
-            return {"scene_venture_boss", "boss_loser"};
+            return {stem::kVentureBoss, label::kBossLoser};
         }
     }
-    return {"scene_home", std::nullopt};
+    return {stem::kHome, std::nullopt};
 }
 
 }  // namespace nubra::battle

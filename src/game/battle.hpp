@@ -90,8 +90,8 @@ struct Strike {
 
 // Where the battle goes when it is over.
 struct Exit {
-    std::string next;                   // the stem to switch to
-    std::optional<std::string> screen;  // the name written into global.Screen, when one is
+    std::string_view next;                   // the stem to switch to
+    std::optional<std::string_view> screen;  // the name written into global.Screen, when one is
 };
 
 // Where a battle that cannot start goes: nothing is paid or counted; an outing ends

@@ -23,7 +23,7 @@ void BattleQuick::enter() {
     auto mode = battle::mode_of(global.Screen);
     if (!mode) {
         console().err("scene_battle_quick: \"" + global.Screen + "\" names no kind of battle; back home");
-        go("scene_home");
+        go(stem::kHome);
         return;
     }
     global.init_battle_bonus();

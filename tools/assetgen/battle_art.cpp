@@ -163,9 +163,63 @@ Image battle_bar(bool own) {
     return img;
 }
 
+// A blow with no element of its own, flying leftward: a blunt knock, an edge's
+// crescent, a stab's point or a hurled stone, each with its trail behind.
+bool physical_shot(Image& frame, const std::string& kind) {
+    const Rgba trail = hex(0xFFFFFF, 150);
+    auto streaks = [&](Rgba c) {
+        for (int y : {5, 8, 11}) line(frame, 12, y, 15, y, c);
+    };
+    if (kind == "Blunt") {
+        const Rgba c = hex(0xC09060);
+        fill_ellipse(frame, 6, 8, 5, 5, c);
+        fill_ellipse(frame, 5, 6.5, 2, 1.8, light(c, 0.6));
+        for (int k = 0; k < 3; ++k) put(frame, 9, 5 + 3 * k, shade(c, 0.5));  // knuckles
+        streaks(trail);
+    } else if (kind == "Edge") {
+        const Rgba c = hex(0xD8E0F0);
+        fill_ellipse(frame, 8, 8, 6, 7, c);
+        clear_ellipse(frame, 11, 8, 5.5, 6.5);
+        line(frame, 3, 3, 3, 12, hex(0xFFFFFF));
+        streaks(trail);
+    } else if (kind == "Stab") {
+        const Rgba c = hex(0xE8DCB0);
+        fill_polygon(frame, {{1, 8}, {7, 3.5}, {6, 8}, {7, 12.5}}, c);
+        fill_rect(frame, 6, 7, 9, 2, shade(c, 0.35));
+        fill_polygon(frame, {{1, 8}, {7, 3.5}, {6, 8}}, light(c, 0.5));
+    } else if (kind == "Blast") {
+        const Rgba c = hex(0x9C9080);
+        fill_polygon(frame, {{2, 7}, {5, 3}, {10, 3}, {13, 7}, {11, 12}, {5, 13}}, c);
+        fill_polygon(frame, {{2, 7}, {5, 3}, {8, 5}, {5, 8}}, light(c, 0.45));
+        put(frame, 9, 9, shade(c, 0.5)), put(frame, 7, 10, shade(c, 0.5));
+        for (int x : {14, 15}) put(frame, x, 4, trail), put(frame, x, 12, trail);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The attack sheet as the battle shows it: the elements' shots, and the plain
+// blows (blunt, edge, stab, blast) each in a shape of its own.
+Image attack_sheet(const std::vector<std::pair<int, std::string>>& sprites) {
+    Image img = attack_picture(sprites);
+    for (const auto& [f, element] : sprites) {
+        if (f < 0 || (f + 1) * 16 > img.w) continue;
+        Image frame(16, 16);
+        if (!physical_shot(frame, element)) continue;
+        Image edged = frame;
+        outline(edged, hex(0x2A2030));
+        blend_into(edged, frame, 0, 0);
+        clear_rect(img, f * 16, 0, 16, 16);
+        copy_into(img, edged, f * 16, 0);
+    }
+    return img;
+}
+
 }  // namespace
 
-void battle_art(const Catalogue&, const AddPicture& add) {
+void battle_art(const Catalogue& cat, const AddPicture& add) {
+    add("screen/attacks.png", [&cat] { return attack_sheet(cat.attack_sprites); });
     add("screen/battle_splash.png", splash);
     add("screen/battle_ok.png", ok_signal);
     add("screen/battle_field.png", field);

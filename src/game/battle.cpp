@@ -154,6 +154,8 @@ bool QuickBattle::build(int side) {
     b.ATKBonus = pair["ATKBonus"].r();
     b.DEFBonus = pair["DEFBonus"].r();
     b.SPDBonus = pair["SPDBonus"].r();
+    b.Resolve = 100 * pair["ResolveBonus"].r();
+    b.Rage = pair["RageBonus"].r();
     b.FormBonus = forms.row(b.Form)["Power"].r();
     b.EXP = cut(round_half(S["Power"].r() * L * 0.8 / 6) + 4 * S["Rank"].r() * b.FormBonus);
     if (S["isBoss"].s() == "TRUE") b.EXP *= 2;
@@ -528,16 +530,20 @@ int QuickBattle::bar(int side) const {
 
 bool level_up(Ref holder) {
     Ref level = holder["Level"], exp = holder["EXP"];
+    // A level below 0 (an edited record) climbs nothing: its cost would be a gain.
+    double lv = level.r(), xp = exp.r();
     bool gained = false;
-    // A level of 1 to 100 rises at most 99 times; the bound keeps a damaged record
-    // with a level far below 1 from looping for ever.
-    for (int guard = 0; guard < 200 && level.r() < kMaxLevel && exp.r() >= 16 * level.r(); ++guard) {
-        exp.set(ops::plus_real(exp.get(), -16 * level.r()));
-        level.set(ops::plus(level.get(), 1));
+    while (lv >= 0 && lv < kMaxLevel && xp >= 16 * lv) {
+        xp -= 16 * lv;
+        lv += 1;
         gained = true;
     }
-    if (level.r() > kMaxLevel) level.set(level.get().is_real() ? Value(double(kMaxLevel)) : Value(kMaxLevel));
-    return gained;
+    if (!gained) return false;
+    lv = std::min(lv, double(kMaxLevel));
+    level.set(level.get().is_int() ? Value(int64_t(lv)) : Value(lv));
+    const bool whole_xp = !exp.get().is_real() && xp == std::trunc(xp) && std::fabs(xp) < 9e15;
+    exp.set(whole_xp ? Value(int64_t(xp)) : Value(xp));
+    return true;
 }
 
 namespace {

@@ -71,6 +71,8 @@ struct Battler {
     bool isViolator = false, isNeutraliser = false;
     Nature Weakness, Resists;
     double HPBonus = 1, ATKBonus = 1, DEFBonus = 1, SPDBonus = 1;
+    // Carried from the pair's emotion bonuses; the quick battle itself does not use them.
+    double Resolve = 100, Rage = 0;
     double BlastBonus = 1, BluntBonus = 1, EdgeBonus = 1, StabBonus = 1, AssistBonus = 1;
     double FormBonus = 1, DimorphicBonus = 1;
     double species_size = 0;  // the species row's own Size (the evasion reads it)

@@ -152,7 +152,8 @@ TEST_F(Results, TheKeeperLevelsUpAndKeepsWhatLevelHundredCannotSpend) {
         // 1584 buys level 100; the 1716 left stays, level 100 buys nothing more.
         {Value(99), Value(3300), Value(100), Value(1716)},
         {Value(100), Value(5000), Value(100), Value(5000)},
-        {Value(120), Value(0), Value(100), Value(0)},
+        {Value(-3), Value(500), Value(-3), Value(500)},
+        {Value(99.5), Value(1600), Value(100.0), Value(8)},
         // A real level stays real.
         {Value(10.5), Value(200), Value(11.5), Value(32)},
     };

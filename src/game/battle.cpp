@@ -8,6 +8,7 @@
 #include "core/random.hpp"
 #include "game/global.hpp"
 #include "game/global_ops.hpp"
+#include "game/home_life.hpp"
 #include "game/party.hpp"
 #include "game/screen_names.hpp"
 
@@ -15,7 +16,6 @@ namespace nubra::battle {
 
 namespace {
 
-constexpr int64_t kMaxLevel = 100;
 constexpr int64_t kLastTourney = 21;
 
 // Statuses an injury never replaces: they are worse than a plain injury.
@@ -528,24 +528,6 @@ int QuickBattle::bar(int side) const {
 
 // ---------------------------------------------------------------- results
 
-bool level_up(Ref holder) {
-    Ref level = holder["Level"], exp = holder["EXP"];
-    // A level below 0 (an edited record) climbs nothing: its cost would be a gain.
-    double lv = level.r(), xp = exp.r();
-    bool gained = false;
-    while (lv >= 0 && lv < kMaxLevel && xp >= 16 * lv) {
-        xp -= 16 * lv;
-        lv += 1;
-        gained = true;
-    }
-    if (!gained) return false;
-    lv = std::min(lv, double(kMaxLevel));
-    level.set(level.get().is_int() ? Value(int64_t(lv)) : Value(lv));
-    const bool whole_xp = !exp.get().is_real() && xp == std::trunc(xp) && std::fabs(xp) < 9e15;
-    exp.set(whole_xp ? Value(int64_t(xp)) : Value(xp));
-    return true;
-}
-
 namespace {
 
 void add(Ref r, int64_t d) { r.set(ops::plus(r.get(), d)); }
@@ -567,7 +549,7 @@ void QuickBattle::results_own() {
             add(p["Records"]["Battles"], 1);
             if (tourney) add(p["Records"]["Tourney"], 1);
         }
-        level_up(p);
+        home::level_up(p);
     } else if (own.Type == "Party") {
         Ref c = g_.N()["Party"][Key(own.Slot)];
         Ref pers = c["Personality"];
@@ -619,7 +601,7 @@ void QuickBattle::results_foe() {
     if (foe.Type == "Player") {
         Ref p = g_.N()["Player"];
         add(p["EXP"], gain);
-        level_up(p);
+        home::level_up(p);
     } else if (foe.Type == "Party") {
         Ref c = g_.N()["Party"][Key(foe.Slot)];
         add(c["Core"]["EXP"], gain);

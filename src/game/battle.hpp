@@ -182,10 +182,5 @@ private:
     bool called_ = false;
 };
 
-// The keeper's or a creature's level-up: while EXP pays 16 x Level and Level is below
-// 100, it takes that off and rises a level; EXP it cannot spend stays. A real level
-// stays real.
-bool level_up(Ref holder);
-
 }  // namespace battle
 }  // namespace nubra

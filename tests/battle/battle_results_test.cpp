@@ -1,6 +1,7 @@
 // The pay-out of a fight: experience, level-ups, needs, the injury roll, the time it
 // took, the counters, and every exit by mode with what it leaves for the caller.
 #include "battle/battle_fixture.hpp"
+#include "game/home_life.hpp"
 
 namespace nubra::test::battle {
 namespace {
@@ -160,7 +161,7 @@ TEST_F(Results, TheKeeperLevelsUpAndKeepsWhatLevelHundredCannotSpend) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.level.r());
         Value holder = Dict{{"Level", r.level}, {"EXP", r.exp}};
-        nubra::battle::level_up(Ref(&holder, nullptr));
+        home::level_up(Ref(&holder, nullptr));
         EXPECT_EQ(holder["Level"], r.level_after);
         EXPECT_EQ(holder["EXP"], r.exp_after);
     }

@@ -10,6 +10,9 @@ namespace nubra {
 
 namespace stem {
 
+// battle
+inline constexpr std::string_view kBattleQuick = "scene_battle_quick";
+
 // boot
 inline constexpr std::string_view kCamera = "scene_camera";
 inline constexpr std::string_view kIntro = "scene_intro";
@@ -105,8 +108,8 @@ inline constexpr std::string_view kSavePresent = "scene_save_present";
 // subsystem's block when its screen comes.
 inline constexpr std::string_view kActiveCall = "scene_active_call";
 inline constexpr std::string_view kBattleMelee = "scene_battle_melee";
-inline constexpr std::string_view kBattleQuick = "scene_battle_quick";
 inline constexpr std::string_view kBattleTourney = "scene_battle_tourney";
+inline constexpr std::string_view kCompWinner = "scene_comp_winner";
 inline constexpr std::string_view kGameTrain = "scene_game_train";
 inline constexpr std::string_view kGearCarton = "scene_gear_carton";
 inline constexpr std::string_view kGearItem = "scene_gear_item";
@@ -130,11 +133,22 @@ inline constexpr std::string_view kSpecialStore = "scene_special_store";
 inline constexpr std::string_view kSpecialTc = "scene_special_tc";
 inline constexpr std::string_view kStoreAdopt = "scene_store_adopt";
 inline constexpr std::string_view kVenture = "scene_venture";
+inline constexpr std::string_view kVentureBoss = "scene_venture_boss";
+inline constexpr std::string_view kVentureFinish = "scene_venture_finish";
 inline constexpr std::string_view kVentureRecruit = "scene_venture_recruit";
 
 }  // namespace stem
 
 namespace label {
+
+// battle: what the quick battle leaves for the melee and the venture to go on
+// from (its callers' names are those of team selection and the outings)
+inline constexpr std::string_view kBossLoser = "boss_loser";
+inline constexpr std::string_view kMeleeLoser = "melee_loser";
+inline constexpr std::string_view kMeleeWinner = "melee_winner";
+inline constexpr std::string_view kVentureBattle = "venture_battle";
+inline constexpr std::string_view kVentureBoss = "venture_boss";
+inline constexpr std::string_view kVentureQuestOk = "venture_quest_ok";
 
 // boot
 inline constexpr std::string_view kIntro = "intro";

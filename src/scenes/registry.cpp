@@ -1,6 +1,7 @@
 #include "scenes/registry.hpp"
 
 #include "game/game.hpp"
+#include "scenes/battle/battle_quick.hpp"
 #include "scenes/battle/multi_select.hpp"
 #include "scenes/battle/party_select.hpp"
 #include "scenes/battle/playparty.hpp"
@@ -46,6 +47,8 @@ void register_scenes(Game& game) {
                                    &menu_menus(), &new_menus(), &reset_menus(), &travel_menus()})
         add_menus(game, *table);
     // The screens with their own behaviour.
+    // battle
+    game.add<BattleQuick>(stem::kBattleQuick);
     // boot
     game.add<Intro>(stem::kIntro);
     // care

@@ -142,6 +142,11 @@ Expected expected_assets(const Tables& t, const fs::path& manifest) {
                           "world_marker_anim", "world_info", "travel_special", "world_ready", "world_inaction"})
         e.add(std::string("res/screen/") + p + ".png");
     e.add("res/screen/team_chosen.png", {48, 12});
+    // The quick battle: its four full-screen pictures and two bars of 33 frames (0..32).
+    for (const char* p : {"battle_splash", "battle_ok", "battle_field", "battle_hit"})
+        e.add(std::string("res/screen/") + p + ".png", {180, 128});
+    e.add("res/screen/battle_hp_foe.png", {80 * 33, 12});
+    e.add("res/screen/battle_hp_own.png", {80 * 33, 12});
     e.add("res/object/eggs.png");
     std::set<std::string> effects{"Poof", "Dispel"};
     for (size_t s = 0; s < species.size(); ++s) {
@@ -199,7 +204,7 @@ TEST(GameAssets, PicturesHaveTheLayoutTheirScreensCountOn) {
         // Screen pictures are frames of the screen's size laid side by side.
         if (path.rfind("res/screen/", 0) == 0 && path.find("types.png") == std::string::npos &&
             path.find("gender") == std::string::npos && path.find("font") == std::string::npos &&
-            path.find("team_chosen") == std::string::npos) {
+            path.find("team_chosen") == std::string::npos && path.find("battle_hp_") == std::string::npos) {
             EXPECT_EQ(img->h, 128) << path;
             EXPECT_EQ(img->w % 180, 0) << path;
         }

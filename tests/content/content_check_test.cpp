@@ -165,6 +165,11 @@ TEST(ContentCheck, EachKindOfFaultIsReportedWhereItIs) {
         {"unknown race", {{"species", 3, "Race", "Goblins"}}, "species:3:Race: \"Goblins\" is not a race ("},
         {"flag that is no flag", {{"areas", 20, "hasRecruits", "Yes"}}, "areas:20:hasRecruits: \"Yes\" is not a flag"},
         {"unknown range", {{"attacks", 4, "Range", "Middle"}}, "attacks:4:Range: \"Middle\" is not a range"},
+        // what every battler needs
+        {"move naming no attack", {{"species", 8, "Attack3ID", "999"}}, "species:8:Attack3ID: no row 999 in attacks"},
+        {"species with a move missing", {{"species", 8, "Attack4ID", "-"}}, "species:8:Attack4ID: not an id: \"-\""},
+        {"battler without defence", {{"species", 8, "DEF", "0"}}, "species:8:DEF: 0 is outside 1 and up"},
+        {"attack with no picture", {{"attacks", 2, "Sprite", "-1"}}, "attacks:2:Sprite: -1 is outside 0 and up"},
         {"misspelt item flag", {{"items", 0, "Flag", "Birthdy"}}, "items:0:Flag: \"Birthdy\" is not an item flag"},
         {"food group no diet knows",
          {{"items", 2, "Modifier2", "Spicy"}},

@@ -122,6 +122,9 @@ public:
               "scene_world_menu",     "scene_soloduo",        "scene_stand_in"})
             if (!game->engine.has_scene(stem) && std::find(missing.begin(), missing.end(), stem) == missing.end())
                 game->add<StandIn>(stem);
+        // The fight itself is the quick battle's own tests' business: here it only
+        // shows where team selection sends the player and with which name.
+        game->add<StandIn>("scene_battle_quick");
         game->engine.start("scene_stand_in");
         Ref k = N()["Player"];
         k["Species"].set(Value(int64_t(kKeeper)));

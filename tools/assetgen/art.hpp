@@ -33,6 +33,9 @@ Image ok_marks();
 // Travel and team selection (travel_art.cpp): hands each picture to `add` by path.
 using AddPicture = std::function<void(std::string, std::function<Image()>)>;
 void travel_art(const Catalogue& cat, const AddPicture& add);
+// The quick battle (battle_art.cpp): the attack sheet, the splash, the go-signal,
+// the field, the hit flash and the two hit-point bars.
+void battle_art(const Catalogue& cat, const AddPicture& add);
 
 // Things: items, type icons, eggs, attack pictures.
 Image item_picture(const ItemInfo& item);

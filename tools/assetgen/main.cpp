@@ -92,8 +92,8 @@ std::vector<Job> all_jobs(const Catalogue& cat) {
     add("screen/gender.png", [] { return gender_icons(); });
     add("screen/ok_ng.png", [] { return ok_marks(); });
     add("screen/types.png", [&cat] { return type_icons(cat.types); });
-    add("screen/attacks.png", [&cat] { return attack_picture(cat.attack_sprites); });
     travel_art(cat, add);
+    battle_art(cat, add);
 
     // Creatures, things.
     for (const auto& [sp, form] : cat.sheets) {

@@ -24,6 +24,15 @@ inline Value plus(const Value& v, int64_t d) {
     return Value(sat_add(v.i(), d));
 }
 
+// `v` + `d` for a real step: a whole number stays whole when the sum is whole
+// (money that was whole keeps its kind until a half arrives).
+inline Value plus_real(const Value& v, double d) {
+    if (v.is_real()) return Value(v.r() + d);
+    double whole = static_cast<double>(v.i()) + d;
+    if (whole == static_cast<double>(static_cast<int64_t>(whole))) return Value(static_cast<int64_t>(whole));
+    return Value(whole);
+}
+
 // One element of a non-empty list, each equally likely.
 inline int64_t pick(const std::vector<int64_t>& list) {
     return list[static_cast<size_t>(rng().range(0, static_cast<int64_t>(list.size()) - 1))];

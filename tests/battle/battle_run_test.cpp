@@ -72,7 +72,7 @@ TEST(BattleRun, TheKeeperSparsWithTheStarter) {
     o.res_root = res;
     o.user_dir = user.path();
     Game game(backend, o);
-    game.start();
+    game.start(register_scenes);
     engine::ScriptRunner runner(game.engine, shots.path());
     bind_game_values(runner, game);
     auto all_lines = [] {

@@ -2,7 +2,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
+#include <set>
 #include <tuple>
+
+#include "core/console.hpp"
 
 namespace nubra {
 
@@ -212,11 +216,62 @@ Ref Ref::operator[](const Key& k) const {
     return r;
 }
 
-const Value& Ref::get() const {
+namespace {
+
+struct MissingKeys {
+    std::mutex lock;
+    MissingKeyReporter reporter;
+    std::set<std::string> reported;
+};
+
+MissingKeys& missing_keys() {
+    static MissingKeys m;
+    return m;
+}
+
+// One line per path, and no flood: past a few hundred paths the rest go unsaid.
+void standard_report(const std::string& where) {
+    MissingKeys& m = missing_keys();
+    if (m.reported.size() >= 256 || !m.reported.insert(where).second) return;
+    console().err("Record key " + where + " is in neither the record nor its default; read as nothing");
+}
+
+}  // namespace
+
+MissingKeyReporter set_missing_key_reporter(MissingKeyReporter r) {
+    MissingKeys& m = missing_keys();
+    std::lock_guard<std::mutex> hold(m.lock);
+    std::swap(m.reporter, r);
+    return r;
+}
+
+void report_missing_key(std::string_view record, const Path& path) {
+    std::string where(record);
+    for (const Key& k : path) where += "." + k.to_string();
+    MissingKeys& m = missing_keys();
+    MissingKeyReporter reporter;
+    {
+        std::lock_guard<std::mutex> hold(m.lock);
+        if (!m.reporter) {
+            standard_report(where);
+            return;
+        }
+        reporter = m.reporter;  // called unlocked: it may read records itself
+    }
+    reporter(where);
+}
+
+const Value* Ref::find() const {
     if (root_)
-        if (const Value* v = lookup(*root_, path_)) return *v;
+        if (const Value* v = lookup(*root_, path_)) return v;
     if (fb_root_)
-        if (const Value* v = lookup(*fb_root_, path_)) return *v;
+        if (const Value* v = lookup(*fb_root_, path_)) return v;
+    return nullptr;
+}
+
+const Value& Ref::get() const {
+    if (const Value* v = find()) return *v;
+    if (fb_root_) report_missing_key(name_, path_);
     return Value::nil();
 }
 

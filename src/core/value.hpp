@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -156,17 +157,31 @@ Value& make_path(Value& root, const Path& path);
 // number, or "-"/"" (empty): the ids as whole numbers.
 std::vector<int64_t> id_list(const Value& cell);
 
+// A read through a default record of a key that neither the record nor its default
+// holds is a key named wrongly in the code, never a default: it is reported. The
+// standard reporter writes one error line per path; the test build fails the test.
+// `where` is the record's name and the path, dotted ("Nubra.Core.Rank").
+using MissingKeyReporter = std::function<void(const std::string& where)>;
+// Installs `r` (empty: the standard reporter) and returns the one it replaces.
+MissingKeyReporter set_missing_key_reporter(MissingKeyReporter r);
+void report_missing_key(std::string_view record, const Path& path);
+
 // Reads through a record while falling back to a default record for keys the
 // record lacks (an old or edited file). Writes always go to the record itself.
 class Ref {
 public:
-    Ref(Value* root, const Value* fallback_root) : root_(root), fb_root_(fallback_root) {}
+    Ref(Value* root, const Value* fallback_root, const char* name = "record")
+        : root_(root), fb_root_(fallback_root), name_(name) {}
     Ref operator[](const Key& k) const;
     Ref operator[](const char* k) const { return (*this)[Key(k)]; }
     Ref operator[](int k) const { return (*this)[Key(k)]; }
 
-    // The value read: the record's own, else the default's, else nothing.
+    // The value read: the record's own, else the default's, else nothing (and a
+    // report: the key is in neither).
     const Value& get() const;
+    // The same without a report: nullptr when neither holds the key (a path that
+    // comes from outside, such as a script's).
+    const Value* find() const;
     bool exists() const;  // in the record itself
     bool b() const { return get().b(); }
     int64_t i() const { return get().i(); }
@@ -183,6 +198,7 @@ public:
 private:
     Value* root_;
     const Value* fb_root_;
+    const char* name_;
     Path path_;
 };
 

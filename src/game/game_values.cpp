@@ -60,8 +60,9 @@ std::optional<std::string> read_game_value(Game& game, const std::string& path) 
     if (root == "Nubra" || root == "Tavik") {
         Ref r = root == "Nubra" ? game.global.N() : game.global.T();
         for (const Key& k : rest) r = r[k];
-        if (!r.exists() && r.get().is_nil()) return std::nullopt;
-        return serialize(r.get());
+        const Value* found = r.find();
+        if (!found || (!r.exists() && found->is_nil())) return std::nullopt;
+        return serialize(*found);
     }
     if (root == "shell" && rest.size() == 1 && rest[0].is_text()) {
         // What the device shows, for scripts that check a skin or the icons.

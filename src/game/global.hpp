@@ -49,8 +49,8 @@ public:
     // Reads through the save record with the default record behind it, so that a
     // key an old or edited file lacks reads as its default (the record itself is
     // left without it). Writes go to the record.
-    Ref N() { return Ref(&Nubra, &default_nubra_cache()); }
-    Ref T() { return Ref(&Tavik, &default_tavik_cache()); }
+    Ref N() { return Ref(&Nubra, &default_nubra_cache(), "Nubra"); }
+    Ref T() { return Ref(&Tavik, &default_tavik_cache(), "Tavik"); }
 
     // Transient members.
     std::string Screen{label::kLaunch};

@@ -10,10 +10,15 @@ using namespace ops;
 Value& Global::own(std::initializer_list<Key> path) {
     Value* cur = &Nubra;
     const Value* def = &default_nubra_cache();
+    bool said = false;
     for (const Key& k : path) {
         def = def ? def->find(k) : nullptr;
         Value* next = cur->find(k);
         if (!next) {
+            if (!def && !said) {
+                report_missing_key("Nubra", Path(path));
+                said = true;
+            }
             Value& made = cur->dict_mut()[k];
             if (def) made = *def;
             next = &made;
@@ -30,7 +35,10 @@ const Value& Global::peek(std::initializer_list<Key> path) const {
     if (cur) return *cur;
     cur = &default_nubra_cache();
     for (const Key& k : path)
-        if (!(cur = cur->find(k))) return Value::nil();
+        if (!(cur = cur->find(k))) {
+            report_missing_key("Nubra", Path(path));
+            return Value::nil();
+        }
     return *cur;
 }
 

@@ -362,6 +362,40 @@ TEST_F(Records, SlotLackingAKeyReadsTheDefault) {
     EXPECT_FALSE(h.Nubra["Records"].has("Tours"));
 }
 
+// A key that neither the record nor its default holds is named wrongly: the read
+// gives nothing and says so, one line per path, whatever the reporter in force.
+TEST_F(Records, KeyInNeitherRecordNorDefaultIsReported) {
+    std::vector<std::string> said;
+    MissingKeyReporter before = set_missing_key_reporter([&](const std::string& where) { said.push_back(where); });
+    Global g(config());
+    g.Nubra["Core"]["Own"] = 7;  // a key only the record has is no typo
+    EXPECT_EQ(g.N()["Core"]["Own"].i(), 7);
+    EXPECT_EQ(g.N()["Core"]["Favor"].i(), 50);
+    g.Nubra["Core"].dict_mut().erase("Favor");
+    EXPECT_EQ(g.N()["Core"]["Favor"].i(), 50);
+    EXPECT_FALSE(g.N()["Core"]["Favr"].exists());
+    EXPECT_EQ(g.N()["Core"]["Favr"].find(), nullptr);
+    EXPECT_TRUE(said.empty()) << "checks and quiet finds say nothing";
+
+    EXPECT_EQ(g.N()["Core"]["Favr"].i(), 0);
+    EXPECT_TRUE(g.T()["Usr"]["Name"].s().empty());
+    g.N()["Party"][21]["Core"]["Level"].add(1);  // a read before the write
+    EXPECT_EQ(said, (std::vector<std::string>{"Nubra.Core.Favr", "Tavik.Usr.Name", "Nubra.Party.21.Core.Level"}));
+    EXPECT_EQ(g.Nubra["Party"][21]["Core"]["Level"].i(), 1) << "the write still goes to the record";
+    set_missing_key_reporter(before);
+
+    // The standard reporter: an error line naming the path, once per path.
+    MissingKeyReporter test_one = set_missing_key_reporter(nullptr);
+    console().clear();
+    for (int n = 0; n < 3; ++n) g.N()["Time"]["Hourr"].i();
+    g.T()["Core"]["Musik"].b();
+    set_missing_key_reporter(test_one);
+    auto lines = err();
+    ASSERT_EQ(lines.size(), 2u) << testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("Nubra.Time.Hourr"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("Tavik.Core.Musik"), std::string::npos) << lines[1];
+}
+
 TEST_F(Records, DebugCopies) {
     Global g(config());
     g.isDebug = true;

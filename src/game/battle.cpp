@@ -6,6 +6,7 @@
 
 #include "core/console.hpp"
 #include "core/random.hpp"
+#include "game/abilities.hpp"
 #include "game/global.hpp"
 #include "game/global_ops.hpp"
 #include "game/home_life.hpp"
@@ -163,10 +164,10 @@ bool QuickBattle::build(int side) {
                (type == "Venture" && temp()["Encounter"]["Type"].s() == "Wild");
     for (int k = 0; k < 2; ++k) {
         const Value& cell = S[k == 0 ? "Ability1ID" : "Ability2ID"];
-        b.Ability[k] = cell.is_int() ? cell.i() : -1;
+        b.Ability[k] = cell.is_int() ? cell.i() : ability::kNone;
     }
-    b.isViolator = b.has(0);
-    b.isNeutraliser = b.has(13);
+    b.isViolator = b.has(ability::kViolator);
+    b.isNeutraliser = b.has(ability::kNeutraliser);
 
     // Base values; the final ones follow once both battlers' abilities have acted.
     b.HP = 2 * L + 5 * S["HP"].r();
@@ -200,28 +201,28 @@ void QuickBattle::factor_abilities() {
         Battler& me = b_[size_t(h)];
         Battler& other = b_[size_t(1 - h)];
         const bool foe = h == kFoe;
-        if (me.has(24) && !other.isNeutraliser) {
+        if (me.has(ability::kExplosive) && !other.isNeutraliser) {
             me.BlastBonus += 0.1;
             out(foe ? "It's gonna blow!" : "Fire in the hole!");
         }
-        if (me.has(28)) {
+        if (me.has(ability::kBulletproof)) {
             other.StabBonus -= foe ? 0.5 : 0.4;
             out(foe ? "I'm bulletproof!" : "They're bulletproof!");
         }
-        if (me.has(31)) {
+        if (me.has(ability::kIronclad)) {
             other.BluntBonus -= 0.2;
             other.StabBonus -= 0.2;
             other.EdgeBonus -= 0.2;
             out(foe ? "I'm ironclad!" : "They're ironclad");
         }
-        if (me.has(54)) {
+        if (me.has(ability::kSoftie)) {
             other.BluntBonus -= 0.4;
             other.StabBonus += 0.2;
             other.EdgeBonus += 0.2;
             other.BlastBonus += 0.2;
             out(foe ? "I'm a big softie!" : "So soft!");
         }
-        if (me.has(78) && !other.isViolator) {
+        if (me.has(ability::kLastStand) && !other.isViolator) {
             bool stand = false;
             if (foe) {
                 stand = mode_ == Mode::Melee && battlers()["Progress"].i() == temp()["Waves"].i();
@@ -241,16 +242,16 @@ void QuickBattle::move_abilities() {
     for (int h = 0; h < 2; ++h) {
         Battler& me = b_[size_t(h)];
         Battler& other = b_[size_t(1 - h)];
-        if (me.has(47))
+        if (me.has(ability::kMetalworker))
             for (Move& m : me.Moves)
                 if (m.Type == "Metal") m.Effect *= 1.2;
-        if (me.has(39) && !other.isViolator)
+        if (me.has(ability::kWard) && !other.isViolator)
             for (Move& m : other.Moves)
                 if (m.Type == "Earth" || m.Type == "Fire" || m.Type == "Ice") m.Effect *= 0.8;
-        if (me.has(72))
+        if (me.has(ability::kSlippery))
             for (Move& m : other.Moves)
                 if (m.Range == "Short") m.Accuracy -= 15;
-        if (me.has(73))
+        if (me.has(ability::kHardToSpot))
             for (Move& m : other.Moves)
                 if (m.Range == "Long") m.Accuracy -= 20;
     }
@@ -269,15 +270,15 @@ void QuickBattle::evasion() {
         const Battler& o = b_[size_t(1 - h)];
         const bool foe = h == kFoe;
         me.EvadeChance = chance[h];
-        if (me.has(18)) {
+        if (me.has(ability::kHunch)) {
             me.EvadeChance += 10;
             out(foe ? "They've got a hunch..." : "I've got a hunch...");
         }
-        if (me.has(19) && !o.isNeutraliser) {
+        if (me.has(ability::kSights) && !o.isNeutraliser) {
             me.EvadeChance += 10;
             out(foe ? "They've got you in their sights..." : "I've got you in my sights...");
         }
-        if (me.has(75) && dark && !o.isNeutraliser) {
+        if (me.has(ability::kShadowBlend) && dark && !o.isNeutraliser) {
             me.EvadeChance += 10;
             out(foe ? "They're blending in the shadows..." : "I'm blending in the shadows...");
         }
@@ -351,7 +352,7 @@ void QuickBattle::calculate_attack() {
         const Battler& D = b_[size_t(1 - h)];
         const Nature& W = D.Weakness;
         const Nature& R = D.Resists;
-        const bool sharp = A.has(7);
+        const bool sharp = A.has(ability::kExploiter);
         for (Move& m : b_[size_t(h)].Moves) {
             m.Power = (A.Size + (m.Effect + A.Savagery) * (A.Size / D.Size) * (A.ATK / D.DEF)) / 5;
             if (m.Type == "Blast")
@@ -421,7 +422,7 @@ void QuickBattle::attack_landed() {
     Battler& A = b_[size_t(side)];
     const Battler& D = b_[size_t(1 - side)];
     const Move& m = A.move();
-    if (A.has(53) && m.Type == "Stab") {
+    if (A.has(ability::kDraining) && m.Type == "Stab") {
         A.CurrentHP += m.Power / 5;
         out(side == kFoe ? "They're draining you!" : "Draining away...");
     }
@@ -431,8 +432,8 @@ void QuickBattle::attack_landed() {
     const double floor = std::min(A.CurrentHP, 1.0);
     static const char* prickly[3] = {"Ouch, really prickly!", "It's prickly.", "Ouch, prickly!"};
     static const char* sharp[3] = {"Yikes, really sharp!", "It's sharp.", "Yikes, sharp!"};
-    contact(A, D, 34, "Stab", prickly);
-    contact(A, D, 20, "Edge", sharp);
+    contact(A, D, ability::kPrickly, "Stab", prickly);
+    contact(A, D, ability::kSharp, "Edge", sharp);
     if (A.CurrentHP < floor) A.CurrentHP = floor;
 }
 

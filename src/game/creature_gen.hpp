@@ -26,7 +26,7 @@ enum class Origin {
 
 int64_t met_method(Origin origin);  // 0, 0, 1, 9, 7, 3
 
-// The one generation operation: fills party slot `slot` (1..20) by origin.
+// The one generation operation: fills party slot `slot` (1..kPartySlots) by origin.
 void generate_creature(Global& g, int64_t slot, Origin origin);
 
 // The variants by the names the screens call them.

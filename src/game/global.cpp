@@ -1,5 +1,6 @@
 // The game state's members and the default records.
 #include "game/global.hpp"
+#include "game/party.hpp"
 
 namespace nubra {
 
@@ -14,9 +15,9 @@ Value zeros(std::initializer_list<const char*> keys) {
 
 // Slots keyed first..last, each a fresh value from `make`.
 template <class F>
-Value slots(int first, int last, F make) {
+Value slots(int64_t first, int64_t last, F make) {
     Dict d;
-    for (int k = first; k <= last; ++k) d.set(Key(k), make());
+    for (int64_t k = first; k <= last; ++k) d.set(Key(k), make());
     return Value(std::move(d));
 }
 
@@ -67,7 +68,7 @@ Value Global::empty_quest() {
 
 Value Global::blank_relation() { return Dict{{"Bond", 0}, {"Tenure", 0}, {"EXP", 0}, {"Relation", 0}}; }
 
-Value Global::blank_relation_row() { return slots(1, 20, blank_relation); }
+Value Global::blank_relation_row() { return slots(1, kPartySlots, blank_relation); }
 
 Value Global::default_selected() {
     return slots(0, 19, [] { return Value(0); });
@@ -188,7 +189,7 @@ Value Global::default_nubra() {
                 {"Starting", starting},
                 {"Time", time},
                 {"Player", player},
-                {"Party", slots(1, 20, blank_creature)},
+                {"Party", slots(1, kPartySlots, blank_creature)},
                 {"Renown", renown},
                 {"Records", records},
                 {"Progress", Dict{{"Tourney", 0}, {"Tower", 0}, {"Event", 0}}},
@@ -200,7 +201,7 @@ Value Global::default_nubra() {
                                  [] {
                                      return Value(Dict{{"ID", -1}, {"EggType", 0}});
                                  })},
-                {"Relations", slots(1, 20, blank_relation_row)},
+                {"Relations", slots(1, kPartySlots, blank_relation_row)},
                 {"Pouch", slots(1, 10, empty_stack)}};
 }
 

@@ -5,6 +5,7 @@
 #include "core/console.hpp"
 #include "game/global.hpp"
 #include "game/global_ops.hpp"
+#include "game/party.hpp"
 
 namespace nubra {
 
@@ -51,7 +52,7 @@ void Global::init_battle_bonus() {
         if (read["Type"].s() != "Party") continue;
 
         const Value& slot = read["Slot"];
-        if (!whole(slot) || slot.i() < 1 || slot.i() > 20) {
+        if (!whole(slot) || slot.i() < 1 || slot.i() > kPartySlots) {
             console().err("init_battle_bonus: battler " + std::to_string(b) + " names party slot " + shown(slot) +
                           ", not a party slot; no emotion bonus");
             continue;

@@ -3,6 +3,7 @@
 #include "core/console.hpp"
 #include "game/global.hpp"
 #include "game/global_ops.hpp"
+#include "game/party.hpp"
 
 namespace nubra {
 
@@ -106,7 +107,7 @@ void Global::update_season() {
 }
 
 void Global::age_up() {
-    for (int64_t s = 1; s <= 20; ++s) {
+    for (int64_t s = 1; s <= kPartySlots; ++s) {
         if (peek({"Party", s, "Core", "Species"}).i() == -1) continue;
         Value& age = own({"Party", s, "Core", "Age"});
         age = plus(age, 1);

@@ -3,6 +3,7 @@
 #include "core/console.hpp"
 #include "game/global.hpp"
 #include "game/global_ops.hpp"
+#include "game/party.hpp"
 
 namespace nubra {
 
@@ -18,7 +19,7 @@ void Global::update_fixer() {
         add_tours(N()["Records"]);
         add_tours(T()["Records"]);
         add_tours(N()["Player"]["Records"]);
-        for (int s = 1; s <= 20; ++s) add_tours(N()["Party"][s]["Records"]);
+        for (int64_t s = 1; s <= kPartySlots; ++s) add_tours(N()["Party"][Key(s)]["Records"]);
     }
 
     if (revision <= 18) {
@@ -42,7 +43,7 @@ void Global::update_fixer() {
             console().err("update_fixer: tourney progress " + shown(old) +
                           " has no row in the tourneys_patch table; progress kept");
 
-        for (int64_t s = 1; s <= 20; ++s) {
+        for (int64_t s = 1; s <= kPartySlots; ++s) {
             Value& core = own({"Party", s, "Core"});
             core["isDisciplinable"] = false;
             core["isObedient"] = false;
@@ -64,7 +65,7 @@ void Global::update_fixer() {
     }
 
     // Every creature needs its own identity; empty slots get one too.
-    for (int64_t s = 1; s <= 20; ++s) {
+    for (int64_t s = 1; s <= kPartySlots; ++s) {
         Value* token = &own({"Party", s, "Core", "Token"});
         while (token->i() == 0) *token = draw_token();
     }

@@ -2,6 +2,7 @@
 #include "core/console.hpp"
 #include "game/global.hpp"
 #include "game/global_ops.hpp"
+#include "game/party.hpp"
 
 namespace nubra {
 
@@ -160,7 +161,7 @@ void Global::switch_held(std::string_view scene) {
             owner = &own({"Player", "HeldItem"});
         } else if (m["Type"].s() == "Party") {
             const Value& slot = m["Slot"];
-            if (!whole(slot) || slot.i() < 1 || slot.i() > 20) {
+            if (!whole(slot) || slot.i() < 1 || slot.i() > kPartySlots) {
                 console().err(std::string("switch_held: the ") + (role[0] == 'L' ? "leader" : "partner") +
                               "'s party slot " + shown(slot) + " is not a party slot; its held item stays");
                 continue;
@@ -194,7 +195,7 @@ bool empty_stack_slot(const Value& st) { return stack_item(st) == -1; }
 
 void Global::role_call() {
     List slots;
-    for (int64_t s = 1; s <= 20; ++s)
+    for (int64_t s = 1; s <= kPartySlots; ++s)
         if (peek({"Party", s, "Core", "Species"}).i() != -1) slots.emplace_back(s);
     Selected[0] = Value(std::move(slots));
 }

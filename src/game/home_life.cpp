@@ -8,6 +8,7 @@
 
 #include "core/console.hpp"
 #include "core/random.hpp"
+#include "game/abilities.hpp"
 #include "game/global.hpp"
 #include "game/party.hpp"
 
@@ -43,7 +44,7 @@ int64_t active_slot(Global& g) {
     return slot;
 }
 
-int64_t ability_id(const Value& cell) { return cell.is_int() ? cell.i() : -1; }
+int64_t ability_id(const Value& cell) { return cell.is_int() ? cell.i() : ability::kNone; }
 
 ActiveView active_view(Global& g, int64_t slot) {
     ActiveView v;
@@ -100,21 +101,21 @@ DecayTick decay_event(Ref c, const ActiveView& v, const Keeper& keeper, bool is_
     double hunger_factor = 1, energy_factor = 1, age_factor = 1;
     if (status_of(c) == kAsleep) hunger_factor = 0.5;
     if (v.Lifespan >= c["Core"]["Age"].r()) age_factor = 2;
-    if (v.has(58)) {
+    if (v.has(ability::kSlowMetabolism)) {
         hunger_factor *= 0.6;
         energy_factor *= 0.6;
     }
-    if (v.has(46) && !is_night) hunger_factor = 0;
-    if (v.has(48)) {
+    if (v.has(ability::kSunFed) && !is_night) hunger_factor = 0;
+    if (v.has(ability::kSpiritFed)) {
         // From 200 spirit the needs stand still; past 600 the factor stays at 0, for a
         // negative one would turn the decay into growth.
         double f = std::max(0.0, 1 - std::round(need(c, "Spirit") / 400));
         hunger_factor *= f;
         energy_factor *= f;
     }
-    if (v.has(51) && (status_of(c) == kInjured || status_of(c) == kGravelyInjured))
+    if (v.has(ability::kTender) && (status_of(c) == kInjured || status_of(c) == kGravelyInjured))
         add_need(c, "Mood", -3 * v.Affliction);
-    if (v.has(76)) {
+    if (v.has(ability::kHighStrung)) {
         add_need(c, "Mood", -v.Affliction);
         add_need(c, "Spirit", -(v.Pitch + v.Agitation));
         add_need(c, "Stress", -v.Affliction);
@@ -146,39 +147,42 @@ DecayTick decay_event(Ref c, const ActiveView& v, const Keeper& keeper, bool is_
             add_need(c, "Mood", 0.6 * L);
             add_need(c, "Bond", 0.6 * L);
         };
-        if (v.keeper_has(81)) {
+        if (v.keeper_has(ability::kHealer)) {
             int64_t s = status_of(c);
             if (s >= kIll && s <= kGravelyInjured) set_status_code(c, kWell);
         }
-        if (v.keeper_has(82)) add_need(c, "Spirit", (v.has(82) ? 0.6 : -0.6) * L);
-        if (v.keeper_has(87) && v.Family == "Fauna") fond();
-        if (v.keeper_has(88) && v.Race == "Beastkin") fond();
-        if (v.keeper_has(89) && v.Family == "Loxaloid") fond();
-        if (v.keeper_has(90) && (v.Race == "Wraiths" || v.Race == "Mutants" || v.Class == "Puppet")) fond();
-        if (v.keeper_has(91) && v.Race == "Mythicals") fond();
-        if (v.keeper_has(92)) add_need(c, "Mood", 0.4 * L);
-        if (v.keeper_has(93)) {
+        if (v.keeper_has(ability::kKindredSpirit))
+            add_need(c, "Spirit", (v.has(ability::kKindredSpirit) ? 0.6 : -0.6) * L);
+        if (v.keeper_has(ability::kFaunaFriend) && v.Family == "Fauna") fond();
+        if (v.keeper_has(ability::kBeastkinFriend) && v.Race == "Beastkin") fond();
+        if (v.keeper_has(ability::kLoxaloidFriend) && v.Family == "Loxaloid") fond();
+        if (v.keeper_has(ability::kUncannyFriend) &&
+            (v.Race == "Wraiths" || v.Race == "Mutants" || v.Class == "Puppet"))
+            fond();
+        if (v.keeper_has(ability::kMythicalFriend) && v.Race == "Mythicals") fond();
+        if (v.keeper_has(ability::kCheerful)) add_need(c, "Mood", 0.4 * L);
+        if (v.keeper_has(ability::kStern)) {
             add_need(c, "Mood", -0.4 * L);
             add_need(c, "Bond", 0.4 * L);
         }
-        if (v.keeper_has(94)) {
+        if (v.keeper_has(ability::kStrict)) {
             add_need(c, "Mood", -0.4 * L);
             add_need(c, "Bond", 0.4 * L);
         }
-        if (v.keeper_has(95)) {
+        if (v.keeper_has(ability::kDemanding)) {
             add_need(c, "Spirit", 0.4 * L);
             add_need(c, "Stress", 0.4 * L);
         }
-        if (v.keeper_has(96)) {
+        if (v.keeper_has(ability::kPlayful)) {
             add_need(c, "Fun", 0.4 * L);
             add_need(c, "Stress", -0.4 * L);
         }
-        if (v.keeper_has(97)) add_need(c, "Bond", -0.2 * L);
-        if (v.keeper_has(98)) {
+        if (v.keeper_has(ability::kAloof)) add_need(c, "Bond", -0.2 * L);
+        if (v.keeper_has(ability::kHarsh)) {
             add_need(c, "Mood", -0.4 * L);
             add_need(c, "Bond", -0.2 * L);
         }
-        if (v.keeper_has(99)) add_need(c, "Mood", -0.4 * L);
+        if (v.keeper_has(ability::kGloomy)) add_need(c, "Mood", -0.4 * L);
     }
 
     Ref counter = c["Core"]["StatusCounter"];
@@ -275,7 +279,7 @@ Pick play_status(Ref c, Random& rng) {
     Ref core = c["Core"];
     // Each change of status picks again; a well, sad or happy creature settles
     // within a few rounds, the bound only guards against a damaged record.
-    for (int round = 0; round < 8 && p.routine == 0; ++round) {
+    for (int round = 0; round < 8 && p.routine == routine::kNone; ++round) {
         set_status(c, rng);
         p.disciplinable = core["isDisciplinable"].b();
         p.marker.clear();
@@ -294,28 +298,32 @@ Pick play_status(Ref c, Random& rng) {
                 } else if (mood <= 50) {
                     set_status_code(c, kSad);
                 } else {
-                    p.routine = draw(std::array{1, 2, 4, 4, 7, 10, 11, 12, 16, 23, 23}, rng);
+                    p.routine =
+                        draw(std::array{routine::kIdle, routine::kNature, routine::kMoodFace, routine::kMoodFace,
+                                        routine::kLookAround, routine::kWellBounce, routine::kReady, routine::kMuse,
+                                        routine::kRest, routine::kWalk, routine::kWalk},
+                             rng);
                     make_actionable(c);
                 }
                 break;
             case kIll:
                 p.marker = "Ill";
-                p.routine = draw(std::array{1, 9, 13, 16}, rng);
+                p.routine = draw(std::array{routine::kIdle, routine::kAche, routine::kMope, routine::kRest}, rng);
                 make_actionable(c);
                 break;
             case kGravelyIll:
                 p.marker = "Ill";
-                p.routine = 19;
+                p.routine = routine::kGraveIllness;
                 make_actionable(c);
                 break;
             case kInjured:
                 p.marker = "Injured";
-                p.routine = draw(std::array{1, 9, 13, 16}, rng);
+                p.routine = draw(std::array{routine::kIdle, routine::kAche, routine::kMope, routine::kRest}, rng);
                 make_actionable(c);
                 break;
             case kGravelyInjured:
                 p.marker = "Injured";
-                p.routine = 18;
+                p.routine = routine::kGraveInjury;
                 core["isActionable"].set(Value(false));
                 break;
             case kSad:
@@ -327,7 +335,9 @@ Pick play_status(Ref c, Random& rng) {
                     set_status_code(c, kWell);
                 } else {
                     if (bond >= 150) p.marker = "Depressed";
-                    p.routine = draw(std::array{4, 5, 6, 13, 16, 23}, rng);
+                    p.routine = draw(std::array{routine::kMoodFace, routine::kSulk, routine::kSadBounce, routine::kMope,
+                                                routine::kRest, routine::kWalk},
+                                     rng);
                     make_actionable(c);
                 }
                 break;
@@ -338,19 +348,21 @@ Pick play_status(Ref c, Random& rng) {
                     set_status_code(c, kWell);
                 } else {
                     if (bond >= 150) p.marker = "Happy";
-                    p.routine = draw(std::array{4, 8, 11, 15, 23}, rng);
+                    p.routine = draw(std::array{routine::kMoodFace, routine::kCheer, routine::kReady, routine::kDance,
+                                                routine::kWalk},
+                                     rng);
                     make_actionable(c);
                 }
                 break;
             case kAsleep:
                 p.marker = "Asleep";
                 core["isActionable"].set(Value(false));
-                p.routine = 17;
+                p.routine = routine::kSleep;
                 break;
             case kDying:
                 p.marker = "Dying";
                 core["isActionable"].set(Value(false));
-                p.routine = 22;
+                p.routine = routine::kDeath;
                 break;
             default:
                 console().err("Creature status " + std::to_string(s) + " is unknown; treating the creature as well");
@@ -358,7 +370,7 @@ Pick play_status(Ref c, Random& rng) {
                 break;
         }
     }
-    if (p.routine == 0) p.routine = 16;  // a record that never settles stands still a while
+    if (p.routine == routine::kNone) p.routine = routine::kRest;  // a record that never settles stands still a while
     core["State"].set(Value(int64_t(p.routine)));
     return p;
 }

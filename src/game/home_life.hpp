@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/value.hpp"
+#include "game/abilities.hpp"
 
 namespace nubra {
 
@@ -29,6 +30,35 @@ enum Status : int64_t {
     kDying = 9,
 };
 
+// The behaviour routines the status pick draws (stored in State) and the home
+// screen plays. Poses are frames of the creature's gender row.
+namespace routine {
+inline constexpr int kNone = 0;           // not drawn yet
+inline constexpr int kIdle = 1;           // the idle animation; the next pick follows at once
+inline constexpr int kNature = 2;         // the first personality's nature pose, 2 s
+inline constexpr int kBounce = 3;         // poses 0 and 1, twice
+inline constexpr int kMoodFace = 4;       // the face of its mood and pose 0, twice
+inline constexpr int kSulk = 5;           // poses 9 and 14, twice
+inline constexpr int kSadBounce = 6;      // poses 0 and 1, twice
+inline constexpr int kLookAround = 7;     // poses 3 and 1, twice
+inline constexpr int kCheer = 8;          // pose 4, then pose 9
+inline constexpr int kAche = 9;           // poses 6 and 15, twice
+inline constexpr int kWellBounce = 10;    // poses 0 and 1, twice
+inline constexpr int kReady = 11;         // the first personality's ready pose, 2 s
+inline constexpr int kMuse = 12;          // the nature pose, 2 s
+inline constexpr int kMope = 13;          // poses 14 and 7, twice
+inline constexpr int kSpare14 = 14;       // drawn by no status: the next pick follows
+inline constexpr int kDance = 15;         // poses 5 and 3, three times
+inline constexpr int kRest = 16;          // pose 15, 4 s
+inline constexpr int kSleep = 17;         // sleeps until its energy is back
+inline constexpr int kGraveInjury = 18;   // lies still until the injury resolves
+inline constexpr int kGraveIllness = 19;  // lies still until the illness resolves
+inline constexpr int kSpare20 = 20;       // drawn by no status: the next pick follows
+inline constexpr int kSpare21 = 21;       // drawn by no status: the next pick follows
+inline constexpr int kDeath = 22;         // the death screen
+inline constexpr int kWalk = 23;          // a short walk
+}  // namespace routine
+
 inline constexpr int kMaxLevel = 100;
 inline constexpr double kNeedCap = 200;
 // Horizontal bounds of the walk, in screen pixels.
@@ -44,7 +74,7 @@ struct ActiveView {
     int64_t Gender = 0;
     int64_t Form = 1;
     int64_t Personality = 0;  // the personality in use (the one under Selected)
-    int64_t Ability[2] = {-1, -1};
+    int64_t Ability[2] = {ability::kNone, ability::kNone};
     double HungerDecay = 10;
     double EnergyDecay = 10;
 
@@ -58,7 +88,7 @@ struct ActiveView {
     // poses of the creature's first personality
     int64_t NatureFrame = 0, ReadyFrame = 0;
     // the keeper's species abilities
-    int64_t KeeperAbility[2] = {-1, -1};
+    int64_t KeeperAbility[2] = {ability::kNone, ability::kNone};
 
     bool has(int64_t ability) const { return Ability[0] == ability || Ability[1] == ability; }
     bool keeper_has(int64_t ability) const { return KeeperAbility[0] == ability || KeeperAbility[1] == ability; }
@@ -107,7 +137,7 @@ bool level_up(Ref holder);
 void set_status(Ref creature, Random& rng);
 
 struct Pick {
-    int routine = 0;
+    int routine = routine::kNone;
     std::string marker;          // animation of the status marker, "" hides it
     bool disciplinable = false;  // show the discipline marker
 };
@@ -115,7 +145,7 @@ struct Pick {
 // routine (written into State).
 Pick play_status(Ref creature, Random& rng);
 
-// The face routine 4 shows for a mood.
+// The face the mood-face routine shows for a mood.
 int mood_face(double mood);
 
 struct Walk {

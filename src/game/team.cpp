@@ -2,13 +2,14 @@
 
 #include "game/global.hpp"
 #include "game/home_life.hpp"
+#include "game/party.hpp"
 
 namespace nubra::team {
 
 bool keeper_may_lead(Global& g) { return g.N()["Player"]["isAvailable"].b(); }
 
 bool creature_may_lead(Global& g, int64_t slot) {
-    if (slot < 1 || slot > 20) return false;
+    if (slot < 1 || slot > kPartySlots) return false;
     Ref core = g.N()["Party"][Key(slot)]["Core"];
     return core["Species"].i() != -1 && core["isAvailable"].b() && core["isActionable"].b();
 }

@@ -192,36 +192,36 @@ void Home::run_poses(const std::vector<std::pair<int64_t, double>>& poses) {
 
 void Home::play_state(int routine) {
     switch (routine) {
-        case 1:
+        case home::routine::kIdle:
             if (rng().range(0, 19) != 0) creature_->play("anim_species_idle_" + std::to_string(view_.Gender));
             pick_next_frame();
             break;
-        case 2:
-        case 12: run_poses({{view_.NatureFrame, 2}}); break;
-        case 3:
-        case 6:
-        case 10: run_poses({{0, .5}, {1, .5}, {0, .5}, {1, .5}}); break;
-        case 4: {
+        case home::routine::kNature:
+        case home::routine::kMuse: run_poses({{view_.NatureFrame, 2}}); break;
+        case home::routine::kBounce:
+        case home::routine::kSadBounce:
+        case home::routine::kWellBounce: run_poses({{0, .5}, {1, .5}, {0, .5}, {1, .5}}); break;
+        case home::routine::kMoodFace: {
             int64_t face = home::mood_face(me()["Decay"]["Mood"].r());
             run_poses({{face, .5}, {0, .5}, {face, .5}, {0, .5}});
             break;
         }
-        case 5: run_poses({{9, .5}, {14, .5}, {9, .5}, {14, .5}}); break;
-        case 7: run_poses({{3, .5}, {1, .5}, {3, .5}, {1, .5}}); break;
-        case 8: run_poses({{4, .5}, {9, 1}}); break;
-        case 9: run_poses({{6, .5}, {15, .5}, {6, .5}, {15, .5}}); break;
-        case 11: run_poses({{view_.ReadyFrame, 2}}); break;
-        case 13: run_poses({{14, .5}, {7, .5}, {14, .5}, {7, .5}}); break;
-        case 15: run_poses({{5, .5}, {3, .5}, {5, .5}, {3, .5}, {5, .5}, {3, .5}}); break;
-        case 16: run_poses({{15, 4}}); break;
-        case 17:
+        case home::routine::kSulk: run_poses({{9, .5}, {14, .5}, {9, .5}, {14, .5}}); break;
+        case home::routine::kLookAround: run_poses({{3, .5}, {1, .5}, {3, .5}, {1, .5}}); break;
+        case home::routine::kCheer: run_poses({{4, .5}, {9, 1}}); break;
+        case home::routine::kAche: run_poses({{6, .5}, {15, .5}, {6, .5}, {15, .5}}); break;
+        case home::routine::kReady: run_poses({{view_.ReadyFrame, 2}}); break;
+        case home::routine::kMope: run_poses({{14, .5}, {7, .5}, {14, .5}, {7, .5}}); break;
+        case home::routine::kDance: run_poses({{5, .5}, {3, .5}, {5, .5}, {3, .5}, {5, .5}, {3, .5}}); break;
+        case home::routine::kRest: run_poses({{15, 4}}); break;
+        case home::routine::kSleep:
             me()["Core"]["isActionable"].set(Value(false));
             sleep_step();
             break;
-        case 18:
-        case 19: grave_step(); break;
-        case 22: go(stem::kActiveDeath); break;
-        case 23: walk(); break;
+        case home::routine::kGraveInjury:
+        case home::routine::kGraveIllness: grave_step(); break;
+        case home::routine::kDeath: go(stem::kActiveDeath); break;
+        case home::routine::kWalk: walk(); break;
         default: pick_next_frame(); break;
     }
 }

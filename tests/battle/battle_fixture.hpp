@@ -15,7 +15,7 @@
 #include "core/random.hpp"
 #include "game/battle.hpp"
 #include "game/global.hpp"
-#include "records/temp_dir.hpp"
+#include "support/world.hpp"
 
 namespace nubra::test::battle {
 
@@ -89,28 +89,24 @@ inline std::string species_csv(const std::vector<Sp>& rows) {
     return s.str();
 }
 
-class BattleTest : public ::testing::Test {
+class BattleTest : public ::testing::Test, public TestWorld {
 protected:
-    BattleTest() {
-        console().set_echo(false);
-        console().clear();
-    }
+    BattleTest() : TestWorld(state_world()) {}
 
     // The game state over `species` (row = id), made afresh.
     Global& world(const std::vector<Sp>& species) {
-        dir.write("data/species.csv", species_csv(species));
-        dir.write("data/attacks.csv", kAttacks);
-        dir.write("data/forms.csv", kForms);
-        dir.write("data/personalities.csv", kPersonalities);
-        dir.write("data/tourneys.csv", tourneys_csv());
-        global_ = std::make_unique<Global>(GlobalConfig{dir / "user", dir / "data"});
-        Global& g = *global_;
+        table("species", species_csv(species));
+        table("attacks", kAttacks);
+        table("forms", kForms);
+        table("personalities", kPersonalities);
+        table("tourneys", tourneys_csv());
+        Global& g = fresh_state();
         g.clear_battlers();
         // The adoption tray offers species the small table has.
         g.Nubra["Tray"]["Adopt"]["Species"] = List{0, 0, 0, 0, 0};
         return g;
     }
-    Global& g() { return *global_; }
+    Global& g() { return state(); }
 
     // A creature of `species` at `level` in party slot `slot`, needs at 100.
     Value& creature(int slot, int64_t species, Value level = Value(10), int64_t personality = 1) {
@@ -157,12 +153,17 @@ protected:
         for (int64_t v : values) draws.push(v);
     }
 
-    TempDir dir;
+    TempDir& dir = res;  // the tables under data/, the user folder under user/
     Random draws{1};
     std::vector<std::string> lines;
 
 private:
-    std::unique_ptr<Global> global_;
+    static WorldOptions state_world() {
+        WorldOptions o = fixture_world();
+        o.data_folder = "data";
+        o.user_dir = "user";
+        return o;
+    }
 };
 
 }  // namespace nubra::test::battle

@@ -22,29 +22,22 @@ public:
     using Screen::Screen;
 };
 
-class BattleScreen : public ::testing::Test {
+class BattleScreen : public ::testing::Test, public TestWorld {
 protected:
-    BattleScreen() {
-        console().set_echo(false);
-        console().clear();
-        rng().clear_script();
+    BattleScreen() : TestWorld(fixture_world()) {
         Sp keeper, pet;
         keeper.hp = 12;
         keeper.ability1 = "34";  // prickly: the pet's short moves cost it
         pet.attacks[3] = 9;      // a long dart among its moves
-        res.write("res/data/species.csv", species_csv({keeper, pet}));
-        res.write("res/data/attacks.csv", kAttacks);
-        res.write("res/data/forms.csv", kForms);
-        res.write("res/data/personalities.csv", kPersonalities);
-        res.write("res/data/tourneys.csv", tourneys_csv());
-        res.write("res/data/shell.csv", "SheetID\n1\n");
-        GameOptions o;
-        o.res_root = res.path();
-        o.user_dir = user.path();
-        game = std::make_unique<Game>(backend, o);
-        register_scenes(*game);
-        for (const char* stem : {"scene_home", "scene_stand_in"}) game->add<StandIn>(stem);
-        game->engine.start("scene_stand_in");
+        table("species", species_csv({keeper, pet}));
+        table("attacks", kAttacks);
+        table("forms", kForms);
+        table("personalities", kPersonalities);
+        table("tourneys", tourneys_csv());
+        table("shell", "SheetID\n1\n");
+        build();
+        for (const char* stem : {"scene_home", "scene_stand_in"}) stand_in<StandIn>(stem);
+        show("scene_stand_in");
         Global& g = game->global;
         g.Nubra["Tray"]["Adopt"]["Species"] = List{0, 0, 0, 0, 0};
         g.Nubra["Player"]["Species"] = 0;
@@ -69,8 +62,6 @@ protected:
         g.BattlerData[1]["Species"] = 1;
         g.BattlerData[1]["Gender"] = 1;
     }
-    ~BattleScreen() override { rng().clear_script(); }
-
     Global& g() { return game->global; }
     void start(const char* mode, uint64_t seed) {
         rng().seed(seed);
@@ -142,10 +133,6 @@ protected:
         gl.Screen = screen;
         return x;
     }
-
-    TempDir res, user;
-    engine::HeadlessBackend backend;
-    std::unique_ptr<Game> game;
 };
 
 TEST_F(BattleScreen, ASparPlaysAsTheRulesDecideIt) {

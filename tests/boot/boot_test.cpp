@@ -50,7 +50,7 @@ TEST_F(Boot, EntryShowsTheFirstPictureWithoutABeep) {
     build();
     game->global.Screen = "menu";
     game->global.Select = 3;
-    game->start(register_scenes);
+    start();
     EXPECT_EQ(game->engine.current_stem(), "scene_intro");
     EXPECT_EQ(game->global.Screen, "intro");
     EXPECT_EQ(game->global.Select, 0);

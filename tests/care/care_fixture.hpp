@@ -1,6 +1,6 @@
-// A game on the headless backend with small tables of its own for the care
-// screens, so that every number a rule reads is known. The screens a care screen
-// leads to stand in as empty screens.
+// A test world with small tables of its own for the care screens, so that every
+// number a rule reads is known. The screens a care screen leads to stand in as
+// empty screens.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,14 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/console.hpp"
-#include "core/random.hpp"
-#include "engine/headless.hpp"
-#include "game/game.hpp"
+#include "game/party.hpp"
 #include "game/screen.hpp"
-#include "records/temp_dir.hpp"
-#include "scenes/registry.hpp"
 #include "support/device.hpp"
+#include "support/world.hpp"
 
 namespace nubra::test::care {
 
@@ -107,50 +103,40 @@ public:
     using Screen::Screen;
 };
 
-class CareGame {
+class CareGame : public TestWorld {
 public:
     // With `real_home` the home screen and the gear menu are the game's own.
-    explicit CareGame(bool real_home = false) {
-        console().set_echo(false);
-        console().clear();
-        rng().clear_script();
-        res.write("res/data/data.csv", "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n7,1,1,1,1,6\n");
-        res.write("res/data/species.csv", species_csv());
-        res.write("res/data/items.csv", items_csv());
-        res.write("res/data/personalities.csv", personalities_csv());
-        res.write("res/data/diets.csv",
-                  "Diet,Meaty,Veggie,Fishy,Flighty,Eggy,Dairy,Grain,Candy,Pastry,Fuel\n"
-                  "All,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE\n"
-                  "NoFuel,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,FALSE\n"
-                  "NoMeat,FALSE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE\n"
-                  "None,FALSE,FALSE,FALSE,FALSE,FALSE,FALSE,FALSE,FALSE,FALSE,FALSE\n");
-        res.write("res/data/races.csv", "Race,FeedBonus\nWraiths,4\nAnimals,10\nLox,7\n");
-        res.write("res/data/forms.csv", "Form,Decay,Power\nYoung,1,1\nNormal,1,1\nElder,1,1\n");
+    explicit CareGame(bool real_home = false) : TestWorld(fixture_world()) {
+        table("data", "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n7,1,1,1,1,6\n");
+        table("species", species_csv());
+        table("items", items_csv());
+        table("personalities", personalities_csv());
+        table("diets",
+              "Diet,Meaty,Veggie,Fishy,Flighty,Eggy,Dairy,Grain,Candy,Pastry,Fuel\n"
+              "All,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE\n"
+              "NoFuel,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,FALSE\n"
+              "NoMeat,FALSE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE\n"
+              "None,FALSE,FALSE,FALSE,FALSE,FALSE,FALSE,FALSE,FALSE,FALSE,FALSE\n");
+        table("races", "Race,FeedBonus\nWraiths,4\nAnimals,10\nLox,7\n");
+        table("forms", "Form,Decay,Power\nYoung,1,1\nNormal,1,1\nElder,1,1\n");
         std::ostringstream colonies;
         colonies << "Label1,AreaID\n";
         for (int i = 0; i <= 10; ++i) colonies << "Town" << i << ',' << 100 + i << '\n';
-        res.write("res/data/colonies.csv", colonies.str());
-        res.write("res/data/shell.csv", "SheetID\n1\n");
-        GameOptions o;
-        o.res_root = res.path();
-        o.user_dir = user.path();
-        game = std::make_unique<Game>(backend, o);
-        register_scenes(*game);
+        table("colonies", colonies.str());
+        table("shell", "SheetID\n1\n");
+        build();
         for (const char* stem :
              {"scene_home", "scene_gear", "scene_gear_item", "scene_home_eatery", "scene_info_profile",
               "scene_info_profile_player", "scene_gear_carton", "scene_venture", "scene_venture_recruit",
               "scene_store_adopt", "scene_special_tc", "scene_active_call", "scene_replace_starter", "scene_stand_in"})
-            if (!real_home || (std::string(stem) != "scene_home" && std::string(stem) != "scene_gear"))
-                game->add<CareStandIn>(stem);
-        game->engine.start("scene_stand_in");
+            if (!real_home || (std::string(stem) != "scene_home" && std::string(stem) != "scene_gear")) stand_in(stem);
+        show("scene_stand_in");
         global().T()["User"]["Token"].set(Value(1234567890));
     }
-    ~CareGame() { rng().clear_script(); }
 
     // Puts a stand-in in place of one of the care screens themselves.
     void stand_in(const std::string& stem) { game->add<CareStandIn>(stem); }
 
-    Global& global() { return game->global; }
     Ref N() { return global().N(); }
     Ref creature(int64_t slot) { return N()["Party"][Key(slot)]; }
     Ref core(int64_t slot) { return creature(slot)["Core"]; }
@@ -176,7 +162,7 @@ public:
         return c;
     }
     void fill_party() {
-        for (int64_t s = 1; s <= 20; ++s) put_creature(s, kOmni, 1, s == 1);
+        for (int64_t s = 1; s <= kPartySlots; ++s) put_creature(s, kOmni, 1, s == 1);
     }
 
     // Enters a screen as if coming from the screen named `from`.
@@ -196,10 +182,6 @@ public:
         return shown_node<T>(*game, name);
     }
     int64_t minutes() { return N()["Time"]["Hour"].i() * 60 + N()["Time"]["Minute"].i(); }
-
-    TempDir res, user;
-    engine::HeadlessBackend backend;
-    std::unique_ptr<Game> game;
 };
 
 using Beeps = std::vector<std::string>;

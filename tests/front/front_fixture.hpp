@@ -1,5 +1,5 @@
-// A running game on the headless backend with small data tables of its own, and
-// stand-ins for the screens that other parts of the game build.
+// A test world with small data tables of its own, all in one folder, and stand-ins
+// for the screens that other parts of the game build.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,12 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/console.hpp"
-#include "engine/headless.hpp"
-#include "game/game.hpp"
-#include "records/temp_dir.hpp"
-#include "scenes/registry.hpp"
 #include "support/device.hpp"
+#include "support/world.hpp"
 
 namespace nubra::test {
 
@@ -22,37 +18,26 @@ namespace nubra::test {
 inline const std::vector<std::string> kStandIns = {"scene_slot",     "scene_mode",  "scene_omake", "scene_home",
                                                    "scene_gamemenu", "scene_intro", "scene_origin"};
 
-class FrontTest : public ::testing::Test {
+class FrontTest : public ::testing::Test, public TestWorld {
 protected:
-    FrontTest() {
-        console().set_echo(false);
-        console().clear();
-        dir.write("res/data/data.csv", "Update,Revision,ClockRate\n1.4b,23.5,1\n");
+    FrontTest() : TestWorld(front_world()) {
+        table("data", "Update,Revision,ClockRate\n1.4b,23.5,1\n");
         // 25 skins for the first edition, one for the second; every skin has a sheet.
         std::string shell = "ID,Shell,SheetID\n", red = "ID,Shell\n";
         for (int i = 0; i < 25; ++i) {
             shell += std::to_string(i) + ",Skin" + std::to_string(i) + "," + std::to_string(i % 4 + 1) + "\n";
             red += std::to_string(i) + ",Skin" + std::to_string(i) + "\n";
         }
-        dir.write("res/data/shell.csv", shell);
-        dir.write("res/data/Red_shell.csv", red);
-        dir.write("res/data/Blue_shell.csv", "ID,Shell\n7,Cobalt\n");
-        std::filesystem::create_directories(user_dir());
+        table("shell", shell);
+        table("Red_shell", red);
+        table("Blue_shell", "ID,Shell\n7,Cobalt\n");
     }
-
-    std::filesystem::path user_dir() const { return dir / "user"; }
 
     // Builds the game (every screen registered, stand-ins for the others).
     Game& make(const std::string& platform = "Linux") {
-        GameOptions o;
-        o.res_root = dir.path();
-        o.user_dir = user_dir();
-        o.platform = platform;
-        game = std::make_unique<Game>(backend, o);
-        register_scenes(*game);
-        for (const auto& stem : kStandIns)
-            game->engine.register_scene(stem, [] { return std::make_unique<engine::Scene>(); });
-        game->engine.start("scene_origin");
+        build(options(platform));
+        for (const auto& stem : kStandIns) blank(stem);
+        show("scene_origin");
         return *game;
     }
 
@@ -76,18 +61,20 @@ protected:
     }
 
     std::string stem() const { return game->engine.current_stem(); }
-    Global& global() { return game->global; }
 
     // Writes a save record into a slot file as the game would.
     void write_slot(const std::string& file, const Value& record) {
         ASSERT_TRUE(game->global.write_record_file(user_dir() / file, record));
     }
 
-    TempDir dir;
-    engine::HeadlessBackend backend;
-    std::unique_ptr<Game> game;
+    TempDir& dir = res;  // the tables under res/data, the user folder under user/
 
 private:
+    static WorldOptions front_world() {
+        WorldOptions o = fixture_world();
+        o.user_dir = "user";
+        return o;
+    }
     size_t mark_ = 0;
 };
 

@@ -1,6 +1,5 @@
-// A game on the headless backend with small tables of its own, for the home
-// screens: one reference creature species, one keeper species, timer periods
-// chosen by the test.
+// A test world with small tables of its own, for the home screens: one reference
+// creature species, one keeper species, timer periods chosen by the test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,14 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "core/console.hpp"
-#include "core/random.hpp"
-#include "engine/headless.hpp"
-#include "game/game.hpp"
 #include "game/screen.hpp"
-#include "records/temp_dir.hpp"
-#include "scenes/registry.hpp"
 #include "support/device.hpp"
+#include "support/world.hpp"
 
 namespace nubra::test {
 
@@ -32,42 +26,32 @@ public:
 inline constexpr int64_t kSpecies = 1;        // the reference creature
 inline constexpr int64_t kKeeperSpecies = 2;  // the keeper
 
-class HomeGame {
+class HomeGame : public TestWorld {
 public:
-    explicit HomeGame(Rates r = {}) {
-        console().set_echo(false);
-        console().clear();
-        rng().clear_script();
-        res.write("res/data/data.csv", "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n1,1," +
-                                           num(r.clock) + "," + num(r.refresh) + "," + num(r.event) + ",6\n");
-        res.write("res/data/species.csv",
-                  "Species,Ability1ID,Ability2ID,Lifespan,Compliance,Pitch,Moxie,Family,Race,Class,Power,Capacity\n"
-                  "Nobody,-,-,0,0,0,0,Primal,Animals,Chaser,0,0\n"
-                  "Ref,-,-,100,2,1,1,Primal,Animals,Chaser,5,1\n"
-                  "Keeper,92,-,100,0,0,0,Primal,Lox,Chaser,50,1\n");
-        res.write("res/data/forms.csv", "Decay,Power\n1,1\n1,1\n");
-        res.write("res/data/personalities.csv",
-                  "Personality,Affliction,Adjustment,Agitation,Activity,NatureFrame,ReadyFrame\n"
-                  "None,0,0,0,0,0,0\nCalm,2,1,1,3,12,13\n");
-        res.write("res/data/shell.csv", "SheetID\n1\n");
-        GameOptions o;
-        o.res_root = res.path();
-        o.user_dir = user.path();
-        game = std::make_unique<Game>(backend, o);
-        Global& g = game->global;
-        g.N()["Player"]["Species"].set(Value(kKeeperSpecies));
-        register_scenes(*game);
+    explicit HomeGame(Rates r = {}) : TestWorld(fixture_world()) {
+        table("data", "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n1,1," + num(r.clock) + "," +
+                          num(r.refresh) + "," + num(r.event) + ",6\n");
+        table("species",
+              "Species,Ability1ID,Ability2ID,Lifespan,Compliance,Pitch,Moxie,Family,Race,Class,Power,Capacity\n"
+              "Nobody,-,-,0,0,0,0,Primal,Animals,Chaser,0,0\n"
+              "Ref,-,-,100,2,1,1,Primal,Animals,Chaser,5,1\n"
+              "Keeper,92,-,100,0,0,0,Primal,Lox,Chaser,50,1\n");
+        table("forms", "Decay,Power\n1,1\n1,1\n");
+        table("personalities",
+              "Personality,Affliction,Adjustment,Agitation,Activity,NatureFrame,ReadyFrame\n"
+              "None,0,0,0,0,0,0\nCalm,2,1,1,3,12,13\n");
+        table("shell", "SheetID\n1\n");
+        build();
+        global().N()["Player"]["Species"].set(Value(kKeeperSpecies));
         for (const char* stem :
              {"scene_info_profile", "scene_info_profile_player", "scene_homemenu_duty", "scene_active_death",
               "scene_info_player", "scene_info_record", "scene_party_select", "scene_gear_care", "scene_gear_carton",
               "scene_gear_item", "scene_game_train", "scene_play_quest", "scene_play_battle", "scene_play_travel",
               "scene_menu_data", "scene_menu_setup", "scene_omake_dex", "scene_menu_quit", "scene_stand_in"})
-            game->add<HomeStandIn>(stem);
-        game->engine.start("scene_stand_in");
+            stand_in<HomeStandIn>(stem);
+        show("scene_stand_in");
     }
-    ~HomeGame() { rng().clear_script(); }
 
-    Global& global() { return game->global; }
     Ref creature(int64_t slot) { return global().N()["Party"][Key(slot)]; }
 
     // A well reference creature in `slot`, made active.
@@ -100,10 +84,6 @@ public:
     T* node(const std::string& name) {
         return shown_node<T>(*game, name);
     }
-
-    TempDir res, user;
-    engine::HeadlessBackend backend;
-    std::unique_ptr<Game> game;
 
 private:
     static std::string num(double v) {

@@ -11,16 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "core/console.hpp"
-#include "core/random.hpp"
-#include "engine/headless.hpp"
-#include "game/game.hpp"
 #include "game/screen.hpp"
 #include "newgame/fixture_tables.hpp"
-#include "records/temp_dir.hpp"
 #include "records/value_print.hpp"
 #include "scenes/registry.hpp"
 #include "support/device.hpp"
+#include "support/world.hpp"
 
 namespace nubra::test::newgame {
 
@@ -64,44 +60,21 @@ public:
     }
 };
 
-class World {
+class World : public TestWorld {
 public:
     // On the fixture tables, or on the game's own (`own_tables`).
-    explicit World(bool own_tables = false) {
-        console().set_echo(false);
-        console().clear();
-        rng().clear_script();
-        rng().seed(20260101);
-        if (own_tables) {
-            std::filesystem::create_directories(res / "res");
-            std::filesystem::copy(std::filesystem::path(NUBRA_SOURCE_RES) / "data", res / "res" / "data",
-                                  std::filesystem::copy_options::recursive);
-        } else {
-            write_tables(res);
-        }
-        GameOptions o;
-        o.res_root = res.path();
-        o.user_dir = user.path();
-        game = std::make_unique<Game>(backend, o);
-        register_scenes(*game);
+    explicit World(bool own_tables = false) : TestWorld(options_for(own_tables)) {
+        if (!own_tables) write_tables(res);
+        build();
         stand_in<SavePresentStandIn>("scene_save_present");
         stand_in<NewGameStandIn>("scene_menu");
         // Screens of other parts stand in even once built, so these tests see only the road.
-        game->add<NewGameStandIn>("scene_home");
-        game->add<NewGameStandIn>("scene_nickname_game");
+        stand_in<NewGameStandIn>("scene_home");
+        stand_in<NewGameStandIn>("scene_nickname_game");
         global().launch_game();
         console().clear();
     }
-    ~World() { rng().clear_script(); }
 
-    // The flow's neighbours are stood in for, so that what the flow leaves behind
-    // is seen before their own entry changes it.
-    template <class T>
-    void stand_in(const std::string& stem) {
-        game->add<T>(stem);
-    }
-
-    Global& global() { return game->global; }
     Ref N() { return game->global.N(); }
     std::string scene() const { return game->engine.current_stem(); }
 
@@ -149,12 +122,13 @@ public:
         return n;
     }
 
-    TempDir res;
-    TempDir user;
-    engine::HeadlessBackend backend;
-    std::unique_ptr<Game> game;
-
 private:
+    static WorldOptions options_for(bool own_tables) {
+        WorldOptions o = fixture_world();
+        if (own_tables) o.tables = game_tables();
+        o.seed = 20260101;
+        return o;
+    }
     template <class T>
     static void collect(const engine::Node& n, std::vector<const T*>& out) {
         for (const auto& c : n.children()) {

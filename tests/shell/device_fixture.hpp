@@ -1,5 +1,5 @@
-// A whole device on the headless backend, with a small data folder of its own and
-// a fresh user folder, for driving screens from tests.
+// A whole device in a test world, with a small data folder of its own and a fresh
+// user folder, for driving screens from tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,13 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/console.hpp"
-#include "core/random.hpp"
-#include "engine/headless.hpp"
-#include "game/game.hpp"
-#include "records/temp_dir.hpp"
-#include "scenes/registry.hpp"
 #include "support/device.hpp"
+#include "support/world.hpp"
 
 namespace nubra::test {
 
@@ -36,43 +31,26 @@ private:
     std::string stem_;
 };
 
-class DeviceTest : public ::testing::Test {
+class DeviceTest : public ::testing::Test, public TestWorld {
 protected:
     static constexpr const char* kDataTable = "Update,Revision,ClockRate\n12,3,1\n,,\n";
     // Skin n uses sheet pair SheetID; skin 0 the pair 0.
     static constexpr const char* kShellTable = "SheetID\n0\n2\n3\n";
 
-    DeviceTest() {
-        console().set_echo(false);
-        console().clear();
-        rng().clear_script();
-        res.write("res/data/data.csv", kDataTable);
-        res.write("res/data/shell.csv", kShellTable);
+    DeviceTest() : TestWorld(fixture_world()) {
+        table("data", kDataTable);
+        table("shell", kShellTable);
     }
-    ~DeviceTest() override {
-        game.reset();
-        rng().clear_script();
-        console().set_echo(true);
-    }
+    ~DeviceTest() override { game.reset(); }  // its stand-ins write to `log`
 
-    GameOptions options(const std::string& platform = "Linux") const {
-        GameOptions o;
-        o.res_root = res.path();
-        o.user_dir = user.path();
-        o.platform = platform;
-        return o;
-    }
     // Builds the device without showing a screen.
-    Game& build(const std::string& platform = "Linux") {
-        game = std::make_unique<Game>(backend, options(platform));
-        return *game;
-    }
+    Game& build(const std::string& platform = "Linux") { return make_game(options(platform)); }
     // Builds the device and starts it on its first screen, with stand-ins for the
     // screens that follow the ones under test.
     Game& boot(const std::string& platform = "Linux",
                std::vector<std::string> stand_ins = {"scene_menu", "scene_reset"}) {
         build(platform);
-        game->start(register_scenes);
+        start();
         for (const auto& s : stand_ins) stand_in(s);
         return *game;
     }
@@ -101,10 +79,7 @@ protected:
         return n;
     }
 
-    TempDir res, user;
-    engine::HeadlessBackend backend;
     std::vector<std::string> log;  // what the stand-ins saw
-    std::unique_ptr<Game> game;
 };
 
 }  // namespace nubra::test

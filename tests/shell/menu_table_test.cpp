@@ -21,7 +21,8 @@ std::vector<const MenuTable*> all_tables() {
 class MenuTableTest : public DeviceTest {};
 
 TEST_F(MenuTableTest, EveryRowIsWellFormedAndShownByTheListScreen) {
-    build().start(register_scenes);
+    build();
+    start();
     std::set<std::string_view> stems;
     for (const MenuTable* table : all_tables()) {
         for (const MenuRow& row : *table) {

@@ -9,11 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "core/console.hpp"
-#include "core/random.hpp"
 #include "game/global.hpp"
-#include "records/temp_dir.hpp"
 #include "records/value_print.hpp"
+#include "support/world.hpp"
 
 namespace nubra::test {
 
@@ -94,26 +92,19 @@ inline const char* kTourneysPatch =
     "3\n"
     "5\n";
 
-class StateTest : public ::testing::Test {
+class StateTest : public ::testing::Test, public TestWorld {
 protected:
-    StateTest() {
-        console().set_echo(false);
-        console().clear();
-        rng().clear_script();
+    StateTest() : TestWorld(state_world()) {
         csv = {{"species", kSpecies}, {"items", kItems},   {"areas", kAreas}, {"colonies", kColonies},
                {"ranks", kRanks},     {"quests", kQuests}, {"data", kData},   {"tourneys_patch", kTourneysPatch}};
     }
-    ~StateTest() override { rng().clear_script(); }
-
     void TearDown() override { EXPECT_EQ(rng().scripted_left(), 0u) << "scripted draws were not all used"; }
 
     // The game state, made on first use from the tables as they stand then.
     Global& game() {
-        if (!global_) {
-            for (const auto& [name, text] : csv) dir.write("data/" + name + ".csv", text);
-            global_ = std::make_unique<Global>(GlobalConfig{dir / "user", dir / "data"});
-        }
-        return *global_;
+        if (!has_state())
+            for (const auto& [name, text] : csv) table(name, text);
+        return state();
     }
 
     static void script(std::initializer_list<int64_t> draws) {
@@ -138,11 +129,16 @@ protected:
 
     static size_t errors() { return console().err_lines().size(); }
 
-    TempDir dir;
+    TempDir& dir = res;  // the tables under data/, the user folder under user/
     std::map<std::string, std::string> csv;
 
 private:
-    std::unique_ptr<Global> global_;
+    static WorldOptions state_world() {
+        WorldOptions o = fixture_world();
+        o.data_folder = "data";
+        o.user_dir = "user";
+        return o;
+    }
 };
 
 }  // namespace nubra::test

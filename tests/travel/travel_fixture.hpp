@@ -1,7 +1,7 @@
-// A game on the headless backend with small tables of its own for team selection
-// and travel: species with known actions and abilities, 30 areas on two
-// continents, two villages. Screens that other parts of the game build stand in
-// as empty screens, so every road can be followed by the stem it reaches.
+// A test world with small tables of its own for team selection and travel:
+// species with known actions and abilities, 30 areas on two continents, two
+// villages. Screens that other parts of the game build stand in as empty screens,
+// so every road can be followed by the stem it reaches.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,13 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/console.hpp"
-#include "core/random.hpp"
-#include "engine/headless.hpp"
-#include "game/game.hpp"
 #include "game/screen.hpp"
-#include "records/temp_dir.hpp"
 #include "support/device.hpp"
+#include "support/world.hpp"
 
 namespace nubra::test::roads {
 
@@ -94,25 +90,17 @@ public:
     using Screen::Screen;
 };
 
-class TravelGame {
+class TravelGame : public TestWorld {
 public:
     // `missing`: screens of other parts left out, as if not built yet.
-    explicit TravelGame(std::initializer_list<std::string_view> missing = {}) {
-        console().set_echo(false);
-        console().clear();
-        rng().clear_script();
-        res.write("res/data/data.csv",
-                  "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n1,1,1000,1000,1000,6\n");
-        res.write("res/data/species.csv", species_csv());
-        res.write("res/data/personalities.csv", "Personality,NatureFrame,ReadyFrame\nPlain,2,10\nSunny,5,3\n");
-        res.write("res/data/areas.csv", areas_csv());
-        res.write("res/data/colonies.csv", colonies_csv());
-        res.write("res/data/shell.csv", "SheetID\n1\n");
-        GameOptions o;
-        o.res_root = res.path();
-        o.user_dir = user.path();
-        game = std::make_unique<Game>(backend, o);
-        register_scenes(*game);
+    explicit TravelGame(std::initializer_list<std::string_view> missing = {}) : TestWorld(fixture_world()) {
+        table("data", "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n1,1,1000,1000,1000,6\n");
+        table("species", species_csv());
+        table("personalities", "Personality,NatureFrame,ReadyFrame\nPlain,2,10\nSunny,5,3\n");
+        table("areas", areas_csv());
+        table("colonies", colonies_csv());
+        table("shell", "SheetID\n1\n");
+        build();
         for (const char* stem :
              {"scene_home",           "scene_play",           "scene_home_shop",       "scene_home_eatery",
               "scene_hub_quest",      "scene_special_eotl",   "scene_special_tc",      "scene_special_store",
@@ -121,11 +109,11 @@ public:
               "scene_record_profile", "scene_venture",        "scene_melee_encounter", "scene_play_travel",
               "scene_world_menu",     "scene_soloduo",        "scene_stand_in"})
             if (!game->engine.has_scene(stem) && std::find(missing.begin(), missing.end(), stem) == missing.end())
-                game->add<StandIn>(stem);
+                stand_in<StandIn>(stem);
         // The fight itself is the quick battle's own tests' business: here it only
         // shows where team selection sends the player and with which name.
-        game->add<StandIn>("scene_battle_quick");
-        game->engine.start("scene_stand_in");
+        stand_in<StandIn>("scene_battle_quick");
+        show("scene_stand_in");
         Ref k = N()["Player"];
         k["Species"].set(Value(int64_t(kKeeper)));
         k["Nickname"].set(Value("Kee"));
@@ -134,9 +122,6 @@ public:
         N()["Core"]["Home"].set(Value(0));
         N()["Core"]["Rank"].set(Value(2));
     }
-    ~TravelGame() { rng().clear_script(); }
-
-    Global& global() { return game->global; }
     Ref N() { return global().N(); }
     Ref core(int64_t slot) { return N()["Party"][Key(slot)]["Core"]; }
 
@@ -179,10 +164,6 @@ public:
     }
     std::vector<std::string> out_lines() const { return console().out_lines(); }
     std::vector<std::string> err_lines() const { return console().err_lines(); }
-
-    TempDir res, user;
-    engine::HeadlessBackend backend;
-    std::unique_ptr<Game> game;
 };
 
 using Beeps = std::vector<std::string>;

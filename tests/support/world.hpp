@@ -1,0 +1,168 @@
+// One test world: a quiet console and an unscripted random source, a temporary
+// data folder with its tables, a fresh user folder, and the game on a headless
+// backend. `TestWorld w;` is a started device on the game's own tables; fixtures
+// pass options for tables of their own and build the game their way, always
+// through here. Everything is put back and removed when the world goes.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/console.hpp"
+#include "core/random.hpp"
+#include "engine/headless.hpp"
+#include "game/game.hpp"
+#include "game/global.hpp"
+#include "records/temp_dir.hpp"
+#include "scenes/registry.hpp"
+#include "support/device.hpp"
+
+namespace nubra::test {
+
+// The game's own data tables, as the source tree holds them.
+inline std::filesystem::path game_tables() { return std::filesystem::path(NUBRA_SOURCE_RES) / "data"; }
+
+struct WorldOptions {
+    // A folder of tables copied into the world's data folder; empty: none, the
+    // fixture writes its own with table().
+    std::filesystem::path tables = game_tables();
+    // Where the tables go, under the world's `res` folder: res/data for a game
+    // (the engine finds it there), anywhere for a game state alone.
+    std::filesystem::path data_folder = "res/data";
+    // The user folder: empty, the world's own `user` folder; a relative path, that
+    // folder under `res` (for a fixture that keeps everything in one folder).
+    std::filesystem::path user_dir;
+    std::string platform = "Linux";
+    std::optional<uint64_t> seed;  // seeds the random source; unset leaves it as it stands
+    // Build the game and start it as the device does (every screen, the boot screen).
+    bool start = true;
+    // The screens the game learns, as the app hands them over: every screen of the game.
+    ScreenRegistry screens = register_scenes;
+};
+
+// Options for a fixture with tables of its own that builds the game itself.
+inline WorldOptions fixture_world() {
+    WorldOptions o;
+    o.tables.clear();
+    o.start = false;
+    return o;
+}
+
+class TestWorld {
+public:
+    explicit TestWorld(WorldOptions o = {}) : opts_(std::move(o)) {
+        console().set_echo(false);
+        console().clear();
+        rng().clear_script();
+        if (opts_.seed) rng().seed(*opts_.seed);
+        std::filesystem::create_directories(data_dir());
+        if (!opts_.tables.empty())
+            std::filesystem::copy(
+                opts_.tables, data_dir(),
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::create_directories(user_dir());
+        if (opts_.start) start();
+    }
+    ~TestWorld() {
+        game.reset();
+        state_.reset();
+        rng().clear_script();
+        console().set_echo(true);
+    }
+    TestWorld(const TestWorld&) = delete;
+    TestWorld& operator=(const TestWorld&) = delete;
+
+    // ---- Folders and tables ----
+    std::filesystem::path data_dir() const { return res.path() / opts_.data_folder; }
+    std::filesystem::path user_dir() const {
+        if (opts_.user_dir.empty()) return user.path();
+        return opts_.user_dir.is_relative() ? res.path() / opts_.user_dir : opts_.user_dir;
+    }
+    // Writes table `name` (data_dir()/name.csv), replacing one of that name.
+    void table(std::string_view name, std::string_view csv) const {
+        res.write((opts_.data_folder / (std::string(name) + ".csv")).string(), csv);
+    }
+
+    GlobalConfig config() const {
+        GlobalConfig c;
+        c.user_dir = user_dir();
+        c.data_dir = data_dir();
+        c.platform = opts_.platform;
+        return c;
+    }
+    GameOptions options() const { return options(opts_.platform); }
+    GameOptions options(const std::string& platform) const {
+        GameOptions o;
+        o.res_root = res.path();
+        o.user_dir = user_dir();
+        o.platform = platform;
+        return o;
+    }
+
+    // ---- The game ----
+    // A new game on the backend (the one before it, if any, is gone), no screen
+    // registered yet.
+    Game& make_game(const GameOptions& o) {
+        game.reset();
+        game = std::make_unique<Game>(backend, o);
+        return *game;
+    }
+    Game& make_game() { return make_game(options()); }
+    // Every screen of the game (the options' registry): the one place tests hand
+    // the game its screens.
+    void register_screens() { opts_.screens(*game); }
+    // A new game with every screen registered, none shown.
+    Game& build(const GameOptions& o) {
+        make_game(o);
+        register_screens();
+        return *game;
+    }
+    Game& build() { return build(options()); }
+    // Starts the device as it starts for a player: every screen, then the boot screen.
+    Game& start() {
+        if (!game) make_game();
+        game->start(opts_.screens);
+        return *game;
+    }
+    // Shows `stem` as the first screen.
+    void show(const std::string& stem) { game->engine.start(stem); }
+
+    // Registers screen class T under `stem`, in place of the game's own.
+    template <class T>
+    void stand_in(const std::string& stem) {
+        game->add<T>(stem);
+    }
+    // An empty screen under `stem`, for a test that only checks the switch to it.
+    void blank(const std::string& stem) {
+        game->engine.register_scene(stem, [] { return std::make_unique<engine::Scene>(); });
+    }
+
+    // A game state alone, without engine or screens, made on first use from the
+    // tables as they stand then.
+    Global& state() {
+        if (!state_) state_ = std::make_unique<Global>(config());
+        return *state_;
+    }
+    bool has_state() const { return state_ != nullptr; }
+    // A game state made afresh from the tables as they stand now.
+    Global& fresh_state() {
+        state_.reset();
+        return state();
+    }
+
+    Global& global() { return game->global; }
+
+    TempDir res, user;
+    engine::HeadlessBackend backend;
+    std::unique_ptr<Game> game;
+
+private:
+    WorldOptions opts_;
+    std::unique_ptr<Global> state_;
+};
+
+}  // namespace nubra::test

@@ -18,7 +18,6 @@
 #include "scenes/front/load.hpp"
 #include "scenes/front/username.hpp"
 #include "scenes/home/gear_carton.hpp"
-#include "scenes/home/gear_item.hpp"
 #include "scenes/home/home.hpp"
 #include "scenes/home/home_player.hpp"
 #include "scenes/home/inventory.hpp"
@@ -67,7 +66,6 @@ void register_scenes(Game& game) {
     game.add<HomePlayer>(stem::kHomePlayer);
     game.add<ReplaceStarter>(stem::kReplaceStarter);
     game.add<GearCarton>(stem::kGearCarton);
-    game.add<GearItem>(stem::kGearItem);
     game.add<Inventory>(stem::kInventory);
     // new
     game.add<Import>(stem::kImport);

@@ -66,6 +66,8 @@ void GearCarton::input(const engine::InputEvent& ev) {
         shell.beeper_select();
     } else if (ev.pressed(Action::Accept)) {
         global.Selected[0] = Value(eggs_[size_t(global.Select)]);
+        // The egg's menu opens on the slot it acts on.
+        console().out(std::to_string(global.Selected[0].i()));
         go(stem::kCartonMenu);
     } else if (ev.pressed(Action::Cancel)) {
         go(stem::kGear);

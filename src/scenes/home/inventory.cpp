@@ -10,30 +10,6 @@ namespace nubra {
 
 namespace {
 
-enum class Beep { Accept, Cancel, Pickup };
-
-// Who opens the inventory: the list it shows, the entry beep and the name it
-// goes on as.
-struct Opener {
-    std::string_view opener;
-    bool pouch;
-    Beep beep;
-    std::string_view mode;
-};
-constexpr Opener kOpeners[] = {
-    {label::kInventoryStock, false, Beep::Accept, label::kInventoryStock},
-    {label::kInventoryPouch, true, Beep::Accept, label::kInventoryPouch},
-    {label::kStockMenu, false, Beep::Cancel, label::kInventoryStock},
-    {label::kPouchMenu, true, Beep::Cancel, label::kInventoryPouch},
-    {label::kStockOk, false, Beep::Pickup, label::kInventoryStock},
-    {label::kPouchOk, true, Beep::Pickup, label::kInventoryPouch},
-    {label::kHomeShop, false, Beep::Accept, label::kHomeShop},
-    {label::kVentureItemmenu, true, Beep::Accept, label::kVentureItemmenu},
-    {label::kVentureHeld, true, Beep::Accept, label::kVentureHeld},
-    {label::kMeleeItemmenu, true, Beep::Accept, label::kMeleeItemmenu},
-    {label::kMeleeHeld, true, Beep::Accept, label::kMeleeHeld},
-};
-
 // Where the stack is drawn: the picture in the background's box, its name and
 // count beside it, the uses under them.
 constexpr double kItemX = 27, kItemY = 43;
@@ -61,31 +37,71 @@ std::string word_wrap(const std::string& text, size_t cols) {
 
 }  // namespace
 
+// Every caller opens the screen on a list that holds at least one stack.
+const Inventory::Caller Inventory::kCallers[] = {
+    // The item menu at home, the stock and pouch menus' cancel, and their return after a change.
+    {label::kInventoryStock, false, Beep::Accept, label::kInventoryStock},
+    {label::kInventoryPouch, true, Beep::Accept, label::kInventoryPouch},
+    {label::kStockMenu, false, Beep::Cancel, label::kInventoryStock},
+    {label::kPouchMenu, true, Beep::Cancel, label::kInventoryPouch},
+    {label::kStockOk, false, Beep::Pickup, label::kInventoryStock},
+    {label::kPouchOk, true, Beep::Pickup, label::kInventoryPouch},
+    // Selling at the shop.
+    {label::kHomeShop, false, Beep::Accept, label::kHomeShop},
+    // The outing item menus: the leader uses a pouch item, or takes one to hold.
+    {label::kVentureItemmenu, true, Beep::Accept, label::kVentureItemmenu},
+    {label::kVentureHeld, true, Beep::Accept, label::kVentureHeld},
+    {label::kMeleeItemmenu, true, Beep::Accept, label::kMeleeItemmenu},
+    {label::kMeleeHeld, true, Beep::Accept, label::kMeleeHeld},
+};
+
+// Accept: the stock and pouch menus, the shop's sale, an outing's use or holding.
+// Cancel: back to the menu that opened the list. Every caller's mode is here.
+const Inventory::Mode Inventory::kModes[] = {
+    {label::kInventoryStock, &Inventory::open_menu, {{}, stem::kStockMenu}, {label::kInventory, stem::kGearItem}},
+    {label::kInventoryPouch, &Inventory::open_menu, {{}, stem::kPouchMenu}, {label::kInventory, stem::kGearItem}},
+    {label::kHomeShop, &Inventory::sell, {{}, stem::kShopSell}, {{}, stem::kHomeShop}},
+    {label::kVentureItemmenu,
+     &Inventory::outing_use,
+     {{}, stem::kVentureUseitem},
+     {label::kVentureUseitem, stem::kVentureItemmenu}},
+    {label::kVentureHeld,
+     &Inventory::outing_hold,
+     {label::kVentureUseitem, stem::kVentureItemmenu},
+     {label::kVentureUseitem, stem::kVentureItemmenu}},
+    {label::kMeleeItemmenu,
+     &Inventory::outing_use,
+     {{}, stem::kMeleeUseitem},
+     {label::kMeleeUseitem, stem::kMeleeItemmenu}},
+    {label::kMeleeHeld,
+     &Inventory::outing_hold,
+     {label::kMeleeUseitem, stem::kMeleeItemmenu},
+     {label::kMeleeUseitem, stem::kMeleeItemmenu}},
+};
+
 void Inventory::enter() {
-    const Opener* opener = nullptr;
-    for (const Opener& o : kOpeners)
-        if (global.Screen == o.opener) opener = &o;
-    if (!opener) {
+    caller_ = caller_row(kCallers);
+    if (!caller_) {
         console().err("The inventory was opened from \"" + global.Screen +
                       "\", which it does not serve; showing the stock");
-        opener = &kOpeners[0];
-    } else if (opener->beep == Beep::Accept) {
+        caller_ = &kCallers[0];
+    } else if (caller_->beep == Beep::Accept) {
         shell.beeper_accept();
-    } else if (opener->beep == Beep::Cancel) {
+    } else if (caller_->beep == Beep::Cancel) {
         shell.beeper_cancel();
-    } else {
+    } else if (caller_->beep == Beep::Pickup) {
         shell.beeper_pickup();
     }
-    mode_ = std::string(opener->mode);
-    pouch_ = opener->pouch;
-    enter_as(mode_);
-    if (pouch_)
+    enter_as(caller_->mode);
+    for (const Mode& m : kModes)
+        if (m.mode == caller_->mode) mode_ = &m;
+    if (caller_->pouch)
         global.pouch_filled();
     else
         global.inventory_filled();
     for (const Value& s : global.Selected[0].list()) slots_.push_back(s.i());
 
-    show_picture(pouch_ ? "res/screen/select_pouch.png" : "res/screen/select_item.png", 1);
+    show_picture(caller_->pouch ? "res/screen/select_pouch.png" : "res/screen/select_item.png", 1);
     item_ = &root().add<engine::Sprite>();
     item_->name = "Item";
     item_->hframes = 3;
@@ -108,7 +124,7 @@ void Inventory::enter() {
     show_stack();
 }
 
-std::string_view Inventory::collection() const { return pouch_ ? items::kPouch : items::kStock; }
+std::string_view Inventory::collection() const { return caller_->pouch ? items::kPouch : items::kStock; }
 
 int64_t Inventory::shown_item() const { return ops::stack_item(items::stack_at(global, shown_slot(), collection())); }
 
@@ -149,44 +165,34 @@ void Inventory::input(const engine::InputEvent& ev) {
         show_stack();
         shell.beeper_select();
     } else if (ev.pressed(Action::Accept)) {
-        accept();
+        if (slots_.empty()) return shell.beeper_cancel();
+        global.Selected[1] = Value(shown_slot());
+        (this->*mode_->accept)();
     } else if (ev.pressed(Action::Cancel)) {
-        cancel();
+        switch_to(mode_->back);
     }
 }
 
-void Inventory::accept() {
-    if (slots_.empty()) return shell.beeper_cancel();
-    global.Selected[1] = Value(shown_slot());
-    if (mode_ == label::kInventoryStock) {
-        go(stem::kStockMenu);
-    } else if (mode_ == label::kInventoryPouch) {
-        go(stem::kPouchMenu);
-    } else if (mode_ == label::kVentureItemmenu) {
-        outing_use(stem::kVentureUseitem);
-    } else if (mode_ == label::kMeleeItemmenu) {
-        outing_use(stem::kMeleeUseitem);
-    } else if (mode_ == label::kVentureHeld) {
-        outing_hold(label::kVentureUseitem, stem::kVentureItemmenu);
-    } else if (mode_ == label::kMeleeHeld) {
-        outing_hold(label::kMeleeUseitem, stem::kMeleeItemmenu);
-    } else if (mode_ == label::kHomeShop) {
-        sell();
-    }
+void Inventory::switch_to(const Go& to) {
+    if (!to.name.empty()) global.Screen = to.name;
+    go(to.to);
 }
+
+// The stock or pouch menu, on the shown stack.
+void Inventory::open_menu() { switch_to(mode_->on_accept); }
 
 // The leader eats or uses the shown pouch item.
-void Inventory::outing_use(std::string_view stem) {
+void Inventory::outing_use() {
     const int64_t item = shown_item();
     console().out(std::to_string(item));
     if (!items::outing_usable(global, item)) return shell.beeper_cancel();
     global.Selected[1] = Value(item);
     global.use_item(shown_slot(), items::kPouch);
-    go(stem);
+    switch_to(mode_->on_accept);
 }
 
 // The leader takes one unit of the shown pouch stack to hold.
-void Inventory::outing_hold(std::string_view screen, std::string_view stem) {
+void Inventory::outing_hold() {
     console().out(std::to_string(shown_item()));
     const Value& leader = std::as_const(global.TempData)["Party"]["Leader"];
     if (!leader.is_dict()) {
@@ -196,8 +202,7 @@ void Inventory::outing_hold(std::string_view screen, std::string_view stem) {
     std::optional<Value> held = items::give_one(global, leader["HeldItem"], shown_slot(), items::kPouch);
     if (!held) return shell.beeper_cancel();
     global.TempData["Party"]["Leader"]["HeldItem"] = std::move(*held);
-    global.Screen = screen;
-    go(stem);
+    switch_to(mode_->on_accept);
 }
 
 // A whole first unit sells as it is; a partly used one only with whole units behind it.
@@ -207,22 +212,7 @@ void Inventory::sell() {
     global.Selected[0] = Value(shown_slot());
     global.Selected[1] = Value(shown_item());
     global.Selected[2] = Value(mark);
-    go(stem::kShopSell);
-}
-
-void Inventory::cancel() {
-    if (mode_ == label::kVentureItemmenu || mode_ == label::kVentureHeld) {
-        global.Screen = label::kVentureUseitem;
-        go(stem::kVentureItemmenu);
-    } else if (mode_ == label::kMeleeItemmenu || mode_ == label::kMeleeHeld) {
-        global.Screen = label::kMeleeUseitem;
-        go(stem::kMeleeItemmenu);
-    } else if (mode_ == label::kHomeShop) {
-        go(stem::kHomeShop);
-    } else {
-        global.Screen = label::kInventory;
-        go(stem::kGearItem);
-    }
+    switch_to(mode_->on_accept);
 }
 
 }  // namespace nubra

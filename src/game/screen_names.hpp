@@ -104,6 +104,19 @@ static_assert(kTravelSpecialFree.substr(0, kTravelSpecialPrefix.size()) == kTrav
 inline constexpr std::string_view kComingSoon = "scene_coming_soon";
 inline constexpr std::string_view kSavePresent = "scene_save_present";
 
+// items at home, and the shop and outing screens the inventory leads to
+inline constexpr std::string_view kCartonMenu = "scene_carton_menu";
+inline constexpr std::string_view kGearCarton = "scene_gear_carton";
+inline constexpr std::string_view kGearItem = "scene_gear_item";
+inline constexpr std::string_view kInventory = "scene_inventory";
+inline constexpr std::string_view kMeleeItemmenu = "scene_melee_itemmenu";
+inline constexpr std::string_view kMeleeUseitem = "scene_melee_useitem";
+inline constexpr std::string_view kPouchMenu = "scene_pouch_menu";
+inline constexpr std::string_view kShopSell = "scene_shop_sell";
+inline constexpr std::string_view kStockMenu = "scene_stock_menu";
+inline constexpr std::string_view kVentureItemmenu = "scene_venture_itemmenu";
+inline constexpr std::string_view kVentureUseitem = "scene_venture_useitem";
+
 // Screens already switched to that are still to be built: move a name to its
 // subsystem's block when its screen comes.
 inline constexpr std::string_view kActiveCall = "scene_active_call";
@@ -111,8 +124,6 @@ inline constexpr std::string_view kBattleMelee = "scene_battle_melee";
 inline constexpr std::string_view kBattleTourney = "scene_battle_tourney";
 inline constexpr std::string_view kCompWinner = "scene_comp_winner";
 inline constexpr std::string_view kGameTrain = "scene_game_train";
-inline constexpr std::string_view kGearCarton = "scene_gear_carton";
-inline constexpr std::string_view kGearItem = "scene_gear_item";
 inline constexpr std::string_view kHomeEatery = "scene_home_eatery";
 inline constexpr std::string_view kHomeShop = "scene_home_shop";
 inline constexpr std::string_view kHubQuest = "scene_hub_quest";
@@ -210,6 +221,20 @@ inline constexpr std::string_view kPlayQuest = "play_quest";
 inline constexpr std::string_view kPlayTravel = "play_travel";
 inline constexpr std::string_view kPlayer = "player";  // the keeper's home, and the keeper chooser
 inline constexpr std::string_view kReplaceStarter = "replace_starter";
+
+// items at home, and the outing menus that open the inventory
+inline constexpr std::string_view kInventory = "inventory";
+inline constexpr std::string_view kInventoryPouch = "inventory_pouch";
+inline constexpr std::string_view kInventoryStock = "inventory_stock";
+inline constexpr std::string_view kMeleeHeld = "melee_held";
+inline constexpr std::string_view kMeleeItemmenu = "melee_itemmenu";
+inline constexpr std::string_view kMeleeUseitem = "melee_useitem";
+inline constexpr std::string_view kPouchMenu = "pouch_menu";
+inline constexpr std::string_view kPouchOk = "pouch_ok";
+inline constexpr std::string_view kStockOk = "stock_ok";
+inline constexpr std::string_view kVentureHeld = "venture_held";
+inline constexpr std::string_view kVentureItemmenu = "venture_itemmenu";
+inline constexpr std::string_view kVentureUseitem = "venture_useitem";
 
 // menu
 inline constexpr std::string_view kData = "data";

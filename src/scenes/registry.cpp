@@ -17,8 +17,10 @@
 #include "scenes/front/check.hpp"
 #include "scenes/front/load.hpp"
 #include "scenes/front/username.hpp"
+#include "scenes/home/gear_carton.hpp"
 #include "scenes/home/home.hpp"
 #include "scenes/home/home_player.hpp"
+#include "scenes/home/inventory.hpp"
 #include "scenes/home/replace_starter.hpp"
 #include "scenes/menu/setup_shell.hpp"
 #include "scenes/menus.hpp"
@@ -63,6 +65,8 @@ void register_scenes(Game& game) {
     game.add<Home>(stem::kHome);
     game.add<HomePlayer>(stem::kHomePlayer);
     game.add<ReplaceStarter>(stem::kReplaceStarter);
+    game.add<GearCarton>(stem::kGearCarton);
+    game.add<Inventory>(stem::kInventory);
     // new
     game.add<Import>(stem::kImport);
     game.add<Mode>(stem::kMode);

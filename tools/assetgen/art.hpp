@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue.hpp"
@@ -25,7 +26,6 @@ Image homelands(const std::vector<std::string>& villages, bool night);
 int biome_frame_width();
 Image biomes(const std::map<int, std::string>& biomes, bool night);
 Image room_upgrade();
-Image select_background(bool pouch);
 Image list_arrows(bool animated);
 Image gender_icons();
 Image ok_marks();
@@ -45,6 +45,12 @@ Image egg_picture(int egg_types);
 Image attack_picture(const std::vector<std::pair<int, std::string>>& sprites);
 // The vanishing effect a species' EffectType names: 6 frames of 32 x 32.
 Image effect_picture(const std::string& name);
+
+// Items at home (items_art.cpp): the carton's and the item lists' backgrounds,
+// handed to `add` by path.
+Image carton_background();
+Image select_background(bool pouch);
+void items_art(const AddPicture& add);
 
 // Sounds: 16-bit mono PCM at 22050 Hz.
 struct Sound {

@@ -85,8 +85,6 @@ std::vector<Job> all_jobs(const Catalogue& cat) {
     add("screen/world_biomes_Day.png", [&cat] { return biomes(cat.biomes, false); });
     add("screen/world_biomes_Night.png", [&cat] { return biomes(cat.biomes, true); });
     add("screen/room_upgrade.png", [] { return room_upgrade(); });
-    add("screen/select_item.png", [] { return select_background(false); });
-    add("screen/select_pouch.png", [] { return select_background(true); });
     add("screen/list_arrows.png", [] { return list_arrows(false); });
     add("screen/list_arrows_anim.png", [] { return list_arrows(true); });
     add("screen/gender.png", [] { return gender_icons(); });
@@ -94,6 +92,7 @@ std::vector<Job> all_jobs(const Catalogue& cat) {
     add("screen/types.png", [&cat] { return type_icons(cat.types); });
     travel_art(cat, add);
     battle_art(cat, add);
+    items_art(add);
 
     // Creatures, things.
     for (const auto& [sp, form] : cat.sheets) {
@@ -184,9 +183,8 @@ Image screens_contact(const Catalogue& cat) {
     entries.push_back({"_intro_1", intro_picture(1), 180});
     entries.push_back({"_intro_2", intro_picture(2), 180});
     for (const auto& row : cat.screens) entries.push_back({row.picture, screen_picture(row), 180});
-    entries.push_back({"select_item", select_background(false), 180});
-    entries.push_back({"select_pouch", select_background(true), 180});
     entries.push_back({"room_upgrade", room_upgrade(), 180});
+    items_art([&](std::string path, std::function<Image()> draw) { entries.push_back({path, draw(), 180}); });
     entries.push_back({"world_homelands_day", homelands(cat.villages, false), 180});
     entries.push_back({"world_homelands_night", homelands(cat.villages, true), 180});
     entries.push_back({"world_biomes_Day", biomes(cat.biomes, false), biome_frame_width()});

@@ -358,25 +358,6 @@ Image ok_marks() {
     return img;
 }
 
-// ---------------------------------------------------------------- backgrounds
-
-Image select_background(bool pouch) {
-    Image img(kW, kH);
-    frame_border(img, 0);
-    banner(img, 0, 6, {pouch ? "Pouch" : "Items"});
-    // The item's slot, its name line and the count.
-    fill_round_rect(img, 14, 30, 36, 36, 4, kInkFaint);
-    round_rect_outline(img, 14, 30, 36, 36, 4, kInk);
-    for (int x = 58; x < kW - 14; x += 2) put(img, x, 46, kInkSoft);
-    for (int x = 58; x < kW - 14; x += 2) put(img, x, 62, kInkSoft);
-    TextStyle ink;
-    ink.colour = kInkSoft;
-    draw_text(img, 58, 36, "Name", ink);
-    draw_text(img, 58, 52, "Own", ink);
-    fill_round_rect(img, 14, 76, kW - 28, 30, 3, kInkFaint);
-    return img;
-}
-
 // ---------------------------------------------------------------- full-colour scenes
 
 namespace {

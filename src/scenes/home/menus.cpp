@@ -1,6 +1,7 @@
 #include "scenes/menus.hpp"
 
 #include "game/home_life.hpp"
+#include "scenes/home/item_actions.hpp"
 
 namespace nubra {
 
@@ -25,6 +26,16 @@ bool has_egg(Game& g) {
 bool pick_active(Game& g) {
     g.global.Selected[0] = Value(home::active_slot(g.global));
     return true;
+}
+
+bool stock_filled(Game& g) {
+    g.global.inventory_filled();
+    return !g.global.Selected[0].list().empty();
+}
+
+bool pouch_filled(Game& g) {
+    g.global.pouch_filled();
+    return !g.global.Selected[0].list().empty();
 }
 
 bool role_call(Game& g) {
@@ -89,6 +100,55 @@ const MenuTable& home_menus() {
             .accept =
                 {{.to = stem::kMenuData}, {.to = stem::kMenuSetup}, {.to = stem::kOmakeDex}, {.to = stem::kMenuQuit}},
             .cancel = {.to = stem::kHome},
+        },
+        // Items: the stock or the pouch on the inventory screen, when it holds a stack.
+        // No beep back from a meal or a remedy: those screens end on their own sounds.
+        {
+            .stem = stem::kGearItem,
+            .name = label::kGearItem,
+            .picture = "res/screen/gear_item.png",
+            .entries = 2,
+            .beeps = {.accept = {label::kGear}, .cancel = {label::kInventory}},
+            .accept = {{.to = stem::kInventory, .name = label::kInventoryStock, .guard = stock_filled},
+                       {.to = stem::kInventory, .name = label::kInventoryPouch, .guard = pouch_filled}},
+            .cancel = {.to = stem::kGear},
+        },
+        // An egg of the carton (its slot in Selected[0]): hatched through the naming
+        // screen, or thrown away.
+        {
+            .stem = stem::kCartonMenu,
+            .name = label::kCartonMenu,
+            .picture = "res/screen/carton_menu.png",
+            .entries = 2,
+            .beeps = {.otherwise = Beep::Accept},
+            .accept = {{.to = stem::kNicknameGame},
+                       {.to = stem::kHome, .name = label::kGear, .act = item_action::discard_egg}},
+            .cancel = {.to = stem::kGearCarton},
+        },
+        // A stack of the stock (its slot in Selected[1]): used on the active creature,
+        // given to it to hold, moved into the pouch or thrown away. The inventory's
+        // name stays until a press.
+        {
+            .stem = stem::kStockMenu,
+            .name = kKeepCaller,
+            .picture = "res/screen/stock_menu.png",
+            .entries = 4,
+            .beeps = {.otherwise = Beep::Accept},
+            .accept = {{.act = item_action::stock_use},
+                       {.act = item_action::stock_hold},
+                       {.act = item_action::stock_to_pouch},
+                       {.act = item_action::stock_discard}},
+            .cancel = {.to = stem::kInventory, .name = label::kStockMenu},
+        },
+        // A stack of the pouch: back into the stock, or thrown away.
+        {
+            .stem = stem::kPouchMenu,
+            .name = kKeepCaller,
+            .picture = "res/screen/pouch_menu.png",
+            .entries = 2,
+            .beeps = {.otherwise = Beep::Accept},
+            .accept = {{.act = item_action::pouch_to_stock}, {.act = item_action::pouch_discard}},
+            .cancel = {.to = stem::kInventory, .name = label::kPouchMenu},
         },
     };
     return table;

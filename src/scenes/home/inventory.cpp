@@ -1,0 +1,218 @@
+#include "scenes/home/inventory.hpp"
+
+#include <utility>
+
+#include "core/console.hpp"
+#include "game/global_ops.hpp"
+#include "game/items.hpp"
+
+namespace nubra {
+
+namespace {
+
+// Where the stack is drawn: the picture in the background's box, its name and
+// count beside it, the uses under them.
+constexpr double kItemX = 27, kItemY = 43;
+constexpr double kTextX = 48;
+constexpr int kTextWidth = 124;
+
+// Breaks a name between words into lines of at most `cols` characters (a word
+// longer than a line is left to the label's own wrapping).
+std::string word_wrap(const std::string& text, size_t cols) {
+    std::string out, line;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (!line.empty() && line.size() + 1 + word.size() > cols) {
+            out += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    return out + line;
+}
+
+}  // namespace
+
+// Every caller opens the screen on a list that holds at least one stack.
+const Inventory::Caller Inventory::kCallers[] = {
+    // The item menu at home, the stock and pouch menus' cancel, and their return after a change.
+    {label::kInventoryStock, false, Beep::Accept, label::kInventoryStock},
+    {label::kInventoryPouch, true, Beep::Accept, label::kInventoryPouch},
+    {label::kStockMenu, false, Beep::Cancel, label::kInventoryStock},
+    {label::kPouchMenu, true, Beep::Cancel, label::kInventoryPouch},
+    {label::kStockOk, false, Beep::Pickup, label::kInventoryStock},
+    {label::kPouchOk, true, Beep::Pickup, label::kInventoryPouch},
+    // Selling at the shop.
+    {label::kHomeShop, false, Beep::Accept, label::kHomeShop},
+    // The outing item menus: the leader uses a pouch item, or takes one to hold.
+    {label::kVentureItemmenu, true, Beep::Accept, label::kVentureItemmenu},
+    {label::kVentureHeld, true, Beep::Accept, label::kVentureHeld},
+    {label::kMeleeItemmenu, true, Beep::Accept, label::kMeleeItemmenu},
+    {label::kMeleeHeld, true, Beep::Accept, label::kMeleeHeld},
+};
+
+// Accept: the stock and pouch menus, the shop's sale, an outing's use or holding.
+// Cancel: back to the menu that opened the list. Every caller's mode is here.
+const Inventory::Mode Inventory::kModes[] = {
+    {label::kInventoryStock, &Inventory::open_menu, {{}, stem::kStockMenu}, {label::kInventory, stem::kGearItem}},
+    {label::kInventoryPouch, &Inventory::open_menu, {{}, stem::kPouchMenu}, {label::kInventory, stem::kGearItem}},
+    {label::kHomeShop, &Inventory::sell, {{}, stem::kShopSell}, {{}, stem::kHomeShop}},
+    {label::kVentureItemmenu,
+     &Inventory::outing_use,
+     {{}, stem::kVentureUseitem},
+     {label::kVentureUseitem, stem::kVentureItemmenu}},
+    {label::kVentureHeld,
+     &Inventory::outing_hold,
+     {label::kVentureUseitem, stem::kVentureItemmenu},
+     {label::kVentureUseitem, stem::kVentureItemmenu}},
+    {label::kMeleeItemmenu,
+     &Inventory::outing_use,
+     {{}, stem::kMeleeUseitem},
+     {label::kMeleeUseitem, stem::kMeleeItemmenu}},
+    {label::kMeleeHeld,
+     &Inventory::outing_hold,
+     {label::kMeleeUseitem, stem::kMeleeItemmenu},
+     {label::kMeleeUseitem, stem::kMeleeItemmenu}},
+};
+
+void Inventory::enter() {
+    caller_ = caller_row(kCallers);
+    if (!caller_) {
+        console().err("The inventory was opened from \"" + global.Screen +
+                      "\", which it does not serve; showing the stock");
+        caller_ = &kCallers[0];
+    } else if (caller_->beep == Beep::Accept) {
+        shell.beeper_accept();
+    } else if (caller_->beep == Beep::Cancel) {
+        shell.beeper_cancel();
+    } else if (caller_->beep == Beep::Pickup) {
+        shell.beeper_pickup();
+    }
+    enter_as(caller_->mode);
+    for (const Mode& m : kModes)
+        if (m.mode == caller_->mode) mode_ = &m;
+    if (caller_->pouch)
+        global.pouch_filled();
+    else
+        global.inventory_filled();
+    for (const Value& s : global.Selected[0].list()) slots_.push_back(s.i());
+
+    show_picture(caller_->pouch ? "res/screen/select_pouch.png" : "res/screen/select_item.png", 1);
+    item_ = &root().add<engine::Sprite>();
+    item_->name = "Item";
+    item_->hframes = 3;
+    item_->centered = true;
+    item_->x = kItemX;
+    item_->y = kItemY;
+    name_ = &text("", kTextX, 30);
+    name_->name = "Name";
+    name_->width = kTextWidth;
+    count_ = &text("", kTextX + 32, 53);
+    count_->name = "Count";
+    uses_caption_ = &text("Uses left:", 22, 79);
+    uses_caption_->name = "UsesCaption";
+    uses_ = &text("", 110, 79);
+    uses_->name = "Uses";
+    marker_.build(root(), 168, 112);
+
+    if (slots_.empty())
+        console().err(std::string("The inventory has no stack to show in the ") + std::string(collection()));
+    show_stack();
+}
+
+std::string_view Inventory::collection() const { return caller_->pouch ? items::kPouch : items::kStock; }
+
+int64_t Inventory::shown_item() const { return ops::stack_item(items::stack_at(global, shown_slot(), collection())); }
+
+void Inventory::show_stack() {
+    const int64_t n = int64_t(slots_.size());
+    marker_.show(global.Select, n);
+    if (n == 0) {
+        item_->visible = false;
+        name_->text = "Nothing here";
+        count_->text = "";
+        uses_caption_->visible = uses_->visible = false;
+        return;
+    }
+    const Value st = items::stack_at(global, shown_slot(), collection());
+    const int64_t item = ops::stack_item(st);
+    const Table& table = global.table("items");
+    item_->visible = true;
+    item_->texture = "res/object/item/item_" + std::to_string(item) + ".png";
+    item_->frame = 0;
+    name_->text = table.has_row(item) ? word_wrap(table.cell(item, "Label").s(), kTextWidth / 8) : "?";
+    count_->text = std::to_string(ops::stack_count(st));
+    const int64_t uses = ops::stack_uses(st);
+    uses_caption_->visible = uses_->visible = uses > 1;
+    uses_->text = std::to_string(uses);
+}
+
+void Inventory::input(const engine::InputEvent& ev) {
+    using engine::Action;
+    const int64_t last = int64_t(slots_.size()) - 1;
+    if (ev.pressed(Action::Left)) {
+        if (global.Select <= 0) return shell.beeper_cancel();
+        --global.Select;
+        show_stack();
+        shell.beeper_select();
+    } else if (ev.pressed(Action::Right)) {
+        if (global.Select >= last) return shell.beeper_cancel();
+        ++global.Select;
+        show_stack();
+        shell.beeper_select();
+    } else if (ev.pressed(Action::Accept)) {
+        if (slots_.empty()) return shell.beeper_cancel();
+        global.Selected[1] = Value(shown_slot());
+        (this->*mode_->accept)();
+    } else if (ev.pressed(Action::Cancel)) {
+        switch_to(mode_->back);
+    }
+}
+
+void Inventory::switch_to(const Go& to) {
+    if (!to.name.empty()) global.Screen = to.name;
+    go(to.to);
+}
+
+// The stock or pouch menu, on the shown stack.
+void Inventory::open_menu() { switch_to(mode_->on_accept); }
+
+// The leader eats or uses the shown pouch item.
+void Inventory::outing_use() {
+    const int64_t item = shown_item();
+    console().out(std::to_string(item));
+    if (!items::outing_usable(global, item)) return shell.beeper_cancel();
+    global.Selected[1] = Value(item);
+    global.use_item(shown_slot(), items::kPouch);
+    switch_to(mode_->on_accept);
+}
+
+// The leader takes one unit of the shown pouch stack to hold.
+void Inventory::outing_hold() {
+    console().out(std::to_string(shown_item()));
+    const Value& leader = std::as_const(global.TempData)["Party"]["Leader"];
+    if (!leader.is_dict()) {
+        console().err("No outing leader to hold an item");
+        return shell.beeper_cancel();
+    }
+    std::optional<Value> held = items::give_one(global, leader["HeldItem"], shown_slot(), items::kPouch);
+    if (!held) return shell.beeper_cancel();
+    global.TempData["Party"]["Leader"]["HeldItem"] = std::move(*held);
+    switch_to(mode_->on_accept);
+}
+
+// A whole first unit sells as it is; a partly used one only with whole units behind it.
+void Inventory::sell() {
+    const std::string mark = items::sale_mark(global, shown_slot());
+    if (mark.empty()) return shell.beeper_cancel();
+    global.Selected[0] = Value(shown_slot());
+    global.Selected[1] = Value(shown_item());
+    global.Selected[2] = Value(mark);
+    switch_to(mode_->on_accept);
+}
+
+}  // namespace nubra

@@ -1,0 +1,43 @@
+#include "scenes/home/list_marker.hpp"
+
+#include <string>
+
+#include "game/screen.hpp"
+
+namespace nubra {
+
+namespace {
+// Frames of the arrows picture.
+constexpr int kNoArrows = 0;
+constexpr int kBackOnly = 1;  // the last of several
+constexpr int kOnOnly = 3;    // the first of several
+}  // namespace
+
+void ListMarker::build(engine::Node& root, double right, double y) {
+    right_ = right;
+    arrows_ = &root.add<engine::Sprite>("res/screen/list_arrows.png", 4, 1);
+    arrows_->name = "Select";
+    bounce_ = &root.add<engine::Sprite>("res/screen/list_arrows_anim.png", 2, 1);
+    bounce_->name = "SelectAnim";
+    bounce_->animations["Bounce"] = {{0, 1}, 3.0, true};
+    bounce_->visible = false;
+    position_ = &root.add<engine::Label>();
+    position_->name = "Position";
+    position_->y = y;
+    position_->color = kInk;
+}
+
+void ListMarker::show(int64_t at, int64_t count) {
+    const bool between = count > 2 && at > 0 && at < count - 1;
+    if (count <= 1 || between)
+        arrows_->frame = kNoArrows;
+    else
+        arrows_->frame = at == 0 ? kOnOnly : kBackOnly;
+    if (between && !bounce_->visible) bounce_->play("Bounce");
+    if (!between) bounce_->stop();
+    bounce_->visible = between;
+    position_->text = count > 0 ? std::to_string(at + 1) + "/" + std::to_string(count) : "";
+    position_->x = right_ - 8.0 * double(position_->text.size());
+}
+
+}  // namespace nubra

@@ -94,6 +94,7 @@ std::vector<Job> all_jobs(const Catalogue& cat) {
     add("screen/types.png", [&cat] { return type_icons(cat.types); });
     travel_art(cat, add);
     battle_art(cat, add);
+    info_art(add);
 
     // Creatures, things.
     for (const auto& [sp, form] : cat.sheets) {

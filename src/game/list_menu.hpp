@@ -33,7 +33,7 @@ enum class Beep { None, Accept, Cancel };
 // The entry beep by the caller's name (global.Screen on entry): the first list
 // that holds it chooses the beep. A name in any list, `silent` included, is known.
 struct MenuBeeps {
-    NameList accept, cancel, save, load;
+    NameList accept, cancel, save, load, find;
     NameList silent;              // known, greeted without a beep
     Beep otherwise = Beep::None;  // the beep for a caller in no list
 };

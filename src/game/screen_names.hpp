@@ -50,6 +50,17 @@ inline constexpr std::string_view kInfo = "scene_info";
 inline constexpr std::string_view kPlay = "scene_play";
 inline constexpr std::string_view kReplaceStarter = "scene_replace_starter";
 
+// information
+inline constexpr std::string_view kActiveItem = "scene_active_item";
+inline constexpr std::string_view kActiveMenu = "scene_active_menu";
+inline constexpr std::string_view kInfoDismiss = "scene_info_dismiss";
+inline constexpr std::string_view kInfoParty = "scene_info_party";
+inline constexpr std::string_view kInfoPlayer = "scene_info_player";
+inline constexpr std::string_view kInfoProfile = "scene_info_profile";
+inline constexpr std::string_view kInfoProfilePlayer = "scene_info_profile_player";
+inline constexpr std::string_view kInfoRecord = "scene_info_record";
+inline constexpr std::string_view kRecordProfile = "scene_record_profile";
+
 // menu
 inline constexpr std::string_view kDataLoad = "scene_data_load";
 inline constexpr std::string_view kDataSave = "scene_data_save";
@@ -127,18 +138,12 @@ inline constexpr std::string_view kGameTrain = "scene_game_train";
 inline constexpr std::string_view kHomeEatery = "scene_home_eatery";
 inline constexpr std::string_view kHomeShop = "scene_home_shop";
 inline constexpr std::string_view kHubQuest = "scene_hub_quest";
-inline constexpr std::string_view kInfoParty = "scene_info_party";
-inline constexpr std::string_view kInfoPlayer = "scene_info_player";
-inline constexpr std::string_view kInfoProfile = "scene_info_profile";
-inline constexpr std::string_view kInfoProfilePlayer = "scene_info_profile_player";
-inline constexpr std::string_view kInfoRecord = "scene_info_record";
 inline constexpr std::string_view kMeleeEncounter = "scene_melee_encounter";
 inline constexpr std::string_view kOmake = "scene_omake";
 inline constexpr std::string_view kOmakeDex = "scene_omake_dex";
 inline constexpr std::string_view kPlayBattle = "scene_play_battle";
 inline constexpr std::string_view kPlayQuest = "scene_play_quest";
 inline constexpr std::string_view kQuestList = "scene_quest_list";
-inline constexpr std::string_view kRecordProfile = "scene_record_profile";
 inline constexpr std::string_view kSpecialEotl = "scene_special_eotl";
 inline constexpr std::string_view kSpecialStore = "scene_special_store";
 inline constexpr std::string_view kSpecialTc = "scene_special_tc";
@@ -235,6 +240,13 @@ inline constexpr std::string_view kStockOk = "stock_ok";
 inline constexpr std::string_view kVentureHeld = "venture_held";
 inline constexpr std::string_view kVentureItemmenu = "venture_itemmenu";
 inline constexpr std::string_view kVentureUseitem = "venture_useitem";
+// information
+inline constexpr std::string_view kActiveItem = "active_item";
+inline constexpr std::string_view kActiveTaken = "active_taken";  // the held item went back into the pouch
+inline constexpr std::string_view kInfoDismiss = "info_dismiss";
+inline constexpr std::string_view kInfoPlayerProfile = "info_player_profile";
+inline constexpr std::string_view kInfoProfile = "info_profile";
+inline constexpr std::string_view kRecordPlayer = "record_player";
 
 // menu
 inline constexpr std::string_view kData = "data";

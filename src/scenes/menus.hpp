@@ -11,6 +11,7 @@ const MenuTable& boot_menus();
 const MenuTable& care_menus();
 const MenuTable& front_menus();
 const MenuTable& home_menus();
+const MenuTable& info_menus();
 const MenuTable& menu_menus();
 const MenuTable& new_menus();
 const MenuTable& reset_menus();

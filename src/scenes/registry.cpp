@@ -22,6 +22,10 @@
 #include "scenes/home/home_player.hpp"
 #include "scenes/home/inventory.hpp"
 #include "scenes/home/replace_starter.hpp"
+#include "scenes/info/active_item.hpp"
+#include "scenes/info/info_profile.hpp"
+#include "scenes/info/info_profile_player.hpp"
+#include "scenes/info/record_profile.hpp"
 #include "scenes/menu/setup_shell.hpp"
 #include "scenes/menus.hpp"
 #include "scenes/new/import.hpp"
@@ -46,7 +50,7 @@ namespace nubra {
 void register_scenes(Game& game) {
     // Every list and yes/no screen: one row of its folder's menu table.
     for (const MenuTable* table : {&battle_menus(), &boot_menus(), &care_menus(), &front_menus(), &home_menus(),
-                                   &menu_menus(), &new_menus(), &reset_menus(), &travel_menus()})
+                                   &info_menus(), &menu_menus(), &new_menus(), &reset_menus(), &travel_menus()})
         add_menus(game, *table);
     // The screens with their own behaviour.
     // battle
@@ -67,6 +71,11 @@ void register_scenes(Game& game) {
     game.add<ReplaceStarter>(stem::kReplaceStarter);
     game.add<GearCarton>(stem::kGearCarton);
     game.add<Inventory>(stem::kInventory);
+    // information
+    game.add<ActiveItem>(stem::kActiveItem);
+    game.add<InfoProfile>(stem::kInfoProfile);
+    game.add<InfoProfilePlayer>(stem::kInfoProfilePlayer);
+    game.add<RecordProfile>(stem::kRecordProfile);
     // new
     game.add<Import>(stem::kImport);
     game.add<Mode>(stem::kMode);

@@ -147,6 +147,12 @@ Expected expected_assets(const Tables& t, const fs::path& manifest) {
         e.add(std::string("res/screen/") + p + ".png", {180, 128});
     e.add("res/screen/battle_hp_foe.png", {80 * 33, 12});
     e.add("res/screen/battle_hp_own.png", {80 * 33, 12});
+    // Information screens: one frame a page or a choice.
+    e.add("res/screen/info_profile.png", {180 * 8, 128});
+    e.add("res/screen/info_profile_player.png", {180 * 4, 128});
+    e.add("res/screen/record_profile.png", {180 * 3, 128});
+    e.add("res/screen/active_item_splash.png", {180, 128});
+    e.add("res/screen/active_item.png", {180 * 2, 128});
     e.add("res/object/eggs.png");
     std::set<std::string> effects{"Poof", "Dispel"};
     for (size_t s = 0; s < species.size(); ++s) {

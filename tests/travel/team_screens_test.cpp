@@ -361,6 +361,7 @@ TEST(PartyList, CancelByTheCallersName) {
     for (const Leave& r : roads) {
         TravelGame t;
         t.game->add<StandIn>("scene_info");  // to see the name it is handed
+        t.game->add<StandIn>("scene_info_record");
         t.put(2, kDigger, true);
         t.enter("scene_party_select", r.caller);
         t.press(Action::Cancel);

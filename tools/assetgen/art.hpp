@@ -36,6 +36,8 @@ void travel_art(const Catalogue& cat, const AddPicture& add);
 // The quick battle (battle_art.cpp): the attack sheet, the splash, the go-signal,
 // the field, the hit flash and the two hit-point bars.
 void battle_art(const Catalogue& cat, const AddPicture& add);
+// The information screens (info_art.cpp).
+void info_art(const AddPicture& add);
 
 // Things: items, type icons, eggs, attack pictures.
 Image item_picture(const ItemInfo& item);

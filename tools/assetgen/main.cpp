@@ -93,6 +93,7 @@ std::vector<Job> all_jobs(const Catalogue& cat) {
     travel_art(cat, add);
     battle_art(cat, add);
     items_art(add);
+    info_art(add);
 
     // Creatures, things.
     for (const auto& [sp, form] : cat.sheets) {

@@ -1,0 +1,120 @@
+#include "scenes/info/info_profile.hpp"
+
+#include "core/console.hpp"
+#include "game/home_life.hpp"
+#include "game/info.hpp"
+#include "scenes/new/species_chooser.hpp"
+
+namespace nubra {
+
+namespace {
+constexpr int kPages = 8;
+// The needs of the bar pages, two a page.
+constexpr const char* kNeeds[4][2] = {{"Hunger", "Energy"}, {"Mood", "Bond"}, {"Stress", "Duty"}, {"Spirit", "Fun"}};
+
+std::string day_month(Ref day, Ref month) { return std::to_string(day.i()) + "/" + std::to_string(month.i()); }
+}  // namespace
+
+const InfoProfile::Caller InfoProfile::kCallers[] = {
+    {label::kInfo, label::kInfoParty, stem::kInfo},
+    {label::kInfoParty, label::kInfoProfile, stem::kInfoParty},
+    {label::kActiveMenu, label::kInfoProfile, stem::kInfoParty},
+    {label::kHome, label::kInfo, stem::kHome},
+    // After "no" on the release question: back to the member's menu, so that the
+    // profile can be left.
+    {label::kInfoDismiss, label::kInfoProfile, stem::kInfoParty},
+};
+
+void InfoProfile::enter() {
+    shell.beeper_accept();
+    enter_keeping_caller();
+    show_picture("res/screen/info_profile.png", kPages);
+    const Value& slot = global.Selected[0];
+    if (info::holds_creature(global, slot)) {
+        build(slot.i());
+    } else {
+        console().err("Profile: the selection names no party creature; the pages stay empty");
+        for (int i = 0; i < kPages; ++i) add_page();
+    }
+    show_page();
+    shell.blank_sheet();  // page 0: the portrait in full colour
+}
+
+void InfoProfile::build(int64_t slot) {
+    Ref c = home::creature(global, slot);
+    Ref core = c["Core"];
+    Ref flavor = c["Flavor"];
+    const int64_t species = core["Species"].i();
+    const int64_t gender = core["Gender"].i() == 1 ? 1 : 0;
+
+    portrait_page(add_page(), {species, core["Form"].i(), core["Alt"].i(), gender, core["Nickname"].s()});
+
+    engine::Node& dates = add_page();
+    const int64_t years = info::age_years(core["Age"].get());
+    value(dates, 0, std::to_string(years) + (years == 1 ? " yr" : " yrs"), "Age");
+    value(dates, 1, colour_word(core["Alt"].i()), "Alt");
+    value(dates, 2, day_month(flavor["MetDay"], flavor["MetMonth"]), "Met");
+    value(dates, 3, info::number_text(flavor["Days"].get()), "Days");
+    value(dates, 4, day_month(flavor["Birthday"], flavor["Birthmonth"]), "Birthday");
+
+    for (const auto& pair : kNeeds) {
+        engine::Node& p = add_page();
+        for (int row = 0; row < 2; ++row) need_bar(p, row, pair[row], c["Decay"][pair[row]].r());
+    }
+
+    engine::Node& level = add_page();
+    value(level, 0, std::to_string(core["Level"].i()), "Level");
+    value(level, 1, std::to_string(core["EXP"].i()), "EXP");
+    value(level, 2, std::to_string(info::exp_to_go(core["Level"].get(), core["EXP"].get())), "ToGo");
+    const info::Records rec = info::creature_records(global, slot);
+    value(level, 3, std::to_string(rec.battles), "Battles");
+    value(level, 4, std::to_string(rec.wins), "Wins");
+
+    engine::Node& kind = add_page();
+    Ref pers = c["Personality"];
+    const int64_t personality = pers[Key(pers["Selected"].i() == 2 ? 2 : 1)].i();
+    const Table& personalities = global.table("personalities");
+    const Value& prow = personalities.row(personality);
+    auto& sprite = kind.add<engine::Sprite>(
+        "res/species/" + std::to_string(species) + "_" + std::to_string(core["Form"].i()) + ".png", 16, 2);
+    sprite.name = "Creature";
+    sprite.centered = true;
+    sprite.x = 90;
+    sprite.y = 54;
+    sprite.frame = int(prow["ReadyFrame"].i() + 16 * gender);
+    narrow_value(kind, 3, global.table("species").cell(species, "Species").s(), 14, "Species");
+    narrow_value(kind, 4, prow["Personality"].s(), 13, "Personality");
+}
+
+void InfoProfile::input(const engine::InputEvent& ev) {
+    using engine::Action;
+    bool moved = false;
+    if (page_buttons(ev, false, moved)) {
+        if (moved) turn_page();
+        return;
+    }
+    if (ev.pressed(Action::Accept)) {
+        shell.change_sheet();
+        go(stem::kActiveMenu);
+    } else if (ev.pressed(Action::Cancel)) {
+        cancel();
+    }
+}
+
+void InfoProfile::turn_page() {
+    show_page();
+    if (page() == 0)
+        shell.blank_sheet();
+    else if (page() == 1)
+        shell.change_sheet();
+}
+
+void InfoProfile::cancel() {
+    shell.change_sheet();
+    const Caller* c = caller_row(kCallers);
+    if (!c) return;  // no way back from here
+    global.Screen = c->back_name;
+    go(c->back_to);
+}
+
+}  // namespace nubra

@@ -12,6 +12,7 @@
 #include "engine/platform.hpp"
 #include "game/battle.hpp"
 #include "game/game.hpp"
+#include "scenes/registry.hpp"
 #include "game/global.hpp"
 
 using namespace nubra;

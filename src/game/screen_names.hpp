@@ -27,6 +27,12 @@ inline constexpr std::string_view kGearCare = "scene_gear_care";
 inline constexpr std::string_view kHomemenuDuty = "scene_homemenu_duty";
 inline constexpr std::string_view kNicknameGame = "scene_nickname_game";
 
+// extras
+inline constexpr std::string_view kDexProfile = "scene_dex_profile";
+inline constexpr std::string_view kOmake = "scene_omake";
+inline constexpr std::string_view kOmakeDex = "scene_omake_dex";
+inline constexpr std::string_view kOmakePlay = "scene_omake_play";
+
 // front
 inline constexpr std::string_view kBday = "scene_bday";
 inline constexpr std::string_view kBgm = "scene_bgm";
@@ -73,6 +79,12 @@ inline constexpr std::string_view kSetupBgm = "scene_setup_bgm";
 inline constexpr std::string_view kSetupSfx = "scene_setup_sfx";
 inline constexpr std::string_view kSetupShell = "scene_setup_shell";
 inline constexpr std::string_view kSetupSound = "scene_setup_sound";
+
+// minigames
+inline constexpr std::string_view kBlock = "scene_block";
+inline constexpr std::string_view kBrick = "scene_brick";
+inline constexpr std::string_view kGameTrain = "scene_game_train";
+inline constexpr std::string_view kPunch = "scene_punch";
 
 // new
 inline constexpr std::string_view kImport = "scene_import";
@@ -134,13 +146,10 @@ inline constexpr std::string_view kActiveCall = "scene_active_call";
 inline constexpr std::string_view kBattleMelee = "scene_battle_melee";
 inline constexpr std::string_view kBattleTourney = "scene_battle_tourney";
 inline constexpr std::string_view kCompWinner = "scene_comp_winner";
-inline constexpr std::string_view kGameTrain = "scene_game_train";
 inline constexpr std::string_view kHomeEatery = "scene_home_eatery";
 inline constexpr std::string_view kHomeShop = "scene_home_shop";
 inline constexpr std::string_view kHubQuest = "scene_hub_quest";
 inline constexpr std::string_view kMeleeEncounter = "scene_melee_encounter";
-inline constexpr std::string_view kOmake = "scene_omake";
-inline constexpr std::string_view kOmakeDex = "scene_omake_dex";
 inline constexpr std::string_view kPlayBattle = "scene_play_battle";
 inline constexpr std::string_view kPlayQuest = "scene_play_quest";
 inline constexpr std::string_view kQuestList = "scene_quest_list";
@@ -187,6 +196,9 @@ inline constexpr std::string_view kSpecialTc = "special_tc";
 inline constexpr std::string_view kStockMenu = "stock_menu";
 inline constexpr std::string_view kTcNickname = "tc_nickname";
 inline constexpr std::string_view kVentureEncounter = "venture_encounter";
+
+// extras
+inline constexpr std::string_view kPreviewGame = "preview_game";  // a minigame played as a practice
 
 // front
 inline constexpr std::string_view kBgm = "bgm";

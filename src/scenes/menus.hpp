@@ -9,10 +9,12 @@ namespace nubra {
 const MenuTable& battle_menus();
 const MenuTable& boot_menus();
 const MenuTable& care_menus();
+const MenuTable& extras_menus();
 const MenuTable& front_menus();
 const MenuTable& home_menus();
 const MenuTable& info_menus();
 const MenuTable& menu_menus();
+const MenuTable& minigames_menus();
 const MenuTable& new_menus();
 const MenuTable& reset_menus();
 const MenuTable& travel_menus();

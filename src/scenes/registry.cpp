@@ -13,6 +13,8 @@
 #include "scenes/care/feed.hpp"
 #include "scenes/care/gear_care.hpp"
 #include "scenes/care/nickname_game.hpp"
+#include "scenes/extras/dex_profile.hpp"
+#include "scenes/extras/omake_dex.hpp"
 #include "scenes/front/bday.hpp"
 #include "scenes/front/check.hpp"
 #include "scenes/front/load.hpp"
@@ -28,6 +30,9 @@
 #include "scenes/info/record_profile.hpp"
 #include "scenes/menu/setup_shell.hpp"
 #include "scenes/menus.hpp"
+#include "scenes/minigames/block.hpp"
+#include "scenes/minigames/brick.hpp"
+#include "scenes/minigames/punch.hpp"
 #include "scenes/new/import.hpp"
 #include "scenes/new/mode.hpp"
 #include "scenes/new/nickname.hpp"
@@ -49,8 +54,9 @@ namespace nubra {
 
 void register_scenes(Game& game) {
     // Every list and yes/no screen: one row of its folder's menu table.
-    for (const MenuTable* table : {&battle_menus(), &boot_menus(), &care_menus(), &front_menus(), &home_menus(),
-                                   &info_menus(), &menu_menus(), &new_menus(), &reset_menus(), &travel_menus()})
+    for (const MenuTable* table :
+         {&battle_menus(), &boot_menus(), &care_menus(), &extras_menus(), &front_menus(), &home_menus(), &info_menus(),
+          &menu_menus(), &minigames_menus(), &new_menus(), &reset_menus(), &travel_menus()})
         add_menus(game, *table);
     // The screens with their own behaviour.
     // battle
@@ -65,6 +71,9 @@ void register_scenes(Game& game) {
     game.add<Feed>(stem::kFeed);
     game.add<GearCare>(stem::kGearCare);
     game.add<NicknameGame>(stem::kNicknameGame);
+    // extras
+    game.add<DexProfile>(stem::kDexProfile);
+    game.add<OmakeDex>(stem::kOmakeDex);
     // home
     game.add<Home>(stem::kHome);
     game.add<HomePlayer>(stem::kHomePlayer);
@@ -76,6 +85,10 @@ void register_scenes(Game& game) {
     game.add<InfoProfile>(stem::kInfoProfile);
     game.add<InfoProfilePlayer>(stem::kInfoProfilePlayer);
     game.add<RecordProfile>(stem::kRecordProfile);
+    // minigames
+    game.add<Block>(stem::kBlock);
+    game.add<Brick>(stem::kBrick);
+    game.add<Punch>(stem::kPunch);
     // new
     game.add<Import>(stem::kImport);
     game.add<Mode>(stem::kMode);

@@ -29,6 +29,9 @@ Image room_upgrade();
 Image list_arrows(bool animated);
 Image gender_icons();
 Image ok_marks();
+// The extras and the training minigames: index and profile pages, the games'
+// backdrops and things (by path under res/).
+std::vector<std::pair<std::string, std::function<Image()>>> extras_pictures();
 
 // Travel and team selection (travel_art.cpp): hands each picture to `add` by path.
 using AddPicture = std::function<void(std::string, std::function<Image()>)>;

@@ -80,6 +80,7 @@ std::vector<Job> all_jobs(const Catalogue& cat) {
     add("screen/_intro_1.png", [] { return intro_picture(1); });
     add("screen/_intro_2.png", [] { return intro_picture(2); });
     for (const auto& row : cat.screens) add("screen/" + row.picture + ".png", [row] { return screen_picture(row); });
+    for (auto& [path, draw] : extras_pictures()) add(path, draw);
     add("screen/world_homelands_day.png", [&cat] { return homelands(cat.villages, false); });
     add("screen/world_homelands_night.png", [&cat] { return homelands(cat.villages, true); });
     add("screen/world_biomes_Day.png", [&cat] { return biomes(cat.biomes, false); });

@@ -14,6 +14,7 @@
 
 #include "core/tables.hpp"
 #include "engine/png.hpp"
+#include "game/training.hpp"
 
 namespace fs = std::filesystem;
 using nubra::Table;
@@ -153,6 +154,22 @@ Expected expected_assets(const Tables& t, const fs::path& manifest) {
     e.add("res/screen/record_profile.png", {180 * 3, 128});
     e.add("res/screen/active_item_splash.png", {180, 128});
     e.add("res/screen/active_item.png", {180 * 2, 128});
+    // The extras and the training minigames: the index and its profile's five pages,
+    // the games' backdrops (a frame a stage of play, the result's last) and their things.
+    e.add("res/screen/extras_dex.png", {180, 128});
+    e.add("res/screen/extras_profile.png", {5 * 180, 128});
+    e.add("res/screen/game_brick.png", {2 * 180, 128});
+    e.add("res/screen/game_punch.png", {2 * 180, 128});
+    e.add("res/screen/game_block.png", {3 * 180, 128});
+    e.add("res/screen/list_arrows_anim.png", {2 * 180, 128});
+    e.add("res/object/game/brick_gauge.png", {nubra::training::kGaugeFrames * 140, 16});
+    e.add("res/object/game/power_bar.png", {(nubra::training::kPowerBarTop + 1) * 140, 16});
+    e.add("res/object/game/brick.png", {3 * 40, 40});
+    e.add("res/object/game/punch_target.png", {2 * 44, 48});
+    e.add("res/object/game/block_ball.png", {3 * 24, 40});
+    e.add("res/object/game/shield.png", {2 * 16, 40});
+    e.add("res/object/game/hit.png", {2 * 48, 48});
+    e.add("res/object/game/result.png", {2 * 124, 28});
     e.add("res/object/eggs.png");
     std::set<std::string> effects{"Poof", "Dispel"};
     for (size_t s = 0; s < species.size(); ++s) {

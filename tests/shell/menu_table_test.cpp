@@ -14,8 +14,8 @@ using engine::Action;
 namespace {
 
 std::vector<const MenuTable*> all_tables() {
-    return {&battle_menus(), &boot_menus(), &care_menus(),  &front_menus(), &home_menus(),
-            &menu_menus(),   &new_menus(),  &reset_menus(), &travel_menus()};
+    return {&battle_menus(), &boot_menus(), &care_menus(),      &extras_menus(), &front_menus(), &home_menus(),
+            &info_menus(),   &menu_menus(), &minigames_menus(), &new_menus(),    &reset_menus(), &travel_menus()};
 }
 
 class MenuTableTest : public DeviceTest {};

@@ -51,7 +51,7 @@ engine::Sprite& DexProfile::page_sprite(int page, const std::string& texture, in
 void DexProfile::enter() {
     shell.beeper_accept();
     global.Select = 0;
-    show_picture(kPicture, kPages);
+    show_picture(kPicture, kPages).name = "Pages";
     for (int p = 0; p < kPages; ++p) {
         pages_[size_t(p)] = &root().add<engine::Node>();
         pages_[size_t(p)]->name = "Page" + std::to_string(p);

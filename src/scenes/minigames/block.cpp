@@ -22,9 +22,11 @@ void Block::enter() {
     shield_->name = "Shield";
     shield_->frame = training::kShieldStart;
 
+    // It takes aim, settles on a height a second after the backdrop changes, and
+    // fires a second later; the outcome is decided a second after the shot.
     auto s = sequence();
-    for (int f : {0, 1, 0, 1}) s.then([this, f] { object_->frame = f; }).wait(kBlink);
-    s.then([this] { backdrop_->frame = 1; }).wait(1);
+    for (int f : {0, 1, 0, 1}) s.wait(kBlink).then([this, f] { object_->frame = f; });
+    s.wait(kBlink).then([this] { backdrop_->frame = 1; }).wait(1);
     s.then([this] { object_->frame = int(rng().range(0, 1)); }).wait(1);
     s.then([this] { fire(); }).wait(kHitSeconds);
     s.then([this] { settle(); }).wait(3);

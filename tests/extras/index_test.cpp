@@ -3,6 +3,7 @@
 // opened it; the profile's five pages, its sheets and its values.
 #include <gtest/gtest.h>
 
+#include "engine/png.hpp"
 #include "extras/extras_fixture.hpp"
 #include "scenes/extras/dex_profile.hpp"
 #include "scenes/extras/omake_dex.hpp"
@@ -276,6 +277,19 @@ TEST_F(ProfileTest, FivePagesThePortraitOnThePlainSheetsTheRestOnTheSkins) {
     w.beeps();
     w.press(Action::Left);
     EXPECT_EQ(w.beeps(), Beeps{"cancel.wav"});
+}
+
+TEST_F(ProfileTest, ThePortraitShowsEachTypesBadgeAndNoneForNoSecondType) {
+    const auto png = engine::png_encode(engine::Image(3 * 36, 12, engine::kWhite));
+    w.res.write("res/screen/types.png", std::string(png.begin(), png.end()));
+    open(1);
+    ASSERT_NE(w.node<engine::Sprite>("Type1"), nullptr);
+    EXPECT_EQ(w.node<engine::Sprite>("Type1")->frame, 1);
+    EXPECT_EQ(w.node<engine::Sprite>("Type2")->frame, 0);
+    open(0);
+    EXPECT_EQ(w.node<engine::Sprite>("Type1")->frame, 0);
+    EXPECT_EQ(w.node<engine::Sprite>("Type2"), nullptr) << "a creature of one type";
+    EXPECT_EQ(w.node<engine::Sprite>("Type1")->x, 72) << "its one badge is centred";
 }
 
 TEST_F(ProfileTest, ASecondHabitatLikeTheFirstShowsADash) {

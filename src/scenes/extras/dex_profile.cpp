@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace nubra {
 
@@ -78,23 +81,18 @@ void DexProfile::fill() {
     if (std::filesystem::exists(engine().resolve(kTypeIcons))) {
         const Value& types = global.table("types").row(0);
         const int icons = std::max<int>(1, int(global.table("types").columns().size()));
-        int shown = 0;
+        std::vector<std::pair<const char*, int>> badges;
         for (const char* column : {"Type 1", "Type 2"}) {
             const Value& t = cell(column);
             const Value* frame = t.is_text() ? types.find(Key(t.s())) : nullptr;
             // A creature of one type shows no second badge.
-            if (!frame || !frame->is_int() || t.s() == "None") continue;
-            auto& icon = page_sprite(0, kTypeIcons, icons, 0, 102);
-            icon.name = column == std::string("Type 1") ? "Type1" : "Type2";
-            icon.frame = int(frame->i());
-            ++shown;
+            if (frame && frame->is_int() && t.s() != "None") badges.push_back({column, int(frame->i())});
         }
         // One badge is centred, two sit side by side.
-        int n = 0;
-        for (auto& child : pages_[0]->children()) {
-            if (child->name != "Type1" && child->name != "Type2") continue;
-            child->x = shown == 1 ? 72 : 50 + 44 * n;
-            ++n;
+        for (size_t n = 0; n < badges.size(); ++n) {
+            auto& icon = page_sprite(0, kTypeIcons, icons, badges.size() == 1 ? 72 : 50 + 44 * double(n), 102);
+            icon.name = badges[n].first == std::string_view("Type 1") ? "Type1" : "Type2";
+            icon.frame = badges[n].second;
         }
     }
 

@@ -23,6 +23,8 @@ bool ListMenu::greet() {
         shell.beeper_load();
     } else if (holds(b.find, global.Screen)) {
         shell.beeper_find();
+    } else if (holds(b.pickup, global.Screen)) {
+        shell.beeper_pickup();
     } else if (!holds(b.silent, global.Screen)) {
         if (b.otherwise == Beep::Accept) shell.beeper_accept();
         if (b.otherwise == Beep::Cancel) shell.beeper_cancel();

@@ -34,6 +34,7 @@ enum class Beep { None, Accept, Cancel };
 // that holds it chooses the beep. A name in any list, `silent` included, is known.
 struct MenuBeeps {
     NameList accept, cancel, save, load, find;
+    NameList pickup;              // back with something in hand
     NameList silent;              // known, greeted without a beep
     Beep otherwise = Beep::None;  // the beep for a caller in no list
 };

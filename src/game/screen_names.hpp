@@ -110,6 +110,21 @@ inline constexpr std::string_view kPartySelect = "scene_party_select";
 inline constexpr std::string_view kPlayparty = "scene_playparty";
 inline constexpr std::string_view kSoloduo = "scene_soloduo";
 
+// town: quests and shops
+inline constexpr std::string_view kHomeShop = "scene_home_shop";
+inline constexpr std::string_view kHubQuest = "scene_hub_quest";
+inline constexpr std::string_view kPlayQuest = "scene_play_quest";
+inline constexpr std::string_view kQuestAccept = "scene_quest_accept";
+inline constexpr std::string_view kQuestFinish = "scene_quest_finish";
+inline constexpr std::string_view kQuestList = "scene_quest_list";
+inline constexpr std::string_view kQuestMenu = "scene_quest_menu";
+inline constexpr std::string_view kQuestStatus = "scene_quest_status";
+inline constexpr std::string_view kRefillMenu = "scene_refill_menu";
+inline constexpr std::string_view kShopBuy = "scene_shop_buy";
+inline constexpr std::string_view kShopItem = "scene_shop_item";
+inline constexpr std::string_view kShopRefill = "scene_shop_refill";
+inline constexpr std::string_view kShopSell = "scene_shop_sell";
+
 // travel
 inline constexpr std::string_view kEventInaction = "scene_event_inaction";
 inline constexpr std::string_view kGameReady = "scene_game_ready";
@@ -135,7 +150,6 @@ inline constexpr std::string_view kInventory = "scene_inventory";
 inline constexpr std::string_view kMeleeItemmenu = "scene_melee_itemmenu";
 inline constexpr std::string_view kMeleeUseitem = "scene_melee_useitem";
 inline constexpr std::string_view kPouchMenu = "scene_pouch_menu";
-inline constexpr std::string_view kShopSell = "scene_shop_sell";
 inline constexpr std::string_view kStockMenu = "scene_stock_menu";
 inline constexpr std::string_view kVentureItemmenu = "scene_venture_itemmenu";
 inline constexpr std::string_view kVentureUseitem = "scene_venture_useitem";
@@ -146,17 +160,15 @@ inline constexpr std::string_view kActiveCall = "scene_active_call";
 inline constexpr std::string_view kBattleMelee = "scene_battle_melee";
 inline constexpr std::string_view kBattleTourney = "scene_battle_tourney";
 inline constexpr std::string_view kCompWinner = "scene_comp_winner";
+inline constexpr std::string_view kEateryMenu = "scene_eatery_menu";
 inline constexpr std::string_view kHomeEatery = "scene_home_eatery";
-inline constexpr std::string_view kHomeShop = "scene_home_shop";
-inline constexpr std::string_view kHubQuest = "scene_hub_quest";
 inline constexpr std::string_view kMeleeEncounter = "scene_melee_encounter";
 inline constexpr std::string_view kPlayBattle = "scene_play_battle";
-inline constexpr std::string_view kPlayQuest = "scene_play_quest";
-inline constexpr std::string_view kQuestList = "scene_quest_list";
 inline constexpr std::string_view kSpecialEotl = "scene_special_eotl";
 inline constexpr std::string_view kSpecialStore = "scene_special_store";
 inline constexpr std::string_view kSpecialTc = "scene_special_tc";
 inline constexpr std::string_view kStoreAdopt = "scene_store_adopt";
+inline constexpr std::string_view kStoreShop = "scene_store_shop";
 inline constexpr std::string_view kVenture = "scene_venture";
 inline constexpr std::string_view kVentureBoss = "scene_venture_boss";
 inline constexpr std::string_view kVentureFinish = "scene_venture_finish";
@@ -297,6 +309,20 @@ inline constexpr std::string_view kQuestList = "quest_list";
 inline constexpr std::string_view kQuestMenu = "quest_menu";
 inline constexpr std::string_view kRecordParty = "record_party";
 inline constexpr std::string_view kRecordPlayparty = "record_playparty";
+
+// town: quests and shops
+inline constexpr std::string_view kEateryBuy = "eatery_buy";
+inline constexpr std::string_view kQuestAccept = "quest_accept";
+inline constexpr std::string_view kQuestOk = "quest_ok";
+inline constexpr std::string_view kQuestStatus = "quest_status";
+inline constexpr std::string_view kRefillMenu = "refill_menu";
+inline constexpr std::string_view kRefillOk = "refill_ok";
+inline constexpr std::string_view kShop = "shop";  // a purchase was made
+inline constexpr std::string_view kShopBuy = "shop_buy";
+inline constexpr std::string_view kShopItem = "shop_item";
+inline constexpr std::string_view kShopRefill = "shop_refill";
+inline constexpr std::string_view kShopSell = "shop_sell";
+inline constexpr std::string_view kStoreShop = "store_shop";
 
 // travel
 inline constexpr std::string_view kHomeEatery = "home_eatery";

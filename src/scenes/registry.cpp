@@ -41,6 +41,15 @@
 #include "scenes/new/starter_select_free.hpp"
 #include "scenes/new/village.hpp"
 #include "scenes/reset/reload.hpp"
+#include "scenes/town/hub_quest.hpp"
+#include "scenes/town/quest_finish.hpp"
+#include "scenes/town/quest_list.hpp"
+#include "scenes/town/quest_status.hpp"
+#include "scenes/town/refill_menu.hpp"
+#include "scenes/town/shop_buy.hpp"
+#include "scenes/town/shop_item.hpp"
+#include "scenes/town/shop_refill.hpp"
+#include "scenes/town/shop_sell.hpp"
 #include "scenes/travel/event_inaction.hpp"
 #include "scenes/travel/game_ready.hpp"
 #include "scenes/travel/travel_home.hpp"
@@ -56,7 +65,7 @@ void register_scenes(Game& game) {
     // Every list and yes/no screen: one row of its folder's menu table.
     for (const MenuTable* table :
          {&battle_menus(), &boot_menus(), &care_menus(), &extras_menus(), &front_menus(), &home_menus(), &info_menus(),
-          &menu_menus(), &minigames_menus(), &new_menus(), &reset_menus(), &travel_menus()})
+          &menu_menus(), &minigames_menus(), &new_menus(), &reset_menus(), &town_menus(), &travel_menus()})
         add_menus(game, *table);
     // The screens with their own behaviour.
     // battle
@@ -110,6 +119,16 @@ void register_scenes(Game& game) {
     game.add<MultiSelect>(stem::kMultiSelect);
     game.add<PartySelect>(stem::kPartySelect);
     game.add<Playparty>(stem::kPlayparty);
+    // town: quests and shops
+    game.add<HubQuest>(stem::kHubQuest);
+    game.add<QuestFinish>(stem::kQuestFinish);
+    game.add<QuestList>(stem::kQuestList);
+    game.add<QuestStatus>(stem::kQuestStatus);
+    game.add<RefillMenu>(stem::kRefillMenu);
+    game.add<ShopBuy>(stem::kShopBuy);
+    game.add<ShopItem>(stem::kShopItem);
+    game.add<ShopRefill>(stem::kShopRefill);
+    game.add<ShopSell>(stem::kShopSell);
     // travel
     game.add<EventInaction>(stem::kEventInaction);
     game.add<GameReady>(stem::kGameReady);

@@ -41,6 +41,8 @@ void travel_art(const Catalogue& cat, const AddPicture& add);
 void battle_art(const Catalogue& cat, const AddPicture& add);
 // The information screens (info_art.cpp).
 void info_art(const AddPicture& add);
+// The town's quests and shop (town_art.cpp).
+void town_art(const Catalogue& cat, const AddPicture& add);
 
 // Things: items, type icons, eggs, attack pictures.
 Image item_picture(const ItemInfo& item);

@@ -203,6 +203,12 @@ Catalogue read_catalogue(const Tables& tables) {
     for (int b = 0; b <= 1; ++b)
         if (!cat.biomes.count(b)) cat.biomes[b] = "";
 
+    if (tables.exists("quests")) {
+        const Table& q = tables.get("quests");
+        for (size_t r = 0; r < q.size(); ++r)
+            cat.quest_kinds.push_back({text_of(q.cell(int64_t(r), "Title")), text_of(q.cell(int64_t(r), "Target"))});
+    }
+
     if (tables.exists("attacks")) {
         const Table& at = tables.get("attacks");
         std::set<int> seen;

@@ -45,6 +45,8 @@ struct Catalogue {
     int egg_types = 1;
     std::set<std::string> effects;                            // effect animations the species name
     std::vector<std::pair<int, std::string>> attack_sprites;  // attack picture frames
+    // The quest kinds by id: title and target.
+    std::vector<std::pair<std::string, std::string>> quest_kinds;
     std::vector<ScreenRow> screens;
     std::vector<std::string> messages;  // what was missing
 };

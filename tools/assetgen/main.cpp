@@ -95,6 +95,7 @@ std::vector<Job> all_jobs(const Catalogue& cat) {
     battle_art(cat, add);
     items_art(add);
     info_art(add);
+    town_art(cat, add);
 
     // Creatures, things.
     for (const auto& [sp, form] : cat.sheets) {

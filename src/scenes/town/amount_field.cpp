@@ -1,0 +1,46 @@
+#include "scenes/town/amount_field.hpp"
+
+#include <optional>
+#include <string>
+
+#include "game/shell.hpp"
+#include "game/shop.hpp"
+
+namespace nubra {
+
+AmountField::AmountField(engine::Node& root, double x, double y, int64_t limit) : limit_(limit < 0 ? 0 : limit) {
+    field_ = &root.add<engine::TextField>();
+    field_->name = "amount";
+    field_->x = x;
+    field_->y = y;
+    field_->width = 48;
+    show();
+}
+
+bool AmountField::handle(const engine::InputEvent& ev, Shell& shell) {
+    using engine::Action;
+    int64_t by = 0;
+    if (ev.pressed(Action::Left))
+        by = -1;
+    else if (ev.pressed(Action::Right))
+        by = 1;
+    else if (ev.pressed(Action::Up))
+        by = 10;
+    else if (ev.pressed(Action::Down))
+        by = -10;
+    else
+        return false;
+    const std::optional<int64_t> to = shop::step_amount(value_, limit_, by);
+    if (!to) {
+        shell.beeper_cancel();
+        return true;
+    }
+    value_ = *to;
+    show();
+    shell.beeper_select();
+    return true;
+}
+
+void AmountField::show() { field_->text = std::to_string(value_); }
+
+}  // namespace nubra

@@ -1,0 +1,32 @@
+// The home village's goods, one at a time: picture, name, price and uses. Left
+// and right step by one, up and down by ten; accept buys into the stack that
+// holds the item, else into the first empty slot.
+#pragma once
+
+#include <vector>
+
+#include "game/narrow_label.hpp"
+#include "game/screen.hpp"
+
+namespace nubra {
+
+class ShopItem : public Screen {
+public:
+    using Screen::Screen;
+    void enter() override;
+    void input(const engine::InputEvent& ev) override;
+
+private:
+    void show();
+    void move(int64_t by);
+    std::vector<int64_t> goods_;
+    engine::Sprite* item_ = nullptr;
+    engine::Label* name_ = nullptr;
+    engine::Label* price_ = nullptr;
+    engine::Label* uses_caption_ = nullptr;
+    engine::Label* uses_ = nullptr;
+    engine::Sprite* arrows_ = nullptr;
+    engine::Sprite* bobbing_ = nullptr;
+};
+
+}  // namespace nubra

@@ -1,0 +1,235 @@
+// Quests and the shop end to end on the game's own data through the scripted
+// runner: a new game takes two offers from the board, sets out on the first
+// through the team selection and backs out, delivers the second and is paid,
+// abandons the first; then buys at the home shop, opens the stock to sell and
+// refills the food.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "core/console.hpp"
+#include "core/random.hpp"
+#include "engine/headless.hpp"
+#include "engine/script.hpp"
+#include "game/game.hpp"
+#include "game/screen.hpp"
+#include "records/temp_dir.hpp"
+
+namespace nubra {
+namespace {
+
+const char* const kScript = R"(# boot, then a new game with a starter
+wait 6100
+expect-scene scene_menu
+press accept
+press accept
+press accept
+press accept
+press accept
+press accept
+type Kay
+press keyboard_accept
+press accept
+press accept
+press accept
+press accept
+type Pip
+press keyboard_accept
+press accept
+press accept
+wait 3100
+expect-scene scene_home
+# two known offers: a trek in the meadow, a delivery of jerky
+set Nubra.Tray.Quests.1 {"ID": 3, "Location": 12, "Rank": 1, "Reward": 0, "Lapse": 2, "Faction": 1, "Client": 98, "ClientGender": 0, "Target": 9}
+set Nubra.Tray.Quests.2 {"ID": 7, "Location": 12, "Rank": 2, "Reward": 0, "Lapse": 1, "Faction": 1, "Client": 98, "ClientGender": 1, "Target": 0}
+# the play menu's quests, the board
+press up
+press right
+press right
+press accept
+expect-scene scene_play
+press down
+press accept
+expect-scene scene_play_quest
+press accept
+expect-scene scene_play_quest
+press down
+press accept
+expect-scene scene_hub_quest
+press accept
+expect-scene scene_quest_accept
+press accept
+expect-scene scene_hub_quest
+expect Nubra.Quests.1.ID 3
+expect global.Screen "hub_quest"
+press right
+press accept
+press accept
+expect Nubra.Quests.2.ID 7
+expect Nubra.Quests.2.Target 0
+# the list: the trek sets out through the team selection, then backs out
+press cancel
+expect-scene scene_travel_home
+press cancel
+press cancel
+expect-scene scene_play
+press down
+press accept
+expect-scene scene_play_quest
+press accept
+expect-scene scene_quest_list
+press accept
+expect-scene scene_quest_menu
+press accept
+expect-scene scene_soloduo
+expect global.Screen "quest_list"
+expect global.TempData.Quest.isActive true
+expect global.TempData.Quest.Slot 1
+expect global.TempData.Location 12
+press accept
+expect-scene scene_playparty
+press accept
+expect-scene scene_game_ready
+expect global.Screen "world_ready"
+press cancel
+expect-scene scene_quest_list
+expect global.TempData {}
+expect Nubra.Quests.1.ID 3
+# the delivery: refused with nothing in the stock, then paid
+press right
+press accept
+expect-scene scene_quest_menu
+press accept
+expect-scene scene_quest_menu
+set Nubra.Inventory.5 [0, 2, 1, 100, -1]
+press accept
+expect-scene scene_quest_finish
+expect Nubra.Inventory.5 [0, 1, 1, 100, -1]
+expect Nubra.Core.Currency.Money 5250
+expect Nubra.Records.Quests 1
+expect Nubra.Quests.2.ID -1
+wait 2100
+expect-scene scene_home
+# abandoning the trek leaves the entry menu with nothing to list
+press up
+press right
+press right
+press accept
+press down
+press accept
+expect-scene scene_play_quest
+press accept
+press accept
+expect-scene scene_quest_menu
+press down
+press accept
+expect-scene scene_play_quest
+expect Nubra.Quests.1.ID -1
+press accept
+expect-scene scene_play_quest
+# the home shop: buy three jerky, open the stock to sell, refill the food
+press cancel
+press down
+press down
+press down
+press accept
+expect-scene scene_play_travel
+press accept
+wait 2100
+expect-scene scene_travel_home
+press accept
+expect-scene scene_home_shop
+press accept
+expect-scene scene_shop_item
+press accept
+expect-scene scene_shop_buy
+expect global.Selected.0 5
+expect global.Selected.2 "item_exists"
+press right
+press right
+press right
+press accept
+expect-scene scene_shop_item
+expect Nubra.Inventory.5 [0, 4, 1, 100, -1]
+expect Nubra.Core.Currency.Money 5190
+press cancel
+expect-scene scene_home_shop
+press down
+press down
+press accept
+expect-scene scene_inventory
+expect global.Screen "home_shop"
+)";
+
+// Selling through the stock's shop mode, when the inventory screen is there.
+const char* const kSell = R"(press accept
+expect-scene scene_shop_sell
+expect global.Selected.2 "item_ok"
+press up
+press accept
+expect-scene scene_home_shop
+expect Nubra.Inventory.5 [-1, 0, 0, 100, -1]
+expect Nubra.Core.Currency.Money 5230
+)";
+
+const char* const kRefill = R"(# the refill: ten units of food
+press down
+press accept
+expect-scene scene_refill_menu
+press accept
+expect-scene scene_shop_refill
+press up
+press accept
+expect-scene scene_refill_menu
+expect Nubra.Core.Currency.Food 1010
+press cancel
+expect-scene scene_home_shop
+press cancel
+expect-scene scene_travel_home
+)";
+
+// Stands in for a screen another part of the game builds, until it is there.
+class StandIn : public Screen {
+public:
+    using Screen::Screen;
+    void input(const engine::InputEvent& ev) override {
+        if (ev.pressed(engine::Action::Cancel)) go(stem::kHomeShop);
+    }
+};
+
+TEST(TownRun, BoardTakeListVentureDeliveryAbandonThenShop) {
+    const char* res = std::getenv("NUBRA_RES");
+    if (!res || !std::filesystem::exists(std::filesystem::path(res) / "res" / "screen"))
+        GTEST_SKIP() << "NUBRA_RES does not name a built res tree";
+    console().set_echo(false);
+    console().clear();
+    rng().clear_script();
+    rng().seed(11);
+    test::TempDir user;
+    engine::HeadlessBackend backend;
+    GameOptions o;
+    o.res_root = res;
+    o.user_dir = user.path();
+    Game game(backend, o);
+    game.start();
+    const bool selling = game.engine.has_scene(std::string(stem::kInventory));
+    if (!selling) game.add<StandIn>(std::string(stem::kInventory));
+
+    engine::ScriptRunner runner(game.engine, user.path());
+    bind_game_values(runner, game);
+    std::string all = kScript;
+    all += selling ? kSell : "press cancel\nexpect-scene scene_home_shop\nexpect Nubra.Core.Currency.Money 5190\n";
+    all += kRefill;
+    std::istringstream script(all);
+    int rc = runner.run(script, "town_run");
+    ASSERT_EQ(rc, 0) << [] {
+        std::string lines;
+        for (const auto& l : console().lines()) lines += l.text + "\n";
+        return lines;
+    }();
+    EXPECT_TRUE(console().err_lines().empty()) << console().err_lines().front();
+}
+
+}  // namespace
+}  // namespace nubra

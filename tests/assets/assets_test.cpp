@@ -170,6 +170,13 @@ Expected expected_assets(const Tables& t, const fs::path& manifest) {
     e.add("res/object/game/shield.png", {2 * 16, 40});
     e.add("res/object/game/hit.png", {2 * 48, 48});
     e.add("res/object/game/result.png", {2 * 124, 28});
+    // Quests and the shop: the kinds by quest id, the status pages, the finish with its rank-up.
+    for (const char* p : {"hub_quest", "quest_list", "shop_item", "shop_buy", "shop_sell", "shop_refill"})
+        e.add(std::string("res/screen/") + p + ".png", {180, 128});
+    e.add("res/screen/quest_status.png", {3 * 180, 128});
+    e.add("res/screen/quest_finish.png", {4 * 180, 128});
+    e.add("res/screen/refill_menu.png", {3 * 180, 128});
+    e.add("res/object/quest_kinds.png", {64 * std::max<int>(1, int(t.get("quests").size())), 48});
     e.add("res/object/eggs.png");
     std::set<std::string> effects{"Poof", "Dispel"};
     for (size_t s = 0; s < species.size(); ++s) {

@@ -428,7 +428,7 @@ Image refill_menu() {
 }  // namespace
 
 void town_art(const Catalogue& cat, const AddPicture& add) {
-    add("screen/quest_kinds.png", [&cat] { return quest_kinds(cat.quest_kinds); });
+    add("object/quest_kinds.png", [&cat] { return quest_kinds(cat.quest_kinds); });
     add("screen/hub_quest.png", [] { return hub_quest(); });
     add("screen/quest_list.png", [] { return quest_list(); });
     add("screen/quest_status.png", [] { return quest_status(); });

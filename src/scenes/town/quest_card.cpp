@@ -18,7 +18,7 @@ constexpr int kGlyph = 8;  // the device font's cell
 QuestCard::QuestCard(engine::Node& root, Global& global, const Layout& layout) : global_(global), layout_(layout) {
     // One frame per quest kind, in the quests table's order.
     const int kinds = int(global.table("quests").size());
-    kind_ = &root.add<engine::Sprite>("res/screen/quest_kinds.png", kinds > 0 ? kinds : 1, 1);
+    kind_ = &root.add<engine::Sprite>("res/object/quest_kinds.png", kinds > 0 ? kinds : 1, 1);
     kind_->name = "kind";
     kind_->x = layout.kind_x;
     kind_->y = layout.kind_y;

@@ -109,8 +109,7 @@ TEST_F(QuestScreens, LeavingAnOfferComesBackWithTheCancelBeep) {
 TEST_F(QuestScreens, TheBoardsRedrawRollsRunFromZeroToAHundred) {
     // A lox chance of 100 still leaves a roll of 100 to the beastkin. The tables
     // are read on first use, so the village can still be changed here.
-    res.write("res/data/colonies.csv",
-              "Label1,Faction,ItemShop,LoxChance,ListLox,ListBeastkin,1\nHome,1,0,100,3,\"4,5\",0\n");
+    table("colonies", "Label1,Faction,ItemShop,LoxChance,ListLox,ListBeastkin,1\nHome,1,0,100,3,\"4,5\",0\n");
     for (int64_t roll : {int64_t{99}, int64_t{100}}) {
         global().Selected[0] = Value(4);
         // lapse, kind (survey), area, zone, client roll, client, gender
@@ -119,6 +118,18 @@ TEST_F(QuestScreens, TheBoardsRedrawRollsRunFromZeroToAHundred) {
         EXPECT_EQ(offer(4)["Client"].i(), roll == 100 ? 4 : 3) << roll;
         EXPECT_EQ(rng().scripted_left(), 0u);
     }
+}
+
+TEST_F(QuestScreens, TheBoardsRedrawEndsWhenNoAreaTakesQuests) {
+    // Area 1 alone at rank 1, and it takes no quests: the draw still ends, on it.
+    table("colonies", "Label1,Faction,ItemShop,LoxChance,ListLox,ListBeastkin,1\nHome,1,0,30,3,\"4,5\",1\n");
+    global().Selected[0] = Value(6);
+    script({1, 0, 0, 9, 99, 0, 0});  // lapse, kind (survey), area, zone, client roll, client, gender
+    enter(stem::kHubQuest, label::kQuestOk);
+    EXPECT_EQ(stem(), stem::kHubQuest);
+    EXPECT_EQ(offer(6)["Location"].i(), 1);
+    EXPECT_EQ(offer(6)["Rank"].i(), 2);
+    EXPECT_EQ(rng().scripted_left(), 0u);
 }
 
 TEST_F(QuestScreens, TheBoardsArrowsByOffer) {

@@ -1,4 +1,4 @@
-// A game on the headless backend with small tables of its own for the quests and
+// A test world with small tables of its own for the quests and
 // the shop: species, items and areas of known figures, one village with twelve
 // goods, every quest kind, twelve ranks. Screens other parts of the game build
 // stand in as empty screens, so every road is followed by the stem it reaches.
@@ -22,6 +22,7 @@
 #include "records/temp_dir.hpp"
 #include "records/value_print.hpp"
 #include "support/device.hpp"
+#include "support/world.hpp"
 
 namespace nubra::test::town {
 
@@ -95,44 +96,35 @@ public:
     using Screen::Screen;
 };
 
-class TownGame {
+class TownGame : public TestWorld {
 public:
-    TownGame() {
-        console().set_echo(false);
-        console().clear();
-        rng().clear_script();
-        res.write("res/data/data.csv",
-                  "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour,DepotItems\n"
-                  "1,1,1000,1000,1000,6,\"4,6\"\n");
-        res.write("res/data/species.csv", kSpecies);
-        res.write("res/data/items.csv", items_csv());
-        res.write("res/data/areas.csv", kAreas);
-        res.write("res/data/colonies.csv", kColonies);
-        res.write("res/data/quests.csv", kQuests);
-        res.write("res/data/ranks.csv", ranks_csv());
-        res.write("res/data/factions.csv", "ShortName\nGuild Zero\nGuild One\n");
-        res.write("res/data/shell.csv", "SheetID\n1\n");
-        GameOptions o;
-        o.res_root = res.path();
-        o.user_dir = user.path();
-        game = std::make_unique<Game>(backend, o);
-        register_scenes(*game);
+    TownGame() : TestWorld(fixture_world()) {
+        table("data",
+              "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour,DepotItems\n"
+              "1,1,1000,1000,1000,6,\"4,6\"\n");
+        table("species", kSpecies);
+        table("items", items_csv());
+        table("areas", kAreas);
+        table("colonies", kColonies);
+        table("quests", kQuests);
+        table("ranks", ranks_csv());
+        table("factions", "ShortName\nGuild Zero\nGuild One\n");
+        table("shell", "SheetID\n1\n");
+        build();
         // The home and the play menu stand in even once built: their own entry is not the road's.
-        game->add<StandIn>("scene_home");
-        game->add<StandIn>("scene_play");
-        for (const char* stem : {"scene_inventory", "scene_store_shop", "scene_eatery_menu", "scene_home_eatery",
-                                 "scene_playparty", "scene_multi_select", "scene_stand_in"})
-            if (!game->engine.has_scene(stem)) game->add<StandIn>(stem);
-        game->engine.start("scene_stand_in");
+        stand_in<StandIn>("scene_home");
+        stand_in<StandIn>("scene_play");
+        for (const char* stem :
+             {"scene_inventory", "scene_store_shop", "scene_eatery_menu", "scene_home_eatery", "scene_stand_in"})
+            if (!game->engine.has_scene(stem)) stand_in<StandIn>(stem);
+        show("scene_stand_in");
         N()["Core"]["Home"].set(Value(0));
         N()["Core"]["Rank"].set(Value(1));
         N()["Player"]["Species"].set(Value(0));
         for (int64_t n = 1; n <= 10; ++n) N()["Tray"]["Quests"][Key(n)].set(quest(0, 0, 1, 2, 9 + n));
         console().clear();
     }
-    ~TownGame() { rng().clear_script(); }
 
-    Global& global() { return game->global; }
     Ref N() { return global().N(); }
     Ref money() { return N()["Core"]["Currency"]["Money"]; }
     Ref stock(int64_t slot) { return N()["Inventory"][Key(slot)]; }
@@ -177,10 +169,6 @@ public:
         return f ? f->text : "<none>";
     }
     size_t errors() const { return console().err_lines().size(); }
-
-    TempDir res, user;
-    engine::HeadlessBackend backend;
-    std::unique_ptr<Game> game;
 };
 
 using Beeps = std::vector<std::string>;

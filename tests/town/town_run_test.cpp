@@ -15,6 +15,7 @@
 #include "game/game.hpp"
 #include "game/screen.hpp"
 #include "records/temp_dir.hpp"
+#include "scenes/registry.hpp"
 
 namespace nubra {
 namespace {
@@ -212,7 +213,7 @@ TEST(TownRun, BoardTakeListVentureDeliveryAbandonThenShop) {
     o.res_root = res;
     o.user_dir = user.path();
     Game game(backend, o);
-    game.start();
+    game.start(register_scenes);
     const bool selling = game.engine.has_scene(std::string(stem::kInventory));
     if (!selling) game.add<StandIn>(std::string(stem::kInventory));
 

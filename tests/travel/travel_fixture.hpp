@@ -113,6 +113,8 @@ public:
         // The fight itself is the quick battle's own tests' business: here it only
         // shows where team selection sends the player and with which name.
         stand_in<StandIn>("scene_battle_quick");
+        // The quest list greets its callers in its own way: here only the name it is handed counts.
+        stand_in<StandIn>("scene_quest_list");
         show("scene_stand_in");
         Ref k = N()["Player"];
         k["Species"].set(Value(int64_t(kKeeper)));

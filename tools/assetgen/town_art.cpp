@@ -337,9 +337,9 @@ Image shop_item() {
     panel(img, 14, 30, 36, 36);
     dotted(img, 62, kW - 12, 54);
     draw_text(img, 62, 62, "Price", ink(kInkSoft));
-    // A coin before the price (written at 104, 62).
-    ellipse_outline(img, 96, 65, 3.5, 3.5, kInk);
-    put(img, 96, 65, kInk);
+    // A coin before the price (written at 106, 62).
+    ellipse_outline(img, 99, 65, 3.5, 3.5, kInk);
+    put(img, 99, 65, kInk);
     dotted(img, 62, kW - 12, 74);
     return img;
 }

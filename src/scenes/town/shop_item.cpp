@@ -46,11 +46,11 @@ void ShopItem::enter() {
     name_ = &text("", kTextX, 32);
     name_->name = "name";
     name_->width = kTextWidth;
-    price_ = &text("", 104, 62);
+    price_ = &text("", 106, 62);
     price_->name = "price";
     uses_caption_ = &text("Uses", kTextX, 80);
     uses_caption_->name = "uses_caption";
-    uses_ = &text("", 104, 80);
+    uses_ = &text("", 106, 80);
     uses_->name = "uses";
     arrows_ = &root().add<engine::Sprite>("res/screen/list_arrows.png", 4, 1);
     arrows_->name = "arrows";

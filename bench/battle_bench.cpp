@@ -12,8 +12,8 @@
 #include "engine/platform.hpp"
 #include "game/battle.hpp"
 #include "game/game.hpp"
-#include "scenes/registry.hpp"
 #include "game/global.hpp"
+#include "scenes/registry.hpp"
 
 using namespace nubra;
 

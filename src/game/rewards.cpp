@@ -1,5 +1,6 @@
 #include "game/rewards.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "core/console.hpp"
@@ -61,6 +62,68 @@ bool pay_quest(Global& g, int64_t quest_rank) {
     money.set(plus_cell(money.get(), ranks.cell(quest_rank - 1, "Cash")));
     exp.set(plus_cell(exp.get(), ranks.cell(quest_rank - 1, "EXP")));
     return true;
+}
+
+bool keeper_took_part(const Value& party) {
+    const Value& leader = party["Leader"];
+    const Value& partner = party["Partner"];
+    if (leader["Type"].s() == "Player") return true;
+    return partner["isSet"].b() && partner["Type"].s() == "Player";
+}
+
+void fatigue_roll(Global& g, Random& r) {
+    g.role_call();
+    const List slots = g.Selected[0].list();
+    if (slots.empty()) return;
+    const Table& sp = g.table("species");
+    auto power_of = [&](int64_t species, double& out) {
+        if (!sp.has_row(species)) {
+            console().err("fatigue_roll: species " + std::to_string(species) +
+                          " is not in the species table; the keeper stays");
+            return false;
+        }
+        out = sp.cell(species, "Power").r();
+        return true;
+    };
+    double power_sum = 1, level_sum = 1;
+    for (const Value& slot : slots) {
+        double p = 0;
+        if (!power_of(g.N()["Party"][Key(slot.i())]["Core"]["Species"].i(), p)) return;
+        power_sum += p;
+        level_sum += g.N()["Party"][Key(slot.i())]["Core"]["Level"].r();
+    }
+    const double n = static_cast<double>(slots.size());
+    // Whole sums share out as whole numbers, the remainder dropped.
+    auto share = [n](double sum) { return sum == std::floor(sum) ? std::floor(sum / n) : sum / n; };
+    const double party_power = share(power_sum);
+    const double party_level = share(level_sum);
+    double keeper_power = 0;
+    if (!power_of(g.N()["Player"]["Species"].i(), keeper_power)) return;
+    const double leader_pressure = keeper_power * (g.N()["Player"]["Level"].r() * 0.4);
+    const double party_pressure = party_power * (party_level * 0.4);
+    const double total = leader_pressure + party_pressure;
+    const int64_t draw = r.range(0, 99);
+    // With no pressure on either side there is nothing to tire the keeper.
+    if (total <= 0) return;
+    if (static_cast<double>(draw) >= 100.0 * leader_pressure / total) g.N()["Player"]["isAvailable"].set(false);
+}
+
+int melee_finish(Global& g, Random& r) {
+    g.switch_held("End");
+    const Table& raids = g.table("raids");
+    const Value& id = g.TempData["ID"];
+    if (whole(id) && raids.has_row(id.i())) {
+        Ref money = g.N()["Core"]["Currency"]["Money"];
+        Ref exp = g.N()["Core"]["RankEXP"];
+        money.set(plus(money.get(), raids.cell(id.i(), "CashReward").i()));
+        exp.set(plus(exp.get(), raids.cell(id.i(), "RankReward").i()));
+    } else {
+        console().err("melee_finish: raid " + shown(id) + " is not in the raids table; nothing paid");
+    }
+    const int gained = rank_up(g);
+    g.skip_time(kMeleeMinutes);
+    if (keeper_took_part(g.TempData["Party"])) fatigue_roll(g, r);
+    return gained;
 }
 
 }  // namespace nubra::rewards

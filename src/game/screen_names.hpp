@@ -138,6 +138,23 @@ inline constexpr std::string_view kWorldMenu = "scene_world_menu";
 inline constexpr std::string_view kTravelSpecialPrefix = "scene_travel_special_";
 static_assert(kTravelSpecialFree.substr(0, kTravelSpecialPrefix.size()) == kTravelSpecialPrefix);
 
+// venture (and the end of an outing)
+inline constexpr std::string_view kBattleQuick = "scene_battle_quick";
+inline constexpr std::string_view kMeleeFinish = "scene_melee_finish";
+inline constexpr std::string_view kVenture = "scene_venture";
+inline constexpr std::string_view kVentureBoss = "scene_venture_boss";
+inline constexpr std::string_view kVentureEgg = "scene_venture_egg";
+inline constexpr std::string_view kVentureEncounter = "scene_venture_encounter";
+inline constexpr std::string_view kVentureFinish = "scene_venture_finish";
+inline constexpr std::string_view kVentureItem = "scene_venture_item";
+inline constexpr std::string_view kVentureItemmenu = "scene_venture_itemmenu";
+inline constexpr std::string_view kVentureMenu = "scene_venture_menu";
+inline constexpr std::string_view kVentureQuit = "scene_venture_quit";
+inline constexpr std::string_view kVentureRecruit = "scene_venture_recruit";
+inline constexpr std::string_view kVentureSelect = "scene_venture_select";
+inline constexpr std::string_view kVentureStatus = "scene_venture_status";
+inline constexpr std::string_view kVentureSwitch = "scene_venture_switch";
+
 // warning
 inline constexpr std::string_view kComingSoon = "scene_coming_soon";
 inline constexpr std::string_view kSavePresent = "scene_save_present";
@@ -169,10 +186,6 @@ inline constexpr std::string_view kSpecialStore = "scene_special_store";
 inline constexpr std::string_view kSpecialTc = "scene_special_tc";
 inline constexpr std::string_view kStoreAdopt = "scene_store_adopt";
 inline constexpr std::string_view kStoreShop = "scene_store_shop";
-inline constexpr std::string_view kVenture = "scene_venture";
-inline constexpr std::string_view kVentureBoss = "scene_venture_boss";
-inline constexpr std::string_view kVentureFinish = "scene_venture_finish";
-inline constexpr std::string_view kVentureRecruit = "scene_venture_recruit";
 
 }  // namespace stem
 
@@ -337,6 +350,23 @@ inline constexpr std::string_view kTravelWorld = "travel_world";
 inline constexpr std::string_view kWorldMenu = "world_menu";
 inline constexpr std::string_view kWorldReady = "world_ready";
 inline constexpr std::string_view kWorldReadySolo = "world_ready_solo";
+
+// venture (and the end of an outing)
+inline constexpr std::string_view kBossLoser = "boss_loser";
+inline constexpr std::string_view kMeleeWinner = "melee_winner";
+inline constexpr std::string_view kVenture = "venture";
+inline constexpr std::string_view kVentureBattle = "venture_battle";
+inline constexpr std::string_view kVentureBoss = "venture_boss";
+inline constexpr std::string_view kVentureFinish = "venture_finish";
+inline constexpr std::string_view kVentureItem = "venture_item";
+inline constexpr std::string_view kVentureItemmenu = "venture_itemmenu";
+inline constexpr std::string_view kVentureMenu = "venture_menu";
+inline constexpr std::string_view kVentureQuestNg = "venture_quest_ng";
+inline constexpr std::string_view kVentureQuestOk = "venture_quest_ok";
+inline constexpr std::string_view kVentureQuit = "venture_quit";
+inline constexpr std::string_view kVentureRecruit = "venture_recruit";
+inline constexpr std::string_view kVentureStatus = "venture_status";
+inline constexpr std::string_view kVentureSwitch = "venture_switch";
 
 // A screen's name with "_ok" is what Screen::mark_done leaves.
 constexpr bool is_done_of(std::string_view done, std::string_view name) {

@@ -19,10 +19,6 @@ namespace {
 constexpr int64_t kNtscTired = 59, kNtscNight = 60, kNtscPair = 82, kNtscPicnic = 83;
 constexpr int64_t kPalFresh = 17, kPalDay = 18, kPalFeast = 34, kPalLoner = 33;
 
-constexpr int64_t kQuestBeat = 2;  // beat a creature of the target species
-constexpr int64_t kQuestZone = 3;  // reach the end of an area
-constexpr int64_t kQuestEgg = 5;   // bring an egg of the target species
-
 std::string list_text(const List& l) {
     std::string s = "[";
     for (size_t i = 0; i < l.size(); ++i) {

@@ -21,6 +21,11 @@ inline constexpr int64_t kAbilityForager = 43;   // twice again, and a leader me
 inline constexpr int64_t kAbilityFleet = 75;     // a leader takes two steps at a time by day
 inline constexpr int64_t kAbilityStealth = 79;   // a leader slips past most creatures, even where none live
 
+// Quest kinds the venture fulfils itself.
+inline constexpr int64_t kQuestBeat = 2;  // beat a creature of the target species
+inline constexpr int64_t kQuestZone = 3;  // walk an area to its end; every encounter is fought
+inline constexpr int64_t kQuestEgg = 5;   // bring an egg of the target species
+
 inline constexpr int64_t kZones = 20;       // a walk starts in zone 1 and ends on reaching zone 20
 inline constexpr int64_t kZoneSteps = 10;   // the steps of every zone after the first
 inline constexpr double kStepPeriod = 0.5;  // seconds between two steps of the walk

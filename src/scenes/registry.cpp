@@ -40,6 +40,7 @@
 #include "scenes/new/ready.hpp"
 #include "scenes/new/starter_select_free.hpp"
 #include "scenes/new/village.hpp"
+#include "scenes/outing/melee_finish.hpp"
 #include "scenes/reset/reload.hpp"
 #include "scenes/town/hub_quest.hpp"
 #include "scenes/town/quest_finish.hpp"
@@ -56,6 +57,13 @@
 #include "scenes/travel/travel_special_free.hpp"
 #include "scenes/travel/travel_world.hpp"
 #include "scenes/travel/world_info.hpp"
+#include "scenes/venture/venture.hpp"
+#include "scenes/venture/venture_boss.hpp"
+#include "scenes/venture/venture_egg.hpp"
+#include "scenes/venture/venture_encounter.hpp"
+#include "scenes/venture/venture_finish.hpp"
+#include "scenes/venture/venture_item.hpp"
+#include "scenes/venture/venture_recruit.hpp"
 #include "scenes/warning/coming_soon.hpp"
 #include "scenes/warning/save_present.hpp"
 
@@ -136,6 +144,16 @@ void register_scenes(Game& game) {
     game.add<TravelSpecialFree>(stem::kTravelSpecialFree);
     game.add<TravelWorld>(stem::kTravelWorld);
     game.add<WorldInfo>(stem::kWorldInfo);
+    // outing
+    game.add<MeleeFinish>(stem::kMeleeFinish);
+    // venture
+    game.add<Venture>(stem::kVenture);
+    game.add<VentureBoss>(stem::kVentureBoss);
+    game.add<VentureEgg>(stem::kVentureEgg);
+    game.add<VentureEncounter>(stem::kVentureEncounter);
+    game.add<VentureFinish>(stem::kVentureFinish);
+    game.add<VentureItem>(stem::kVentureItem);
+    game.add<VentureRecruit>(stem::kVentureRecruit);
     // warning
     game.add<ComingSoon>(stem::kComingSoon);
     game.add<SavePresent>(stem::kSavePresent);

@@ -59,6 +59,10 @@ Image carton_background();
 Image select_background(bool pouch);
 void items_art(const AddPicture& add);
 
+// Ventures (venture_art.cpp): the outing's outcome picture, the encounter's backdrop
+// and the marks, handed to `add` by path.
+void venture_art(const AddPicture& add);
+
 // Sounds: 16-bit mono PCM at 22050 Hz.
 struct Sound {
     std::string file;

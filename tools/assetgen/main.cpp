@@ -96,6 +96,7 @@ std::vector<Job> all_jobs(const Catalogue& cat) {
     items_art(add);
     info_art(add);
     town_art(cat, add);
+    venture_art(add);
 
     // Creatures, things.
     for (const auto& [sp, form] : cat.sheets) {

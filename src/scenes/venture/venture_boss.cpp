@@ -1,0 +1,85 @@
+#include "scenes/venture/venture_boss.hpp"
+
+#include "game/venture.hpp"
+
+namespace nubra {
+
+namespace {
+
+constexpr double kLeaderStart = -12, kPartnerStart = -63, kBossStart = 185;
+constexpr double kStride = 3;
+// Where the intro leaves them: 24 strides each.
+constexpr double kLeaderStand = kLeaderStart + 24 * kStride, kBossStand = kBossStart - 24 * kStride;
+
+}  // namespace
+
+void VentureBoss::enter() {
+    const bool comeback_fight = came_from({"boss_loser"});
+    global.Screen = "venture_boss";
+    add_landscape();
+    leader_ = add_figure(venture::leader(global), kLeaderStart, "Leader");
+    partner_ = add_figure(venture::partner(global), kPartnerStart, "Partner");
+    boss_ = add_figure(global.TempData["Encounter"], kBossStart, "Boss");
+    leader_.face_right(true);
+    partner_.face_right(true);
+    leader_.pose(10);
+    if (comeback_fight)
+        comeback();
+    else
+        intro();
+}
+
+void VentureBoss::all(int pose) const {
+    leader_.pose(pose);
+    partner_.pose(pose);
+    boss_.pose(pose);
+}
+
+void VentureBoss::intro() {
+    partner_.show(venture::partner_can_fight(global));
+    auto s = sequence();
+    for (int i = 0; i < 12; ++i) {
+        s.then([this] {
+             for (const Figure* f : {&leader_, &partner_}) f->pose(0), f->move(kStride);
+         })
+            .wait(.5)
+            .then([this] {
+                for (const Figure* f : {&leader_, &partner_}) f->pose(1), f->move(kStride);
+            })
+            .wait(.5);
+    }
+    s.then([this] { leader_.pose(0), partner_.pose(0); }).wait(.5).then([this] { leader_.pose(6), partner_.pose(6); });
+    // The leader looks back at its partner while the boss comes on.
+    for (int i = 0; i < 2; ++i) {
+        s.then([this] { leader_.face_right(false), boss_.pose(0), boss_.move(-kStride); })
+            .wait(.5)
+            .then([this] { leader_.face_right(true), boss_.pose(1), boss_.move(-kStride); })
+            .wait(.5);
+    }
+    s.then([this] { leader_.pose(10), partner_.pose(10); });
+    for (int i = 0; i < 10; ++i) {
+        s.then([this] { boss_.pose(0), boss_.move(-kStride); })
+            .wait(.5)
+            .then([this] { boss_.pose(1), boss_.move(-kStride); })
+            .wait(.5);
+    }
+    s.then([this] { boss_.pose(10); }).wait(.5);
+    for (int i = 0; i < 2; ++i) s.then([this] { all(9); }).wait(.5).then([this] { all(10); });
+    s.then([this] { fight(); }).start();
+}
+
+void VentureBoss::comeback() {
+    partner_.show(false);
+    leader_.sprite->x = kLeaderStand;
+    boss_.sprite->x = kBossStand;
+    leader_.pose(10);
+    boss_.pose(10);
+    auto s = sequence();
+    for (int i = 0; i < 2; ++i) s.then([this] { all(9); }).wait(.5).then([this] { all(10); });
+    s.then([this] { fight(); }).start();
+}
+
+// A duo fights its leader until the choice of who fights is there.
+void VentureBoss::fight() { battle("venture_boss"); }
+
+}  // namespace nubra

@@ -1,0 +1,97 @@
+#include "scenes/venture/venture_item.hpp"
+
+#include "game/venture.hpp"
+
+namespace nubra {
+
+namespace {
+
+constexpr double kLeaderX = 70, kItemX = 112, kItemY = 92;
+
+}  // namespace
+
+void VentureItem::enter() {
+    enter_as("venture_item");
+    shell.beeper_find();
+    show_list("res/screen/venture_item.png", 2);
+    picture->name = "Menu";
+    picture->visible = false;
+
+    add_landscape();
+    leader_ = add_figure(venture::leader(global), kLeaderX, "Leader");
+    leader_.face_right(true);
+    leader_.pose(8);
+    add_item(global.TempData["Encounter"]["Item"].i(), kItemX, kItemY);
+    // The find glints; the leader's surprise shows above its head.
+    auto& glint = root().add<engine::Sprite>("res/screen/venture_marks.png", 4, 1);
+    glint.name = "Glint";
+    glint.centered = true;
+    glint.x = kItemX + 8;
+    glint.y = kItemY - 8;
+    glint.animations["glint"] = {{1, 2, 3, 0}, 6.0, true};
+    glint.frame = 1;
+    glint.play("glint");
+    mark_ = &root().add<engine::Sprite>("res/screen/venture_marks.png", 4, 1);
+    mark_->name = "Mark";
+    mark_->centered = true;
+    mark_->x = kLeaderX + 6;
+    mark_->y = kGroundY - 24;
+    sequence_ = sequence()
+                    .wait(1)
+                    .then([this] {
+                        mark_->visible = false;
+                        leader_.pose(5);
+                    })
+                    .wait(1)
+                    .then([this] { advance(); })
+                    .start();
+}
+
+void VentureItem::advance() {
+    if (menu_shown_) return;
+    cancel_sequence(sequence_);
+    for (const char* n : {"Landscape", "Leader", "Item", "Glint", "Mark"})
+        if (engine::Node* node = root().find(n)) node->visible = false;
+    picture->visible = true;
+    menu_shown_ = true;
+}
+
+void VentureItem::input(const engine::InputEvent& ev) {
+    using engine::Action;
+    if (ev.pressed(Action::Cancel)) {
+        choose(1);
+        return;
+    }
+    if (ev.pressed(Action::Up) || ev.pressed(Action::Down)) {
+        const bool up = ev.pressed(Action::Up);
+        if (!(up ? global.Select > 0 : global.Select < choices - 1)) return;
+        if (!menu_shown_)
+            shell.beeper_cancel();
+        else
+            up ? menu_up() : menu_down();
+        return;
+    }
+    if (ev.pressed(Action::Accept)) {
+        advance();
+        choose(global.Select);
+    }
+}
+
+void VentureItem::choose(int64_t entry) {
+    global.TempData["ZoneType"] = "Empty";
+    if (entry == 0) {
+        const int64_t item = global.TempData["Encounter"]["Item"].i();
+        const int64_t slot = venture::pouch_slot_for(global, item);
+        if (slot < 0) {
+            shell.beeper_cancel();  // a pouch of other things: it can only be left
+            return;
+        }
+        global.add_item(slot, item, 1, "Pouch");
+        back_to_walk();
+        return;
+    }
+    global.Screen = "venture_encounter";
+    back_to_walk();
+}
+
+}  // namespace nubra

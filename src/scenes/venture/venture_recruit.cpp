@@ -1,0 +1,147 @@
+#include "scenes/venture/venture_recruit.hpp"
+
+#include "game/venture.hpp"
+
+namespace nubra {
+
+namespace {
+
+constexpr double kLeaderX = 56, kFoeX = 118;
+constexpr double kEggY = 92;
+
+}  // namespace
+
+void VentureRecruit::enter() {
+    shell.beeper_find();
+    landscape_ = &add_landscape();
+    leader_ = add_figure(venture::leader(global), kLeaderX, "Leader");
+    leader_.face_right(true);
+    leader_.pose(10);
+    const Value& enc = global.TempData["Encounter"];
+    foe_ = add_figure(enc, kFoeX, "Encounter");
+    egg_ = &root().add<engine::Sprite>("res/object/eggs.png", frames_of("res/object/eggs.png", 32), 1);
+    egg_->name = "Egg";
+    egg_->centered = true;
+    egg_->x = kFoeX;
+    egg_->y = kEggY;
+    egg_->frame = int(2 * global.table("species").cell(enc["Species"].i(), "EggType").i());
+    egg_->visible = false;
+    enter_as("venture_recruit");
+    show_list("res/screen/venture_recruit.png", 2);
+    picture->name = "Menu";
+    picture->visible = false;
+    if (enc["Type"].s() == "Invader")
+        invader();
+    else
+        wild();
+}
+
+void VentureRecruit::wild() {
+    auto s = sequence();
+    s.then([this] { foe_.pose(7); })
+        .wait(.5)
+        .then([this] { foe_.face_right(true); })
+        .wait(.5)
+        .then([this] { foe_.face_right(false); })
+        .wait(.5)
+        .then([this] { foe_.face_right(true), leader_.pose(0); });
+    // It walks off, leaving its egg behind.
+    for (int i = 0; i < 11; ++i)
+        s.then([this] { foe_.pose(0), foe_.move(3); }).wait(.25).then([this] { foe_.pose(1), foe_.move(3); }).wait(.25);
+    s.then([this] {
+         leader_.pose(5);
+         shell.beeper_pickup();
+         egg_->visible = true;
+     })
+        .wait(1)
+        .then([this] { advance(); });
+    splash_ = s.start();
+}
+
+void VentureRecruit::invader() {
+    splash_ = sequence()
+                  .then([this] { foe_.pose(14); })
+                  .wait(.5)
+                  .then([this] { foe_.pose(15), foe_.move(3); })
+                  .wait(.5)
+                  .then([this] { foe_.move(-3); })
+                  .wait(.5)
+                  .then([this] { leader_.pose(0), foe_.pose(4); })
+                  .wait(.5)
+                  .then([this] { foe_.pose(0); })
+                  .wait(.5)
+                  .then([this] { foe_.pose(3); })
+                  .wait(.5)
+                  .then([this] {
+                      foe_.pose(1);
+                      advance();
+                  })
+                  .start();
+}
+
+// The egg a quest asks for goes to the egg screen, also when the press cut the
+// walk-off short. Otherwise the choice, only where creatures can be recruited and
+// not while an egg is what the quest asks.
+void VentureRecruit::advance() {
+    if (done_ || menu_shown_) return;
+    cancel_sequence(splash_);
+    const Value& enc = global.TempData["Encounter"];
+    if (enc["Type"].s() != "Invader" && venture::egg_quest_for(global, enc["Species"].i())) {
+        done_ = true;
+        go("scene_venture_egg");
+        return;
+    }
+    if (global.TempData["hasRecruits"].s() == "TRUE" && venture::running_quest_kind(global) != venture::kQuestEgg) {
+        for (engine::Node* n : {static_cast<engine::Node*>(landscape_), static_cast<engine::Node*>(egg_),
+                                static_cast<engine::Node*>(leader_.sprite), static_cast<engine::Node*>(foe_.sprite)})
+            n->visible = false;
+        picture->visible = true;
+        menu_shown_ = true;
+        return;
+    }
+    done_ = true;
+    back_to_walk();
+}
+
+void VentureRecruit::input(const engine::InputEvent& ev) {
+    using engine::Action;
+    if (done_) return;
+    if (ev.pressed(Action::Cancel)) {
+        done_ = true;
+        global.Screen = "venture_encounter";
+        back_to_walk();
+        return;
+    }
+    if (ev.pressed(Action::Up) || ev.pressed(Action::Down)) {
+        const bool up = ev.pressed(Action::Up);
+        if (!(up ? global.Select > 0 : global.Select < choices - 1)) return;
+        if (!menu_shown_)
+            shell.beeper_cancel();
+        else
+            up ? menu_up() : menu_down();
+        return;
+    }
+    if (ev.pressed(Action::Accept)) {
+        if (!menu_shown_) advance();
+        if (menu_shown_) choose(global.Select);
+    }
+}
+
+void VentureRecruit::choose(int64_t entry) {
+    done_ = true;
+    global.TempData["ZoneType"] = "Empty";
+    const Value& enc = global.TempData["Encounter"];
+    if (entry != 0) {
+        global.Screen = "venture_encounter";
+        back_to_walk();
+    } else if (enc["Type"].s() == "Invader") {
+        global.Screen = "recruit_invader";
+        go("scene_nickname_game");
+    } else {
+        if (!venture::keep_egg(global, enc["Species"].i())) shell.beeper_cancel();  // the carton is full: lost
+        global.Screen = "venture_battle";
+        back_to_walk();
+    }
+}
+
+}  // namespace nubra

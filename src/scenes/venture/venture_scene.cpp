@@ -1,0 +1,69 @@
+#include "scenes/venture/venture_scene.hpp"
+
+#include "game/venture.hpp"
+
+namespace nubra {
+
+namespace {
+
+constexpr int kLandscapeWidth = 420;  // one biome's frame, wider than the screen for the walk
+
+}  // namespace
+
+void VentureScene::Figure::pose(int n) const { sprite->frame = n + 16 * int(gender == 1); }
+
+engine::Sprite& VentureScene::add_landscape() {
+    const bool night = venture::night(global);
+    const std::string path = std::string("res/screen/world_biomes_") + (night ? "Night" : "Day") + ".png";
+    auto& s = root().add<engine::Sprite>(path);
+    s.hframes = frames_of(path, kLandscapeWidth);
+    const Value& biome = global.TempData["Biome"];
+    s.frame = int(biome.is_number() ? biome.i() : venture::area(global)["BiomeID"].i());
+    s.centered = true;
+    s.x = 90;
+    s.y = kLandscapeY;
+    s.name = "Landscape";
+    return s;
+}
+
+VentureScene::Figure VentureScene::add_figure(const Value& who, double x, const std::string& name) {
+    const std::string path =
+        "res/species/" + std::to_string(who["Species"].i()) + "_" + std::to_string(who["Form"].i()) + ".png";
+    auto& s = root().add<engine::Sprite>(path, 16, 2);
+    s.centered = true;
+    s.x = x;
+    s.y = kGroundY;
+    s.name = name;
+    Figure f{&s, who["Gender"].i()};
+    f.pose(0);
+    return f;
+}
+
+int VentureScene::frames_of(const std::string& path, int frame_w) {
+    const engine::Image* img = engine().texture(path);
+    return img && img->w >= frame_w ? img->w / frame_w : 1;
+}
+
+void VentureScene::battle(const char* mode) {
+    const Value& enc = global.TempData["Encounter"];
+    const Value& leader = venture::leader(global);
+    Value& foe = global.BattlerData[0];
+    foe["Type"] = "Venture";
+    for (const char* k : {"Species", "Gender", "Form"}) foe[k] = enc[k];
+    Value& own = global.BattlerData[1];
+    for (const char* k : {"Type", "Species", "Gender", "Form"}) own[k] = leader[k];
+    if (leader["Type"].s() == "Party") own["Slot"] = leader["Slot"];
+    global.Screen = mode;
+    go("scene_battle_quick");
+}
+
+engine::Sprite& VentureScene::add_item(int64_t item, double x, double y) {
+    auto& s = root().add<engine::Sprite>("res/object/item/item_" + std::to_string(item) + ".png", 3, 1);
+    s.centered = true;
+    s.x = x;
+    s.y = y;
+    s.name = "Item";
+    return s;
+}
+
+}  // namespace nubra

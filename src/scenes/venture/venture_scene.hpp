@@ -1,0 +1,48 @@
+// What the venture's screens share: the area's landscape for the time of day, the
+// walkers and the creatures met drawn from their sheets in a pose of their gender
+// row, and the road back to the walk.
+#pragma once
+
+#include <string>
+
+#include "game/screen.hpp"
+
+namespace nubra {
+
+class VentureScene : public Screen {
+public:
+    using Screen::Screen;
+
+    // Where the creatures stand: their feet on the landscape's ground.
+    static constexpr double kGroundY = 86;
+    static constexpr double kLandscapeY = 64;
+
+protected:
+    // A creature on the screen: its sprite and the gender row its poses come from.
+    struct Figure {
+        engine::Sprite* sprite = nullptr;
+        int64_t gender = 0;
+        void pose(int n) const;
+        void show(bool on) const { sprite->visible = on; }
+        void face_right(bool on) const { sprite->flip_h = on; }
+        void move(double dx) const { sprite->x += dx; }
+    };
+
+    // The landscape of the venture's biome, by day or by night.
+    engine::Sprite& add_landscape();
+    // `who` holds Species, Gender and Form (an outing member or the encounter).
+    Figure add_figure(const Value& who, double x, const std::string& name);
+    // An item's picture, whole.
+    engine::Sprite& add_item(int64_t item, double x, double y);
+
+    // The number of frames `frame_w` pixels wide in a picture (1 when it is missing).
+    int frames_of(const std::string& path, int frame_w);
+
+    // The fight with the encounter, handed to the quick battle under `mode`
+    // ("venture_battle" or "venture_boss"). A duo fights its leader until the choice
+    // of who fights is there.
+    void battle(const char* mode);
+    void back_to_walk() { go("scene_venture"); }
+};
+
+}  // namespace nubra

@@ -74,7 +74,7 @@ Image outing_finish_picture() {
             case 0:
                 flag(img, ox + 22, 76, false);
                 flag(img, ox + kW - 22, 76, true);
-                for (auto [x, y, r] : {std::tuple{34, 36, 4.0}, {146, 38, 4.0}, {60, 30, 2.5}, {122, 31, 2.5}})
+                for (auto [x, y, r] : {std::tuple{34, 36, 4.0}, {146, 38, 4.0}, {60, 30, 3.2}, {122, 31, 3.2}})
                     star(img, ox + x, y, r, kInk);
                 break;
             case 1:

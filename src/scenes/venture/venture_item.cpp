@@ -28,7 +28,7 @@ void VentureItem::enter() {
     glint.centered = true;
     glint.x = kItemX + 8;
     glint.y = kItemY - 8;
-    glint.animations["glint"] = {{1, 2, 3, 0}, 6.0, true};
+    glint.animations["glint"] = {{1, 2, 3, 2}, 6.0, true};
     glint.frame = 1;
     glint.play("glint");
     mark_ = &root().add<engine::Sprite>("res/screen/venture_marks.png", 4, 1);

@@ -306,12 +306,12 @@ bool draw_item(Global& g, Random& r) {
 }
 
 std::string finish_kind(Global& g) {
-    std::string kind = "venture_finish";
+    std::string kind{label::kVentureFinish};
     if (quest_active(g)) {
         Value& status = g.TempData["Quest"]["Status"];
         const Value* q = running_quest(g);
         if (q && (*q)["ID"].i() == kQuestZone && (*q)["Location"].i() == temp(g, "Location").i()) status = 1;
-        kind = status.i() == 1 ? "venture_quest_ok" : "venture_quest_ng";
+        kind = status.i() == 1 ? label::kVentureQuestOk : label::kVentureQuestNg;
     }
     temp(g, "FinishKind") = kind;
     return kind;
@@ -371,10 +371,10 @@ int64_t pouch_slot_for(Global& g, int64_t item) {
 
 Outcome outcome_of(const Global& g, std::string_view found) {
     std::string_view kind = found;
-    if (found == "venture_boss") kind = g.TempData["FinishKind"].s();
-    if (kind == "venture_finish") return Outcome::Finish;
-    if (kind == "venture_quest_ok") return Outcome::QuestOk;
-    if (kind == "venture_quest_ng") return Outcome::QuestNg;
+    if (found == label::kVentureBoss) kind = g.TempData["FinishKind"].s();
+    if (kind == label::kVentureFinish) return Outcome::Finish;
+    if (kind == label::kVentureQuestOk) return Outcome::QuestOk;
+    if (kind == label::kVentureQuestNg) return Outcome::QuestNg;
     return Outcome::Common;
 }
 
@@ -456,7 +456,7 @@ void quit(Global& g) {
     g.skip_time(quit_minutes(g));
     g.switch_held("End");
     g.clear_temp();
-    g.Screen = "play";
+    g.Screen = label::kPlay;
 }
 
 }  // namespace nubra::venture

@@ -66,7 +66,7 @@ void OutingFinish::celebrate(int frame, int first, int last, bool leader_alone, 
 
 void OutingFinish::leave() {
     global.clear_temp();
-    go("scene_home");
+    go(stem::kHome);
 }
 
 }  // namespace nubra

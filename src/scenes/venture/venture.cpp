@@ -15,15 +15,15 @@ void Venture::enter() {
     partner_.show(venture::partner_can_fight(global));
     update();
 
-    if (came_from({"world_ready", "venture_battle"}))
+    if (came_from({label::kWorldReady, label::kVentureBattle}))
         shell.beeper_select();
-    else if (came_from({"venture_item"}))
+    else if (came_from({label::kVentureItem}))
         shell.beeper_pickup();
-    else if (came_from({"venture_menu", "venture_quit", "venture_encounter"}))
+    else if (came_from({label::kVentureMenu, label::kVentureQuit, label::kVentureEncounter}))
         shell.beeper_cancel();
 
     if (!global.TempData["isSet"].b()) venture::initialise_lists(global, rng());
-    enter_as("venture");
+    enter_as(label::kVenture);
     global.TempData["Encounter"]["isRecruitable"] = false;
     venture::recheck_invaders(global);
     start_steps();
@@ -33,9 +33,9 @@ void Venture::enter() {
 void Venture::input(const engine::InputEvent& ev) {
     // Neither names this screen: the menu and the question find the walk's name.
     if (ev.pressed(engine::Action::Accept))
-        go("scene_venture_menu");
+        go(stem::kVentureMenu);
     else if (ev.pressed(engine::Action::Cancel))
-        go("scene_venture_quit");
+        go(stem::kVentureQuit);
 }
 
 void Venture::update() {
@@ -73,7 +73,7 @@ void Venture::act() {
         case venture::ZoneKind::Encounter:
             stop_steps();
             if (venture::draw_encounter(global, rng()) == venture::Meeting::Met) {
-                go("scene_venture_encounter");
+                go(stem::kVentureEncounter);
                 return;
             }
             start_steps();
@@ -81,7 +81,7 @@ void Venture::act() {
             break;
         case venture::ZoneKind::Item:
             if (venture::draw_item(global, rng())) {
-                go("scene_venture_item");
+                go(stem::kVentureItem);
                 return;
             }
             walk();
@@ -104,9 +104,9 @@ void Venture::ending() {
     global.Screen = venture::finish_kind(global);
     after(1, [this] {
         if (venture::generate_boss(global, rng()))
-            go("scene_venture_boss");
+            go(stem::kVentureBoss);
         else
-            go("scene_venture_finish");
+            go(stem::kVentureFinish);
     });
 }
 

@@ -14,8 +14,8 @@ constexpr double kLeaderStand = kLeaderStart + 24 * kStride, kBossStand = kBossS
 }  // namespace
 
 void VentureBoss::enter() {
-    const bool comeback_fight = came_from({"boss_loser"});
-    global.Screen = "venture_boss";
+    const bool comeback_fight = came_from({label::kBossLoser});
+    global.Screen = label::kVentureBoss;
     add_landscape();
     leader_ = add_figure(venture::leader(global), kLeaderStart, "Leader");
     partner_ = add_figure(venture::partner(global), kPartnerStart, "Partner");
@@ -80,6 +80,6 @@ void VentureBoss::comeback() {
 }
 
 // A duo fights its leader until the choice of who fights is there.
-void VentureBoss::fight() { battle("venture_boss"); }
+void VentureBoss::fight() { battle(label::kVentureBoss); }
 
 }  // namespace nubra

@@ -6,7 +6,7 @@ namespace nubra {
 
 void VentureEgg::enter() {
     shell.beeper_accept();
-    enter_as("venture_battle");
+    enter_as(label::kVentureBattle);
     show_list("res/screen/venture_egg.png", 3);
     const int64_t species = global.TempData["Encounter"]["Species"].i();
     auto& egg = root().add<engine::Sprite>("res/object/eggs.png", frames_of("res/object/eggs.png", 32), 1);

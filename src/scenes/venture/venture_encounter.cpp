@@ -69,7 +69,7 @@ void VentureEncounter::input(const engine::InputEvent& ev) {
     using engine::Action;
     if (ev.pressed(Action::Cancel)) {
         if (!menu_shown_) shell.change_sheet();
-        global.Screen = "venture_encounter";
+        global.Screen = label::kVentureEncounter;
         back_to_walk();
         return;
     }
@@ -113,6 +113,6 @@ void VentureEncounter::choose(int64_t entry) {
         back_to_walk();  // passing by: the name stays, the walk plays nothing
 }
 
-void VentureEncounter::fight() { battle("venture_battle"); }
+void VentureEncounter::fight() { battle(label::kVentureBattle); }
 
 }  // namespace nubra

@@ -11,7 +11,7 @@ constexpr double kLeaderX = 70, kItemX = 112, kItemY = 92;
 }  // namespace
 
 void VentureItem::enter() {
-    enter_as("venture_item");
+    enter_as(label::kVentureItem);
     shell.beeper_find();
     show_list("res/screen/venture_item.png", 2);
     picture->name = "Menu";
@@ -90,7 +90,7 @@ void VentureItem::choose(int64_t entry) {
         back_to_walk();
         return;
     }
-    global.Screen = "venture_encounter";
+    global.Screen = label::kVentureEncounter;
     back_to_walk();
 }
 

@@ -26,7 +26,7 @@ void VentureRecruit::enter() {
     egg_->y = kEggY;
     egg_->frame = int(2 * global.table("species").cell(enc["Species"].i(), "EggType").i());
     egg_->visible = false;
-    enter_as("venture_recruit");
+    enter_as(label::kVentureRecruit);
     show_list("res/screen/venture_recruit.png", 2);
     picture->name = "Menu";
     picture->visible = false;
@@ -88,7 +88,7 @@ void VentureRecruit::advance() {
     const Value& enc = global.TempData["Encounter"];
     if (enc["Type"].s() != "Invader" && venture::egg_quest_for(global, enc["Species"].i())) {
         done_ = true;
-        go("scene_venture_egg");
+        go(stem::kVentureEgg);
         return;
     }
     if (global.TempData["hasRecruits"].s() == "TRUE" && venture::running_quest_kind(global) != venture::kQuestEgg) {
@@ -108,7 +108,7 @@ void VentureRecruit::input(const engine::InputEvent& ev) {
     if (done_) return;
     if (ev.pressed(Action::Cancel)) {
         done_ = true;
-        global.Screen = "venture_encounter";
+        global.Screen = label::kVentureEncounter;
         back_to_walk();
         return;
     }
@@ -132,14 +132,14 @@ void VentureRecruit::choose(int64_t entry) {
     global.TempData["ZoneType"] = "Empty";
     const Value& enc = global.TempData["Encounter"];
     if (entry != 0) {
-        global.Screen = "venture_encounter";
+        global.Screen = label::kVentureEncounter;
         back_to_walk();
     } else if (enc["Type"].s() == "Invader") {
-        global.Screen = "recruit_invader";
-        go("scene_nickname_game");
+        global.Screen = label::kRecruitInvader;
+        go(stem::kNicknameGame);
     } else {
         if (!venture::keep_egg(global, enc["Species"].i())) shell.beeper_cancel();  // the carton is full: lost
-        global.Screen = "venture_battle";
+        global.Screen = label::kVentureBattle;
         back_to_walk();
     }
 }

@@ -44,7 +44,7 @@ int VentureScene::frames_of(const std::string& path, int frame_w) {
     return img && img->w >= frame_w ? img->w / frame_w : 1;
 }
 
-void VentureScene::battle(const char* mode) {
+void VentureScene::battle(std::string_view mode) {
     const Value& enc = global.TempData["Encounter"];
     const Value& leader = venture::leader(global);
     Value& foe = global.BattlerData[0];
@@ -54,7 +54,7 @@ void VentureScene::battle(const char* mode) {
     for (const char* k : {"Type", "Species", "Gender", "Form"}) own[k] = leader[k];
     if (leader["Type"].s() == "Party") own["Slot"] = leader["Slot"];
     global.Screen = mode;
-    go("scene_battle_quick");
+    go(stem::kBattleQuick);
 }
 
 engine::Sprite& VentureScene::add_item(int64_t item, double x, double y) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/screen.hpp"
 
@@ -41,7 +42,7 @@ protected:
     // The fight with the encounter, handed to the quick battle under `mode`
     // ("venture_battle" or "venture_boss"). A duo fights its leader until the choice
     // of who fights is there.
-    void battle(const char* mode);
+    void battle(std::string_view mode);
     void back_to_walk() { go("scene_venture"); }
 };
 

@@ -19,5 +19,6 @@ const MenuTable& new_menus();
 const MenuTable& reset_menus();
 const MenuTable& town_menus();
 const MenuTable& travel_menus();
+const MenuTable& venture_menus();
 
 }  // namespace nubra

@@ -71,9 +71,9 @@ namespace nubra {
 
 void register_scenes(Game& game) {
     // Every list and yes/no screen: one row of its folder's menu table.
-    for (const MenuTable* table :
-         {&battle_menus(), &boot_menus(), &care_menus(), &extras_menus(), &front_menus(), &home_menus(), &info_menus(),
-          &menu_menus(), &minigames_menus(), &new_menus(), &reset_menus(), &town_menus(), &travel_menus()})
+    for (const MenuTable* table : {&battle_menus(), &boot_menus(), &care_menus(), &extras_menus(), &front_menus(),
+                                   &home_menus(), &info_menus(), &menu_menus(), &minigames_menus(), &new_menus(),
+                                   &reset_menus(), &town_menus(), &travel_menus(), &venture_menus()})
         add_menus(game, *table);
     // The screens with their own behaviour.
     // battle

@@ -15,9 +15,6 @@ namespace v = nubra::venture;
 
 class VentureScreens : public ::testing::Test {
 protected:
-    VentureScreens() {
-        for (const char* stem : {"scene_venture_menu", "scene_venture_quit"}) w.stand_in(stem);
-    }
     Global& g() { return w.global(); }
     // A walk already under way in `area`: lists built, no zone holds anything.
     void walking(int64_t area, int64_t species = kSprout) {
@@ -168,19 +165,19 @@ TEST_F(VentureScreens, TheEndingIsStickyAndTheMenuDuringItsWaitFindsTheOutcome) 
     EXPECT_EQ(g().Screen, "venture_quest_ok");
     w.advance(5);
     EXPECT_EQ(w.stem(), "scene_venture_quit") << "leaving the walk ends its wait";
-
-    w.enter("scene_venture", "venture_quit");
+    w.press(Action::Down);
     w.press(Action::Accept);
-    EXPECT_EQ(w.stem(), "scene_venture_menu");
+    EXPECT_EQ(w.stem(), "scene_venture_menu") << "the question did not find the walk's own name";
 }
 
 TEST_F(VentureScreens, AcceptAndCancelLeaveAtAnyMoment) {
     walking(kMeadow);
     w.enter("scene_venture", "world_ready");
     w.advance(1.2);
+    w.clear_beeps();
     w.press(Action::Accept);
     EXPECT_EQ(w.stem(), "scene_venture_menu");
-    EXPECT_EQ(g().Screen, "venture");
+    EXPECT_EQ(w.beeps(), (Beeps{"accept.wav"})) << "the menu found the walk's name";
     const Value steps = w.temp()["Steps"];
     w.advance(10);
     EXPECT_EQ(w.temp()["Steps"], steps) << "no step is counted while the walk is not shown";
@@ -204,6 +201,95 @@ TEST_F(VentureScreens, ABossAreaEndsWithItsBossByDayAndTheFinishAtNight) {
     w.enter("scene_venture", "venture_menu");
     w.advance(1.01);
     EXPECT_EQ(w.stem(), "scene_venture_finish");
+}
+
+// ---------------------------------------------------------------- the menu and going home
+
+TEST_F(VentureScreens, TheMenuGreetsByTheScreenBeforeAndLeadsToTheSideScreens) {
+    const std::pair<const char*, Beeps> greetings[] = {
+        {"venture", {"accept.wav"}},        {"venture_status", {"cancel.wav"}}, {"venture_itemmenu", {"cancel.wav"}},
+        {"venture_switch", {"cancel.wav"}}, {"venture_quit", {"cancel.wav"}},   {"venture_finish", {}},
+    };
+    walking(kMeadow);
+    for (const auto& [from, beeps] : greetings) {
+        w.enter("scene_venture_menu", from);
+        EXPECT_EQ(w.beeps(), beeps) << from;
+        EXPECT_EQ(g().Screen, "venture_menu");
+    }
+    w.press(Action::Accept);
+    EXPECT_EQ(w.stem(), "scene_venture_status");
+    w.enter("scene_venture_menu", "venture_status");
+    w.press(Action::Down);
+    w.press(Action::Accept);
+    EXPECT_EQ(w.stem(), "scene_venture_itemmenu");
+    w.enter("scene_venture_menu", "venture_itemmenu");
+    for (int i = 0; i < 4; ++i) w.press(Action::Right);  // the fourth stops at the end
+    EXPECT_EQ(w.beeps().back(), "cancel.wav");
+    w.press(Action::Accept);
+    EXPECT_EQ(w.stem(), "scene_venture_quit");
+    w.enter("scene_venture_menu", "venture_quit");
+    w.press(Action::Cancel);
+    EXPECT_EQ(w.stem(), "scene_venture");
+    EXPECT_EQ(w.beeps().back(), "cancel.wav") << "the walk's greeting for the menu";
+}
+
+TEST_F(VentureScreens, TheSwitchNeedsAPartnerThatCanFight) {
+    for (double energy : {-1.0, 0.0, 100.0}) {
+        walking(kMeadow);
+        if (energy >= 0) w.add_partner(kPebble, energy);
+        w.enter("scene_venture_menu", "venture");
+        w.press(Action::Down);
+        w.press(Action::Down);
+        w.clear_beeps();
+        w.press(Action::Accept);
+        if (energy > 0) {
+            EXPECT_EQ(w.stem(), "scene_venture_switch");
+        } else {
+            EXPECT_EQ(w.stem(), "scene_venture_menu") << energy;
+            EXPECT_EQ(w.beeps(), (Beeps{"cancel.wav"}));
+        }
+    }
+}
+
+TEST_F(VentureScreens, TheQuestionGoesBackWhereItWasAsked) {
+    walking(kMeadow);
+    w.enter("scene_venture_quit", "venture");
+    EXPECT_EQ(w.beeps(), (Beeps{"accept.wav"}));
+    EXPECT_EQ(g().Screen, "venture") << "it keeps the name it found";
+    w.press(Action::Down);
+    w.press(Action::Accept);
+    EXPECT_EQ(w.stem(), "scene_venture");
+    EXPECT_EQ(w.beeps().back(), "cancel.wav");
+
+    w.enter("scene_venture_quit", "venture_menu");
+    w.press(Action::Cancel);
+    EXPECT_EQ(w.stem(), "scene_venture_menu");
+    EXPECT_EQ(w.beeps().back(), "cancel.wav");
+
+    w.enter("scene_venture_quit", "venture");
+    w.press(Action::Cancel);
+    EXPECT_EQ(w.stem(), "scene_venture");
+}
+
+TEST_F(VentureScreens, GoingHomeInZoneSevenOfASizeThreeAreaTakesThreeAndAHalfHours) {
+    walking(kLair);
+    w.add_partner();
+    w.N()["Party"][1]["Core"]["HeldItem"].set(List{kGem, 1, 1, 100, -1});
+    w.N()["Party"][2]["Core"]["HeldItem"].set(List{kBerry, 2, 1, 50, -1});
+    g().switch_held("Start");
+    w.temp()["CurrentZone"] = 7;
+    w.enter("scene_venture", "world_ready");
+    w.press(Action::Cancel);
+    const int64_t before = w.minutes();
+    w.press(Action::Accept);
+    EXPECT_EQ(w.stem(), "scene_home");
+    EXPECT_EQ(w.minutes() - before, 210);
+    EXPECT_EQ(g().Screen, "play");
+    EXPECT_EQ(w.N()["Party"][1]["Core"]["HeldItem"].get().at(0), Value(kGem));
+    EXPECT_EQ(w.N()["Party"][2]["Core"]["HeldItem"].get().at(0), Value(kBerry));
+    EXPECT_TRUE(w.temp().dict().empty());
+    EXPECT_EQ(w.N()["Records"]["Tours"].i(), 0);
+    EXPECT_EQ(w.N()["Party"][1]["Records"]["Tours"].i(), 0);
 }
 
 // ---------------------------------------------------------------- the encounter

@@ -747,3 +747,50 @@ TEST_F(VentureScreens, TheMeleesEndPaysTheRaidAndGoesHome) {
 
 }  // namespace
 }  // namespace nubra::test::venture
+
+namespace nubra::test::venture {
+namespace {
+
+// Whatever state the scratch record is in, the venture's screens play on: an
+// empty record, the fresh one, and one whose cells name nothing that exists.
+TEST(VentureScreensOnBrokenRecords, PlayWithoutFault) {
+    const char* stems[] = {"scene_venture",         "scene_venture_encounter", "scene_venture_boss",
+                           "scene_venture_recruit", "scene_venture_egg",       "scene_venture_item",
+                           "scene_venture_finish",  "scene_venture_menu",      "scene_venture_quit",
+                           "scene_melee_finish"};
+    const char* froms[] = {"venture", "boss_loser", "venture_quest_ok", "venture_boss"};
+    for (int state = 0; state < 3; ++state)
+        for (const char* stem : stems)
+            for (const char* from : froms) {
+                SCOPED_TRACE(std::string(stem) + " from " + from + " in state " + std::to_string(state));
+                VentureGame w;
+                for (const char* s : {"scene_venture_menu", "scene_venture_quit"})
+                    if (std::string(stem) != s) w.stand_in(s);
+                Global& g = w.global();
+                if (state >= 1) g.temp_venture();
+                if (state == 2) {
+                    w.temp()["Location"] = 999;
+                    w.temp()["Biome"] = "far";
+                    w.temp()["ZoneType"] = "Ending";
+                    w.leader()["Slot"] = 99;
+                    w.leader()["Species"] = -5;
+                    w.partner()["isSet"] = true;
+                    w.partner()["Type"] = "Player";
+                    w.partner()["Energy"] = "lots";
+                    w.encounter()["Species"] = 4000;
+                    w.encounter()["Type"] = "Invader";
+                    w.encounter()["Item"] = -3;
+                    w.temp()["Quest"] = Dict{{"isActive", true}, {"Status", 1}, {"Slot", 9}};
+                    w.temp()["ID"] = "raid";
+                }
+                w.enter(stem, from);
+                for (Action a : {Action::Down, Action::Up, Action::Accept, Action::Down, Action::Accept}) {
+                    w.advance(0.7);
+                    w.press(a);
+                }
+                w.advance(30);
+            }
+}
+
+}  // namespace
+}  // namespace nubra::test::venture

@@ -151,7 +151,6 @@ inline constexpr std::string_view kVentureItemmenu = "scene_venture_itemmenu";
 inline constexpr std::string_view kVentureMenu = "scene_venture_menu";
 inline constexpr std::string_view kVentureQuit = "scene_venture_quit";
 inline constexpr std::string_view kVentureRecruit = "scene_venture_recruit";
-inline constexpr std::string_view kVentureSelect = "scene_venture_select";
 inline constexpr std::string_view kVentureStatus = "scene_venture_status";
 inline constexpr std::string_view kVentureSwitch = "scene_venture_switch";
 
@@ -353,7 +352,6 @@ inline constexpr std::string_view kWorldReadySolo = "world_ready_solo";
 
 // venture (and the end of an outing)
 inline constexpr std::string_view kBossLoser = "boss_loser";
-inline constexpr std::string_view kMeleeWinner = "melee_winner";
 inline constexpr std::string_view kVenture = "venture";
 inline constexpr std::string_view kVentureBattle = "venture_battle";
 inline constexpr std::string_view kVentureBoss = "venture_boss";

@@ -139,7 +139,6 @@ inline constexpr std::string_view kTravelSpecialPrefix = "scene_travel_special_"
 static_assert(kTravelSpecialFree.substr(0, kTravelSpecialPrefix.size()) == kTravelSpecialPrefix);
 
 // venture (and the end of an outing)
-inline constexpr std::string_view kBattleQuick = "scene_battle_quick";
 inline constexpr std::string_view kMeleeFinish = "scene_melee_finish";
 inline constexpr std::string_view kVenture = "scene_venture";
 inline constexpr std::string_view kVentureBoss = "scene_venture_boss";

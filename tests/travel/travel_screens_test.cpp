@@ -277,19 +277,20 @@ TEST_F(Departure, DuoMovesBothItemsAndTheirEndBringsThemBack) {
 }
 
 TEST(DepartureNowhere, WithoutTheOutingsScreenTheItemsComeBack) {
-    TravelGame t({"scene_venture"});
+    // The melee's screen is still to come: its road shows what a missing outing does.
+    TravelGame t({"scene_melee_encounter"});
     t.put(2, kDigger, true);
-    t.global().temp_venture();
+    t.global().temp_melee();
     team::set_member(t.global(), "Leader", team::Who::Creature(2), true);
-    t.enter("scene_game_ready", "world_ready");
+    t.enter("scene_game_ready", "battle_melee");
     t.press(Action::Accept);
     EXPECT_EQ(t.core(2)["HeldItem"].get(), Global::empty_stack());
     t.advance(3.1);
     EXPECT_EQ(t.stem(), "scene_game_ready");
-    EXPECT_TRUE(console().saw("No such scene: scene_venture"));
+    EXPECT_TRUE(console().saw("No such scene: scene_melee_encounter"));
     EXPECT_EQ(t.core(2)["HeldItem"].get(), Value(List{102, 1, 1, 100, -1}));
     t.press(Action::Cancel);  // the buttons are back
-    EXPECT_EQ(t.stem(), "scene_travel_world");
+    EXPECT_EQ(t.stem(), "scene_battle_melee");
 }
 
 TEST_F(Departure, RefusalLeavesTheItemsWhereTheyAre) {

@@ -1,0 +1,134 @@
+// A venture end to end on the game's own data through the scripted runner, with a
+// fixed seed: a new game travels from the world map to an area, the starter sets
+// out alone, meets a creature, takes a find, walks every zone to the end and comes
+// home with the tour counted and the clock moved on.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "core/console.hpp"
+#include "core/random.hpp"
+#include "engine/headless.hpp"
+#include "engine/script.hpp"
+#include "game/game.hpp"
+#include "records/temp_dir.hpp"
+
+namespace nubra {
+namespace {
+
+const char* const kScript = R"(# boot, then a new game with a starter
+wait 6100
+expect-scene scene_menu
+press accept
+press accept
+press accept
+press accept
+press accept
+press accept
+type Kay
+press keyboard_accept
+press accept
+press accept
+press accept
+press accept
+type Pip
+press keyboard_accept
+press accept
+press accept
+wait 3100
+expect-scene scene_home
+# the play menu from the icon row, then travel to the world map
+press up
+press right
+press right
+press accept
+expect-scene scene_play
+press down
+press down
+press down
+press accept
+expect-scene scene_play_travel
+press down
+press accept
+expect-scene scene_travel_world
+press right
+press accept
+expect-scene scene_world_menu
+expect global.TempData.Location 11
+# the starter alone, setting out at 8:00
+press accept
+expect-scene scene_soloduo
+press accept
+expect-scene scene_playparty
+press down
+press accept
+expect-scene scene_game_ready
+press accept
+wait 3100
+expect-scene scene_venture
+expect global.TempData.Party.Leader.Slot 1
+expect Nubra.Time.Hour 8
+expect Nubra.Time.Minute 0
+# one creature in zone 2, one find in zone 3, then the walk to its end
+set global.TempData.EncounterZones [2]
+set global.TempData.ItemZones [3]
+wait 5100
+expect-scene scene_venture_encounter
+wait 2000
+# pass by
+press down
+press accept
+expect-scene scene_venture
+wait 5000
+expect-scene scene_venture_item
+wait 2100
+press accept
+expect-scene scene_venture
+expect Nubra.Pouch.1.1 1
+wait 85000
+expect global.TempData.CurrentZone 20
+wait 1000
+expect-scene scene_venture_finish
+wait 2100
+expect-scene scene_home
+# the tour is counted; twenty zones of an area of size 1 took 400 minutes
+expect Nubra.Records.Tours 1
+expect Tavik.Records.Tours 1
+expect Nubra.Party.1.Records.Tours 1
+expect Nubra.Time.Hour 14
+expect Nubra.Time.Minute 40
+expect global.TempData {}
+)";
+
+TEST(VentureRun, FromTheWorldMapToTheHomeScreen) {
+    const char* res = std::getenv("NUBRA_RES");
+    if (!res || !std::filesystem::exists(std::filesystem::path(res) / "res" / "screen"))
+        GTEST_SKIP() << "NUBRA_RES does not name a built res tree";
+    console().set_echo(false);
+    console().clear();
+    rng().clear_script();
+    rng().seed(11);
+    test::TempDir user;
+    engine::HeadlessBackend backend;
+    GameOptions o;
+    o.res_root = res;
+    o.user_dir = user.path();
+    Game game(backend, o);
+    game.start();
+
+    engine::ScriptRunner runner(game.engine, user.path());
+    bind_game_values(runner, game);
+    std::istringstream script(kScript);
+    const int rc = runner.run(script, "venture_run");
+    ASSERT_EQ(rc, 0) << [] {
+        std::string all;
+        for (const auto& l : console().lines()) all += l.text + "\n";
+        return all;
+    }();
+    EXPECT_TRUE(console().saw("Added to Item Pouch!"));
+}
+
+}  // namespace
+}  // namespace nubra

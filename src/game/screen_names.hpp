@@ -350,16 +350,12 @@ inline constexpr std::string_view kWorldReady = "world_ready";
 inline constexpr std::string_view kWorldReadySolo = "world_ready_solo";
 
 // venture (and the end of an outing)
-inline constexpr std::string_view kBossLoser = "boss_loser";
 inline constexpr std::string_view kVenture = "venture";
-inline constexpr std::string_view kVentureBattle = "venture_battle";
-inline constexpr std::string_view kVentureBoss = "venture_boss";
 inline constexpr std::string_view kVentureFinish = "venture_finish";
 inline constexpr std::string_view kVentureItem = "venture_item";
 inline constexpr std::string_view kVentureItemmenu = "venture_itemmenu";
 inline constexpr std::string_view kVentureMenu = "venture_menu";
 inline constexpr std::string_view kVentureQuestNg = "venture_quest_ng";
-inline constexpr std::string_view kVentureQuestOk = "venture_quest_ok";
 inline constexpr std::string_view kVentureQuit = "venture_quit";
 inline constexpr std::string_view kVentureRecruit = "venture_recruit";
 inline constexpr std::string_view kVentureStatus = "venture_status";

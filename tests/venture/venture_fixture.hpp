@@ -18,6 +18,7 @@
 #include "game/screen.hpp"
 #include "game/venture.hpp"
 #include "records/temp_dir.hpp"
+#include "scenes/registry.hpp"
 #include "records/value_print.hpp"
 #include "support/device.hpp"
 

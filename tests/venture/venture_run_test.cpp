@@ -14,6 +14,7 @@
 #include "engine/script.hpp"
 #include "game/game.hpp"
 #include "records/temp_dir.hpp"
+#include "scenes/registry.hpp"
 
 namespace nubra {
 namespace {
@@ -116,7 +117,7 @@ TEST(VentureRun, FromTheWorldMapToTheHomeScreen) {
     o.res_root = res;
     o.user_dir = user.path();
     Game game(backend, o);
-    game.start();
+    game.start(register_scenes);
 
     engine::ScriptRunner runner(game.engine, user.path());
     bind_game_values(runner, game);

@@ -12,6 +12,7 @@
 #include "game/home_life.hpp"
 #include "game/party.hpp"
 #include "game/screen_names.hpp"
+#include "game/venture.hpp"
 
 namespace nubra::battle {
 
@@ -712,7 +713,8 @@ Exit QuickBattle::leave() {
                     g_.TempData["Quest"]["Status"] = Value(1);
                     if (id == 2) return {stem::kVentureFinish, label::kVentureQuestOk};
                 }
-                return {stem::kVenture, std::nullopt};
+                // An egg quest may ask for this creature's egg: the recruit screen hands it over.
+                if (!venture::recruit_road_open(g_)) return {stem::kVenture, std::nullopt};
             }
             if (encounter["isRecruitable"].b()) return {stem::kVentureRecruit, std::nullopt};
             return {stem::kVenture, std::nullopt};

@@ -376,6 +376,8 @@ TEST_F(Exits, VentureWon) {
         {"a search done", true, 1, 0, true, "scene_venture", std::nullopt, 1},
         {"a quest for another species", true, 2, 5, true, "scene_venture", std::nullopt, 0},
         {"another kind of quest", true, 3, 0, true, "scene_venture", std::nullopt, 0},
+        {"an egg quest, a recruit", true, 5, 9, true, "scene_venture_recruit", std::nullopt, 0},
+        {"an egg quest, no recruit", true, 5, 9, false, "scene_venture", std::nullopt, 0},
         {"no quest, a recruit", false, 2, 0, true, "scene_venture_recruit", std::nullopt, 0},
         {"no quest", false, 2, 0, false, "scene_venture", std::nullopt, 0},
     };

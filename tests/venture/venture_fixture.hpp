@@ -18,8 +18,8 @@
 #include "game/screen.hpp"
 #include "game/venture.hpp"
 #include "records/temp_dir.hpp"
-#include "scenes/registry.hpp"
 #include "records/value_print.hpp"
+#include "scenes/registry.hpp"
 #include "support/device.hpp"
 
 namespace nubra::test::venture {

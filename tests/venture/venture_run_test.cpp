@@ -1,7 +1,7 @@
 // A venture end to end on the game's own data through the scripted runner, with a
 // fixed seed: a new game travels from the world map to an area, the starter sets
-// out alone, meets a creature, takes a find, walks every zone to the end and comes
-// home with the tour counted and the clock moved on.
+// out alone, beats a creature in the quick battle, takes a find, walks every zone
+// to the end and comes home with the tour counted and the clock moved on.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -72,18 +72,22 @@ expect-scene scene_venture
 expect global.TempData.Party.Leader.Slot 1
 expect Nubra.Time.Hour 8
 expect Nubra.Time.Minute 0
-# one creature in zone 2, one find in zone 3, then the walk to its end
+# a seasoned starter; one creature in zone 2, one find in zone 3, then the walk to its end
+set Nubra.Party.1.Core.Level 30
 set global.TempData.EncounterZones [2]
 set global.TempData.ItemZones [3]
 wait 5100
 expect-scene scene_venture_encounter
 wait 2000
-# pass by
-press down
+# a weak foe, fought and beaten; back on the walk, the next zone holds the find
+set global.TempData.Encounter.Level 1
 press accept
-expect-scene scene_venture
-wait 5000
+expect-scene scene_battle_quick
+expect global.Screen "venture_battle"
+wait 120000
 expect-scene scene_venture_item
+expect Nubra.Records.Wins.Battles 1
+expect Tavik.Records.Wins.Battles 1
 wait 2100
 press accept
 expect-scene scene_venture
@@ -94,12 +98,13 @@ wait 1000
 expect-scene scene_venture_finish
 wait 2100
 expect-scene scene_home
-# the tour is counted; twenty zones of an area of size 1 took 400 minutes
+# the tour is counted; two rounds of the fight took 4 minutes, twenty zones of an
+# area of size 1 took 400
 expect Nubra.Records.Tours 1
 expect Tavik.Records.Tours 1
 expect Nubra.Party.1.Records.Tours 1
 expect Nubra.Time.Hour 14
-expect Nubra.Time.Minute 40
+expect Nubra.Time.Minute 44
 expect global.TempData {}
 )";
 
@@ -128,6 +133,7 @@ TEST(VentureRun, FromTheWorldMapToTheHomeScreen) {
         for (const auto& l : console().lines()) all += l.text + "\n";
         return all;
     }();
+    EXPECT_TRUE(console().saw("You win!"));
     EXPECT_TRUE(console().saw("Added to Item Pouch!"));
 }
 

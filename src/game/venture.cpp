@@ -35,8 +35,6 @@ List to_list(const std::vector<int64_t>& ids) {
     return l;
 }
 
-std::vector<int64_t> ids_of(const Value& list) { return id_list(list); }
-
 bool has_id(const Value& list, int64_t id) {
     for (const Value& v : list.list())
         if (v.i() == id) return true;
@@ -145,8 +143,8 @@ void initialise_lists(Global& g, Random& r) {
     // 1. Invaders: the edition's list one time in five, else the region's.
     const int edition_row = g.version() == "Blue" ? 1 : 0;
     const int region_row = ntsc ? 0 : 1;
-    List invaders = r.range(0, 99) <= 19 ? to_list(ids_of(g.data(edition_row)["Invaders"]))
-                                         : to_list(ids_of(g.data(region_row)["RegionalInvaders"]));
+    List invaders = r.range(0, 99) <= 19 ? to_list(id_list(g.data(edition_row)["Invaders"]))
+                                         : to_list(id_list(g.data(region_row)["RegionalInvaders"]));
 
     // 2. The region's extras in its biomes.
     const bool duo = with_partner(g);
@@ -165,7 +163,7 @@ void initialise_lists(Global& g, Random& r) {
 
     // 3. Encounter species and zones, where creatures live or the leader finds them anyway.
     if (a["hasRecruits"].s() == "TRUE" || leader_has(g, kAbilityStealth)) {
-        List species = to_list(ids_of(a[is_night ? "SpeciesNight" : "SpeciesDay"]));
+        List species = to_list(id_list(a[is_night ? "SpeciesNight" : "SpeciesDay"]));
         console().out(list_text(species));
         temp(g, "Species") = std::move(species);
         int64_t max = a[is_night ? "MaxNight" : "MaxDay"].i();
@@ -190,8 +188,8 @@ void initialise_lists(Global& g, Random& r) {
     chance = std::min<int64_t>(chance, 100);
 
     // 6., 7. The finds and where they lie.
-    temp(g, "Items") = to_list(ids_of(a["Items"]));
-    temp(g, "RareItems") = to_list(ids_of(a["RareItems"]));
+    temp(g, "Items") = to_list(id_list(a["Items"]));
+    temp(g, "RareItems") = to_list(id_list(a["RareItems"]));
     List& item_zones = temp(g, "ItemZones").list_mut();
     for (int64_t zone = 3; zone <= kZones - 1; ++zone)
         if (r.range(1, 100) <= chance) item_zones.emplace_back(zone);
@@ -267,7 +265,7 @@ Meeting draw_encounter(Global& g, Random& r) {
     temp(g, "ZoneType") = "Empty";
     Value& enc = temp(g, "Encounter");
     const bool invader = r.range(0, 99) <= 4;
-    const std::vector<int64_t> pool = ids_of(temp(g, invader ? "Invaders" : "Species"));
+    const std::vector<int64_t> pool = id_list(temp(g, invader ? "Invaders" : "Species"));
     if (pool.empty()) {
         console().err(std::string("venture: no ") + (invader ? "invaders" : "creatures") + " to meet in zone " +
                       std::to_string(temp(g, "CurrentZone").i()) + "; the zone is passed");
@@ -295,7 +293,7 @@ Meeting draw_encounter(Global& g, Random& r) {
 bool draw_item(Global& g, Random& r) {
     temp(g, "ZoneType") = "Empty";
     const bool rare = r.range(1, 100) <= area(g)["RareItemChance"].i();
-    const std::vector<int64_t> pool = ids_of(temp(g, rare ? "RareItems" : "Items"));
+    const std::vector<int64_t> pool = id_list(temp(g, rare ? "RareItems" : "Items"));
     if (pool.empty()) {
         console().err(std::string("venture: no ") + (rare ? "rare " : "") + "items to find in zone " +
                       std::to_string(temp(g, "CurrentZone").i()) + "; the zone is passed");

@@ -20,7 +20,7 @@ protected:
     }
     int64_t rank() { return w.N()["Core"]["Rank"].i(); }
     int64_t exp() { return w.N()["Core"]["RankEXP"].i(); }
-    void table_of_ranks(int rows) { w.res.write("res/data/ranks.csv", ranks_csv(rows)); }
+    void table_of_ranks(int rows) { w.table("ranks", ranks_csv(rows)); }
     VentureGame w;
 };
 
@@ -43,7 +43,7 @@ TEST_F(Rewards, TheRankUpLoop) {
     };
     for (const auto& c : cases) {
         VentureGame fresh;
-        fresh.res.write("res/data/ranks.csv", ranks_csv(c.rows));
+        fresh.table("ranks", ranks_csv(c.rows));
         fresh.N()["Core"]["Rank"].set(Value(c.rank));
         fresh.N()["Core"]["RankEXP"].set(Value(c.exp));
         EXPECT_EQ(rw::rank_up(fresh.global()), c.gained) << c.rank << " with " << c.exp;

@@ -17,10 +17,10 @@
 #include "game/game.hpp"
 #include "game/screen.hpp"
 #include "game/venture.hpp"
-#include "records/temp_dir.hpp"
 #include "records/value_print.hpp"
 #include "scenes/registry.hpp"
 #include "support/device.hpp"
+#include "support/world.hpp"
 
 namespace nubra::test::venture {
 
@@ -126,41 +126,31 @@ public:
     using Screen::Screen;
 };
 
-class VentureGame {
+class VentureGame : public TestWorld {
 public:
-    VentureGame() {
-        console().set_echo(false);
-        console().clear();
-        rng().clear_script();
+    VentureGame() : TestWorld(fixture_world()) {
         rng().seed(7);
-        res.write("res/data/data.csv", kData);
-        res.write("res/data/species.csv", species_csv());
-        res.write("res/data/items.csv", items_csv());
-        res.write("res/data/areas.csv", areas_csv());
-        res.write("res/data/ranks.csv", ranks_csv());
-        res.write("res/data/raids.csv", "Title,CashReward,RankReward\nRumble,500,150\n");
-        res.write("res/data/quests.csv", "Target\nZone\nSpecies\nSpecies\nZone\nItem\nSpecies\nCitizen\nItem\n");
-        res.write("res/data/types.csv", "Flora,Earth,Metal,Air,Shade,Light\n1,2,3,4,5,6\n");
-        res.write("res/data/shell.csv", "SheetID\n1\n");
-        res.write("res/data/forms.csv", "Form,Decay,Power\nYoung,1,1\nNormal,1,1\nElder,1,1\nFeral,1,1\n");
-        GameOptions o;
-        o.res_root = res.path();
-        o.user_dir = user.path();
-        game = std::make_unique<Game>(backend, o);
-        register_scenes(*game);
-        for (const char* stem :
-             {"scene_home", "scene_battle_quick", "scene_nickname_game", "scene_venture_status",
-              "scene_venture_itemmenu", "scene_venture_switch", "scene_venture_select", "scene_stand_in"})
-            game->add<VentureStandIn>(stem);
-        game->engine.start("scene_stand_in");
+        table("data", kData);
+        table("species", species_csv());
+        table("items", items_csv());
+        table("areas", areas_csv());
+        table("ranks", ranks_csv());
+        table("raids", "Title,CashReward,RankReward\nRumble,500,150\n");
+        table("quests", "Target\nZone\nSpecies\nSpecies\nZone\nItem\nSpecies\nCitizen\nItem\n");
+        table("types", "Flora,Earth,Metal,Air,Shade,Light\n1,2,3,4,5,6\n");
+        table("shell", "SheetID\n1\n");
+        table("forms", "Form,Decay,Power\nYoung,1,1\nNormal,1,1\nElder,1,1\nFeral,1,1\n");
+        build();
+        for (const char* stem : {"scene_home", "scene_battle_quick", "scene_nickname_game", "scene_venture_status",
+                                 "scene_venture_itemmenu", "scene_venture_switch", "scene_stand_in"})
+            stand_in(stem);
+        show("scene_stand_in");
         global().T()["User"]["Token"].set(Value(1234567890));
         global().N()["Player"]["Species"].set(Value(kKeeper));
     }
-    ~VentureGame() { rng().clear_script(); }
 
     void stand_in(const std::string& stem) { game->add<VentureStandIn>(stem); }
 
-    Global& global() { return game->global; }
     Ref N() { return global().N(); }
     Value& temp() { return global().TempData; }
     Value& leader() { return global().TempData["Party"]["Leader"]; }
@@ -232,10 +222,6 @@ public:
         Ref t = N()["Time"];
         return ((t["Day"].i() - 1) * 24 + t["Hour"].i()) * 60 + t["Minute"].i();
     }
-
-    TempDir res, user;
-    engine::HeadlessBackend backend;
-    std::unique_ptr<Game> game;
 };
 
 using Beeps = std::vector<std::string>;

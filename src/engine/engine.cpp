@@ -35,6 +35,12 @@ void Engine::register_scene(const std::string& stem, Factory f) { factories_[ste
 
 bool Engine::has_scene(const std::string& stem) const { return factories_.count(stem) != 0; }
 
+std::vector<std::string> Engine::scene_stems() const {
+    std::vector<std::string> stems;
+    for (const auto& [stem, factory] : factories_) stems.push_back(stem);
+    return stems;
+}
+
 bool Engine::change_scene(const std::string& stem) {
     if (!has_scene(stem)) {
         console().err("No such scene: " + stem);
@@ -69,6 +75,7 @@ void Engine::apply_pending_switch() {
         in_handler_ = true;
         current_->enter();
         in_handler_ = was;
+        for (const auto& listener : scene_listeners_) listener(stem);
     }
 }
 

@@ -62,6 +62,7 @@ public:
     // Scenes.
     void register_scene(const std::string& stem, Factory f);
     bool has_scene(const std::string& stem) const;
+    std::vector<std::string> scene_stems() const;  // every registered stem, in order
     // Deferred: takes effect when the running handler returns. An unknown stem is
     // reported on the error stream and the current scene stays.
     bool change_scene(const std::string& stem);
@@ -81,6 +82,8 @@ public:
     // Listeners that see every event before the scene does (the window key, dragging).
     void add_input_listener(std::function<void(const InputEvent&)> fn) { input_listeners_.push_back(std::move(fn)); }
     void add_frame_listener(std::function<void(double)> fn) { frame_listeners_.push_back(std::move(fn)); }
+    // Told the stem of every scene entered, also of one that passes straight on.
+    void add_scene_listener(std::function<void(const std::string&)> fn) { scene_listeners_.push_back(std::move(fn)); }
     // The text field that receives typed text (nullptr: none).
     void focus_text(TextField* field) { focused_text_ = field; }
     TextField* focused_text() const { return focused_text_; }
@@ -145,6 +148,7 @@ private:
     std::array<bool, size_t(Action::Count)> held_{};
     std::vector<std::function<void(const InputEvent&)>> input_listeners_;
     std::vector<std::function<void(double)>> frame_listeners_;
+    std::vector<std::function<void(const std::string&)>> scene_listeners_;
     TextField* focused_text_ = nullptr;
     std::array<std::unique_ptr<Node>, size_t(Layer::Count)> layers_;
     std::array<Camera, 2> cameras_;

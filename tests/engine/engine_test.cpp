@@ -85,8 +85,13 @@ TEST_F(EngineTest, SwitchTakesEffectWhenTheHandlerReturns) {
 TEST_F(EngineTest, SceneMaySwitchFromItsEntry) {
     add("a", [](LogScene& s) { s.engine().change_scene("b"); });
     add("b");
+    std::vector<std::string> entered;
+    engine.add_scene_listener([&](const std::string& stem) { entered.push_back(stem); });
     engine.start("a");
     EXPECT_EQ(engine.current_stem(), "b");
+    // Listeners hear of the scene that passed straight on too.
+    EXPECT_EQ(entered, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(engine.scene_stems(), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(EngineTest, UnknownSceneIsReportedAndTheCurrentStays) {

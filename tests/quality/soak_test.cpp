@@ -1,13 +1,21 @@
-// Random play: a seeded source presses random buttons (with waits and typing) on
-// whatever screen is shown, through the scripted runner. After every command the
-// game must be on a registered scene, the save record must read back equal from
-// its text form, and no number may be NaN or infinite. A failing seed prints the
-// script that replays it: nubra --headless --seed SEED --script FILE.
+// Random play: a seeded source presses random buttons (with waits, typing and hard
+// times) on whatever screen is shown, through the scripted runner. After every
+// command the game must be on a registered scene, no number may be NaN or infinite
+// and what changed in the save record must read back equal from its text form.
+// A failing seed prints the script that replays it: nubra --headless --seed SEED
+// --script FILE.
+//
+// The test command plays a short soak and lists the registered screens it never
+// reached. The long soak (scripts/soak.sh) plays many seeds in parallel processes,
+// each writing the screens it reached into NUBRA_SOAK_REACHED_DIR; the test
+// Soak.LongSoakReachesEveryNamedScreen then fails for every screen the game names
+// and registers that no seed reached.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <set>
@@ -20,6 +28,7 @@
 #include "engine/platform.hpp"
 #include "engine/script.hpp"
 #include "game/game.hpp"
+#include "game/screen_names.hpp"
 #include "records/temp_dir.hpp"
 #include "scenes/registry.hpp"
 
@@ -27,128 +36,408 @@ using namespace nubra;
 
 namespace {
 
-std::optional<std::string> bad_number(const Value& v, const std::string& where) {
-    if (v.is_real() && !std::isfinite(v.r())) return where + " is " + serialize(v);
+namespace fs = std::filesystem;
+
+int env_int(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::atoi(v) : fallback;
+}
+
+std::string env_text(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? v : "";
+}
+
+std::string key_step(const Key& k) { return "." + k.to_string(); }
+
+// A real number that is NaN or infinite, with its path below `v` ("" for `v`
+// itself) in `where`. The path is only built for a find: this runs after every
+// command, over every record.
+bool bad_number(const Value& v, std::string& where) {
+    if (v.is_real() && !std::isfinite(v.r())) {
+        where = " is " + serialize(v);
+        return true;
+    }
     if (v.is_list())
         for (size_t i = 0; i < v.size(); ++i)
-            if (auto e = bad_number(v.at(i), where + "." + std::to_string(i))) return e;
+            if (bad_number(v.at(i), where)) {
+                where = "." + std::to_string(i) + where;
+                return true;
+            }
     if (v.is_dict())
         for (const auto& [k, child] : v.dict())
-            if (auto e = bad_number(child, where + "." + k.to_string())) return e;
-    return std::nullopt;
+            if (bad_number(child, where)) {
+                where = key_step(k) + where;
+                return true;
+            }
+    return false;
 }
 
-std::optional<std::string> check_game(Game& g, std::string& last_good_text) {
+// Checks what changed in a record since the last check: no number in it may be NaN
+// or infinite and, for the save record, it must read back equal from its text form.
+// Walking and writing whole records after every command cost most of the soak's
+// time, so a copy of the record as last checked is kept and only the changed parts
+// are looked at. The text form of a dictionary is its keys and its parts' text forms
+// in order, so a dictionary whose keys stayed as they were is checked part by part;
+// anything else that changed is checked whole. The whole save record is still
+// written and read now and then and at the end of every run, as the limits on
+// nesting and size apply to the whole text.
+class RecordWatch {
+public:
+    RecordWatch(std::string name, bool round_trip) : name_(std::move(name)), round_trip_(round_trip) {}
+
+    // The fault, with its path, in what changed since the last check.
+    std::optional<std::string> changed(const Value& now) {
+        std::string where;
+        if (!check(now, kept_, where)) return name_ + where;
+        return std::nullopt;
+    }
+    std::optional<std::string> whole(const Value& now) {
+        std::string err;
+        auto back = deserialize(serialize(now), &err);
+        if (!back || *back != now) return name_ + " does not read back equal as a whole: " + err;
+        kept_ = now;
+        return std::nullopt;
+    }
+
+private:
+    bool check(const Value& now, Value& kept, std::string& where) const {
+        // A dictionary whose keys stay as they were, part by part; from the first key
+        // that differs, whole.
+        if (now.is_dict() && kept.is_dict() && now.size() == kept.size()) {
+            const Dict& d = now.dict();
+            auto k = kept.dict_mut().begin();
+            auto n = d.begin();
+            for (; n != d.end() && n->first == k->first; ++n, ++k)
+                if (!check(n->second, k->second, where)) {
+                    where = key_step(n->first) + where;
+                    return false;
+                }
+            if (n == d.end()) return true;
+        }
+        if (now == kept) return true;
+        if (bad_number(now, where)) return false;
+        if (round_trip_) {
+            std::string err;
+            auto back = deserialize(serialize(now), &err);
+            if (!back || *back != now) {
+                where = " does not read back equal" + (err.empty() ? std::string() : ": " + err);
+                return false;
+            }
+        }
+        kept = now;
+        return true;
+    }
+    std::string name_;
+    bool round_trip_;
+    Value kept_;
+};
+
+// The records of one running game, watched.
+struct GameWatch {
+    RecordWatch nubra{"Nubra", true};
+    RecordWatch tavik{"Tavik", false};
+    RecordWatch temp{"TempData", false};
+    RecordWatch battlers{"BattlerData", false};
+};
+
+std::optional<std::string> check_game(Game& g, GameWatch& w) {
     std::string stem = g.engine.current_stem();
     if (!g.engine.quitting() && !g.engine.has_scene(stem)) return "shown scene '" + stem + "' is not registered";
-    // A record whose text form is the one that last read back equal needs no new read.
-    std::string text = serialize(g.global.Nubra);
-    if (text != last_good_text) {
-        std::string err;
-        auto back = deserialize(text, &err);
-        if (!back || *back != g.global.Nubra) return "the save record does not read back equal: " + err;
-        last_good_text = std::move(text);
-    }
-    for (auto [v, name] : {std::pair<const Value*, const char*>{&g.global.Nubra, "Nubra"},
-                           {&g.global.Tavik, "Tavik"},
-                           {&g.global.TempData, "TempData"},
-                           {&g.global.BattlerData, "BattlerData"}})
-        if (auto e = bad_number(*v, name)) return e;
+    for (auto [watch, v] : {std::pair<RecordWatch*, const Value*>{&w.nubra, &g.global.Nubra},
+                            {&w.tavik, &g.global.Tavik},
+                            {&w.temp, &g.global.TempData},
+                            {&w.battlers, &g.global.BattlerData}})
+        if (auto e = watch->changed(*v)) return e;
     return std::nullopt;
 }
 
-// The next random command: mostly buttons, sometimes waits long enough for timers,
-// sometimes text for name screens.
-std::string random_command(std::mt19937_64& gen) {
-    static const char* buttons[] = {"up",     "down",   "left", "right",           "accept",         "cancel",
-                                    "accept", "accept", "down", "keyboard_accept", "keyboard_cancel"};
-    std::uniform_int_distribution<int> kind(0, 99);
-    int k = kind(gen);
-    if (k < 70) return std::string("press ") + buttons[std::uniform_int_distribution<int>(0, 10)(gen)];
-    if (k < 92) return "wait " + std::to_string(std::uniform_int_distribution<int>(16, 4500)(gen));
-    if (k < 96) {
-        static const char* names[] = {"Pip", "", "../x", "CON", "a b", "Zed"};
-        return std::string("type ") + names[std::uniform_int_distribution<int>(0, 5)(gen)];
-    }
-    if (k < 98) {
-        // Hard times for the active creature, so that illness, injury, starving,
-        // sleep and death are reached too.
-        static const char* cases[] = {"set Nubra.Party.1.Decay.Hunger -199.0", "set Nubra.Party.1.Core.Status 1",
-                                      "set Nubra.Party.1.Core.Status 3",       "set Nubra.Party.1.Decay.Energy 1.0",
-                                      "set Nubra.Party.1.Decay.Mood 10.0",     "set Nubra.Time.Hour 23"};
-        return cases[std::uniform_int_distribution<int>(0, 5)(gen)];
-    }
-    return "hold accept";  // with a release two commands later: the boot's reset chord
+// An item stack of a random row of the items table, as the game fills one.
+std::string random_stack(const Game& g, std::mt19937_64& gen) {
+    const Table& items = g.global.table("items");
+    if (items.size() == 0) return "[-1, 0, 0, 100, -1]";
+    auto id = int64_t(std::uniform_int_distribution<size_t>(0, items.size() - 1)(gen));
+    if (!items.has_row(id)) return "[-1, 0, 0, 100, -1]";
+    const Value& row = items.row(id);
+    return serialize(List{id, 1, row["Uses"].i(), row["Quality"].i(), -1});
 }
 
-// Plays `presses` commands for one seed; returns the failure and the script so far.
-// When the player quits, the device is switched on again on the same saves (the
-// script then goes on in a new run, as a player would start the game again).
-std::optional<std::string> soak(uint64_t seed, int presses, std::string& script, std::set<std::string>& seen) {
+// Hard times: for the active creature, so that illness, injury, starving, sleep and
+// death are reached too, and an item for it to hold; and for outings and the home's
+// stores: a leader out of energy, a full pouch, a full carton, a full party. What is set is written out in
+// full, so that the script replays it.
+std::vector<std::string> hard_time(const Game& g, std::mt19937_64& gen) {
+    static const char* creature[] = {"set Nubra.Party.1.Decay.Hunger -199.0", "set Nubra.Party.1.Core.Status 1",
+                                     "set Nubra.Party.1.Core.Status 3",       "set Nubra.Party.1.Decay.Energy 1.0",
+                                     "set Nubra.Party.1.Decay.Mood 10.0",     "set Nubra.Time.Hour 23"};
+    int k = std::uniform_int_distribution<int>(0, 10)(gen);
+    if (k < 6) return {creature[k]};
+    std::vector<std::string> lines;
+    const Value& n = g.global.Nubra;
+    if (k == 10) {
+        // Something in the first creature's paws.
+        if (n["Party"][1]["Core"]["Species"].i() != -1)
+            lines.push_back("set Nubra.Party.1.Core.HeldItem " + random_stack(g, gen));
+    } else if (k == 6) {
+        // Out of energy on an outing (its leader and partner), else at home.
+        const Value* party = g.global.TempData.find("Party");
+        for (const char* role : {"Leader", "Partner"})
+            if (party && party->is_dict() && (*party)[role].has("Energy"))
+                lines.push_back(std::string("set global.TempData.Party.") + role + ".Energy 1");
+        if (lines.empty()) lines.push_back("set Nubra.Party.1.Decay.Energy 1.0");
+    } else if (k == 7) {
+        for (int s = 1; s <= 10; ++s)
+            if (n["Pouch"][s].at(0).i() == -1)
+                lines.push_back("set Nubra.Pouch." + std::to_string(s) + " " + random_stack(g, gen));
+    } else if (k == 8) {
+        const Table& species = g.global.table("species");
+        for (int s = 1; s <= 10 && species.size() > 0; ++s)
+            if (n["Carton"][s]["ID"].i() == -1) {
+                auto id = std::uniform_int_distribution<size_t>(0, species.size() - 1)(gen);
+                lines.push_back("set Nubra.Carton." + std::to_string(s) + " {\"ID\": " + std::to_string(id) +
+                                ", \"EggType\": 0}");
+            }
+    } else {
+        // Every empty slot takes a copy of the first creature, each with a token of its own.
+        const Value* first = nullptr;
+        for (int s = 1; s <= 20 && !first; ++s)
+            if (n["Party"][s]["Core"]["Species"].i() != -1) first = &n["Party"][s];
+        for (int s = 1; s <= 20 && first; ++s)
+            if (n["Party"][s]["Core"]["Species"].i() == -1) {
+                Value copy = *first;
+                copy["Core"]["Token"] = std::uniform_int_distribution<int64_t>(1'000'000'000, 5'294'967'295)(gen);
+                lines.push_back("set Nubra.Party." + std::to_string(s) + " " + serialize(copy));
+            }
+    }
+    if (lines.empty()) lines.push_back("wait 16");  // already full, or nothing to copy
+    return lines;
+}
+
+// What a seed plays with: how often it presses each button (so that some seeds go
+// deep into menus and others keep backing out), the platform and, for some, an
+// earlier device's memory beside the saves.
+struct SoakStyle {
+    std::vector<double> weights;  // of the buttons below
+    std::string platform = GameOptions().platform;
+    bool memory_file = false;
+
+    explicit SoakStyle(uint64_t seed) {
+        std::mt19937_64 gen(seed * 104729 + 3);
+        std::exponential_distribution<double> weight(1.0);
+        for (int b = 0; b < 8; ++b) weights.push_back(weight(gen));
+        if (seed % 7 == 0) platform = "Android";
+        memory_file = seed % 5 == 0;
+    }
+};
+
+// The next random commands: mostly buttons (now and then the same one a few times
+// over, to walk along a list), sometimes waits long enough for timers, sometimes
+// text for name screens, now and then hard times or the boot's reset chord.
+std::vector<std::string> random_commands(const Game& g, const SoakStyle& style, std::mt19937_64& gen) {
+    static const char* buttons[] = {
+        "up", "down", "left", "right", "accept", "cancel", "keyboard_accept", "keyboard_cancel"};
+    std::uniform_int_distribution<int> kind(0, 99);
+    int k = kind(gen);
+    const std::string stem = g.engine.current_stem();
+    if ((stem == stem::kHome || stem == stem::kHomePlayer) && k < 15) {
+        // A player at home mostly opens one of the four menus of the icon row.
+        std::vector<std::string> road{"press up"};
+        road.insert(road.end(), size_t(std::uniform_int_distribution<int>(0, 3)(gen)), "press right");
+        road.push_back("press accept");
+        return road;
+    }
+    if (k < 70) {
+        std::discrete_distribution<int> pick(style.weights.begin(), style.weights.end());
+        std::string press = std::string("press ") + buttons[pick(gen)];
+        int times = k < 60 ? 1 : std::uniform_int_distribution<int>(2, 4)(gen);
+        return std::vector<std::string>(size_t(times), press);
+    }
+    if (k < 92) return {"wait " + std::to_string(std::uniform_int_distribution<int>(16, 4500)(gen))};
+    if (k < 96) {
+        static const char* names[] = {"Pip", "", "../x", "CON", "a b", "Zed"};
+        return {std::string("type ") + names[std::uniform_int_distribution<int>(0, 5)(gen)]};
+    }
+    if (k < 98) return hard_time(g, gen);
+    return {"hold accept", "hold cancel", "wait 4100", "release accept", "release cancel"};
+}
+
+// An earlier device's memory file, as the new game's import reads it.
+constexpr const char* kMemoryFile =
+    "[Data]\nPet1Kind = 2\nPet1Sex = 1\nPet1Shape = 0\nPet1Level = 12\nPet1Exp = 55\nPet1Temper = 3\n"
+    "Pet1BornDay = 3\nPet1BornMonth = 2\nPet1Mood = 120\nPet1Bond = 90\nPet2Kind = 9\nPet2Sex = 0\n"
+    "Pet2Shape = 1\nPet2Level = 7\nPet2Exp = 0\nPet2Temper = 0\nPet2BornDay = 1\nPet2BornMonth = 1\n"
+    "Pet2Mood = 40\nPet2Bond = 60\n";
+
+struct SoakResult {
+    std::optional<std::string> failure;
+    std::string script;
+    int commands = 0;
+};
+
+// Plays `presses` random turns for one seed. When the player quits, the device is
+// switched on again on the same saves (the script then goes on in a new run, as a
+// player would start the game again).
+SoakResult soak(uint64_t seed, int presses, std::set<std::string>& reached) {
+    constexpr int kWholeEvery = 256;  // turns between checks of the whole record
+    SoakResult out;
+    const SoakStyle style(seed);
     test::TempDir dir;
+    if (style.memory_file) dir.write("memory.tvk", kMemoryFile);
     GameOptions o;
     o.res_root = engine::find_res_root("");
     o.user_dir = dir.path();
+    o.platform = style.platform;
     rng().seed(seed);
     rng().clear_script();
     std::mt19937_64 gen(seed * 7919 + 1);
     auto backend = std::make_unique<engine::HeadlessBackend>();
     std::unique_ptr<Game> game;
-    std::unique_ptr<engine::ScriptRunner> runner_ptr;
+    std::unique_ptr<engine::ScriptRunner> runner;
     auto power_on = [&] {
-        runner_ptr.reset();
+        runner.reset();
         game.reset();
         game = std::make_unique<Game>(*backend, o);
+        game->engine.add_scene_listener([&reached](const std::string& stem) { reached.insert(stem); });
         game->start(register_scenes);
-        runner_ptr = std::make_unique<engine::ScriptRunner>(game->engine, dir.path());
-        bind_game_values(*runner_ptr, *game);
+        runner = std::make_unique<engine::ScriptRunner>(game->engine, dir.path());
+        bind_game_values(*runner, *game);
     };
     power_on();
-    std::string last_good_text;
-    for (int i = 0; i < presses; ++i) {
-        engine::ScriptRunner& runner = *runner_ptr;
-        std::string cmd = random_command(gen);
-        script += cmd + "\n";
-        if (runner.run_line(cmd, i + 1) >= 0) return "the runner stopped at: " + cmd;
-        if (cmd == "hold accept") {
-            runner.run_line("hold cancel", i + 1);
-            runner.run_line("wait 4100", i + 1);
-            runner.run_line("release accept", i + 1);
-            runner.run_line("release cancel", i + 1);
-            script += "hold cancel\nwait 4100\nrelease accept\nrelease cancel\n";
+    GameWatch watch;
+    auto fail = [&](std::string why) {
+        out.failure = std::move(why);
+        return out;
+    };
+    for (int turn = 0; turn < presses; ++turn) {
+        for (const std::string& cmd : random_commands(*game, style, gen)) {
+            out.script += cmd + "\n";
+            ++out.commands;
+            if (runner->run_line(cmd, out.commands) >= 0) return fail("the runner stopped at: " + cmd);
+            if (auto e = check_game(*game, watch)) return fail(*e);
         }
-        seen.insert(game->engine.current_stem());
-        if (auto e = check_game(*game, last_good_text)) return e;
-        if (game->engine.quitting()) {
-            script += "# the game quit; the next lines play a new run on the same saves\n";
+        bool quit = game->engine.quitting();
+        if (quit || turn % kWholeEvery == kWholeEvery - 1 || turn == presses - 1)
+            if (auto e = watch.nubra.whole(game->global.Nubra)) return fail(*e);
+        if (quit) {
+            out.script += "# the game quit; the next lines play a new run on the same saves\n";
             power_on();
         }
     }
-    return std::nullopt;
+    return out;
+}
+
+// The stems the game names for its screens, as the names header spells them.
+std::vector<std::string> named_stems() {
+    std::ifstream in(fs::path(NUBRA_SOURCE_RES).parent_path() / "src" / "game" / "screen_names.hpp");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string s = text.str();
+    std::vector<std::string> stems;
+    for (size_t at = s.find("\"scene_"); at != std::string::npos; at = s.find("\"scene_", at + 1)) {
+        size_t end = s.find('"', at + 1);
+        if (end != std::string::npos) stems.push_back(s.substr(at + 1, end - at - 1));
+    }
+    return stems;
+}
+
+// Every screen a game registers, from a game switched on in a scratch folder.
+std::vector<std::string> registered_stems() {
+    test::TempDir dir;
+    GameOptions o;
+    o.res_root = engine::find_res_root("");
+    o.user_dir = dir.path();
+    engine::HeadlessBackend backend;
+    Game game(backend, o);
+    game.start(register_scenes);
+    return game.engine.scene_stems();
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string s;
+    for (const auto& n : names) s += " " + n;
+    return s;
+}
+
+// The watch sees a change deep in a record that it last saw whole, and names it.
+TEST(Soak, TheWatchCatchesWhatChangedWithItsPath) {
+    RecordWatch watch("Nubra", true);
+    Value record = Dict{{"Core", Dict{{"Money", 10}}}, {"Party", Dict{{1, Dict{{"Hunger", 50.0}}}}}};
+    ASSERT_FALSE(watch.changed(record));
+    record["Party"][1]["Hunger"] = std::nan("");
+    EXPECT_EQ(watch.changed(record).value_or(""), "Nubra.Party.1.Hunger is nan");
+    record["Party"][1]["Hunger"] = 40.0;
+    record["Party"][2] = Dict{{"Energy", -HUGE_VAL}};  // a new key: the part is looked at whole
+    EXPECT_EQ(watch.changed(record).value_or(""), "Nubra.Party.2.Energy is -inf");
+    record["Party"].dict_mut().erase(2);
+    EXPECT_FALSE(watch.changed(record));
+    EXPECT_FALSE(watch.whole(record));
 }
 
 TEST(Soak, RandomPlayKeepsTheGameWhole) {
     console().set_echo(false);
-    int presses = 200, seeds = 5;
-    if (const char* p = std::getenv("NUBRA_SOAK_PRESSES")) presses = std::atoi(p);
-    if (const char* s = std::getenv("NUBRA_SOAK_SEEDS")) seeds = std::atoi(s);
-    int first = 1;
-    if (const char* f = std::getenv("NUBRA_SOAK_FIRST_SEED")) first = std::atoi(f);
-    std::set<std::string> seen;
+    // Seven seeds: one of them on Android, one with an earlier device's memory.
+    const int presses = env_int("NUBRA_SOAK_PRESSES", 400);
+    const int seeds = env_int("NUBRA_SOAK_SEEDS", 7);
+    const int first = env_int("NUBRA_SOAK_FIRST_SEED", 1);
+    std::string replay_dir = env_text("NUBRA_SOAK_REPLAY_DIR");
+    if (replay_dir.empty()) replay_dir = ::testing::TempDir();
+    std::set<std::string> reached;
+    long commands = 0;
     for (int s = first; s < first + seeds; ++s) {
-        std::string script;
-        auto failure = soak(uint64_t(s), presses, script, seen);
-        if (failure) {
-            std::string file = ::testing::TempDir() + "soak-seed-" + std::to_string(s) + ".script";
-            std::ofstream(file) << script;
-            ADD_FAILURE() << "seed " << s << ": " << *failure << "\nreplay: nubra --headless --seed " << s
-                          << " --script " << file;
+        SoakResult r = soak(uint64_t(s), presses, reached);
+        commands += r.commands;
+        if (r.failure) {
+            const std::string base = (fs::path(replay_dir) / ("soak-seed-" + std::to_string(s))).string();
+            std::ofstream(base + ".script") << r.script;
+            const SoakStyle style{uint64_t(s)};
+            std::string options = " --platform " + style.platform;
+            if (style.memory_file) {
+                // The saves' folder as the seed began, for the replay to play in.
+                fs::create_directories(base + ".data");
+                std::ofstream(base + ".data/memory.tvk") << kMemoryFile;
+                options += " --data-dir " + base + ".data";
+            }
+            ADD_FAILURE() << "seed " << s << ": " << *r.failure << "\nreplay: nubra --headless --seed " << s << options
+                          << " --script " << base << ".script";
         }
         console().clear();
     }
-    std::string visited;
-    for (const auto& v : seen) visited += " " + v;
-    std::printf("soak visited %zu screens:%s\n", seen.size(), visited.c_str());
+    std::vector<std::string> never;
+    for (const std::string& stem : registered_stems())
+        if (!reached.count(stem)) never.push_back(stem);
+    std::printf("soak: %d seeds from %d, %ld commands, %zu screens reached, %zu registered screens never reached:%s\n",
+                seeds, first, commands, reached.size(), never.size(), joined(never).c_str());
+    if (std::string dir = env_text("NUBRA_SOAK_REACHED_DIR"); !dir.empty()) {
+        std::ofstream list(fs::path(dir) / ("reached-" + std::to_string(first) + ".txt"));
+        for (const std::string& stem : reached) list << stem << "\n";
+        ASSERT_TRUE(list.good()) << "could not write the reached screens into " << dir;
+    }
+}
+
+// The long soak's own check, over what every process of it reached (only when
+// NUBRA_SOAK_REACHED_DIR names their folder).
+TEST(Soak, LongSoakReachesEveryNamedScreen) {
+    const std::string dir = env_text("NUBRA_SOAK_REACHED_DIR");
+    if (dir.empty()) GTEST_SKIP() << "only for the long soak (scripts/soak.sh)";
+    console().set_echo(false);
+    std::set<std::string> reached;
+    int lists = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("reached-", 0) != 0) continue;
+        ++lists;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) reached.insert(line);
+    }
+    ASSERT_GT(lists, 0) << "no soak wrote its reached screens into " << dir;
+    std::vector<std::string> registered = registered_stems();
+    std::set<std::string> is_registered(registered.begin(), registered.end());
+    std::vector<std::string> never;
+    for (const std::string& stem : named_stems())
+        if (is_registered.count(stem) && !reached.count(stem)) never.push_back(stem);
+    ASSERT_FALSE(named_stems().empty()) << "no screen names read from the names header";
+    EXPECT_TRUE(never.empty()) << never.size() << " named screens never reached:" << joined(never);
 }
 
 }  // namespace

@@ -12,13 +12,12 @@
 #include "game/home_life.hpp"
 #include "game/party.hpp"
 #include "game/screen_names.hpp"
+#include "game/tourney.hpp"
 #include "game/venture.hpp"
 
 namespace nubra::battle {
 
 namespace {
-
-constexpr int64_t kLastTourney = 21;
 
 // Statuses an injury never replaces: they are worse than a plain injury.
 constexpr int64_t kGravelyIll = 2, kAsleep = 8, kDying = 9;
@@ -675,8 +674,7 @@ Exit QuickBattle::leave() {
             for (Ref r : {g_.N()["Records"], g_.T()["Records"]}) add(r["Wins"]["Tourney"], 1);
             if (progress.i() <= row["Count"].i()) return {stem::kBattleTourney, std::nullopt};
             add(g_.N()["Core"]["Currency"]["Money"], row["Reward"].i());
-            Ref unlocked = g_.N()["Progress"]["Tourney"];
-            if (unlocked.i() == g_.Select && unlocked.i() < kLastTourney) add(unlocked, 1);
+            tourney::unlock_after(g_, g_.Select);
             return {stem::kCompWinner, std::nullopt};
         }
         case Mode::Melee: {

@@ -37,9 +37,11 @@ public:
     Shell shell;
     DragHandler drag;
 
-    template <class T>
-    void add(std::string_view stem) {
-        engine.register_scene(std::string(stem), [this] { return std::make_unique<T>(*this); });
+    // Registers screen class T under `stem`; `args` go to its constructor after the
+    // game (one class serving several stems tells them apart by them).
+    template <class T, class... Args>
+    void add(std::string_view stem, Args... args) {
+        engine.register_scene(std::string(stem), [this, args...] { return std::make_unique<T>(*this, args...); });
     }
     // Registers the screens and shows the first one.
     void start(const ScreenRegistry& register_screens);

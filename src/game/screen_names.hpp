@@ -10,8 +10,14 @@ namespace nubra {
 
 namespace stem {
 
-// battle
+// battle: the quick battle, the battle menu, tourneys and the melee
+inline constexpr std::string_view kBattleMelee = "scene_battle_melee";
 inline constexpr std::string_view kBattleQuick = "scene_battle_quick";
+inline constexpr std::string_view kBattleTourney = "scene_battle_tourney";
+inline constexpr std::string_view kCompWinner = "scene_comp_winner";
+inline constexpr std::string_view kMeleeEncounter = "scene_melee_encounter";
+inline constexpr std::string_view kMeleeMenu = "scene_melee_menu";
+inline constexpr std::string_view kPlayBattle = "scene_play_battle";
 
 // boot
 inline constexpr std::string_view kCamera = "scene_camera";
@@ -98,6 +104,13 @@ inline constexpr std::string_view kStarterSelectFree = "scene_starter_select_fre
 inline constexpr std::string_view kVersion = "scene_version";
 inline constexpr std::string_view kVillage = "scene_village";
 
+// outing: the side screens a melee and a venture share
+inline constexpr std::string_view kMeleeHeld = "scene_melee_held";
+inline constexpr std::string_view kMeleeSelect = "scene_melee_select";
+inline constexpr std::string_view kMeleeStatus = "scene_melee_status";
+inline constexpr std::string_view kVentureHeld = "scene_venture_held";
+inline constexpr std::string_view kVentureSelect = "scene_venture_select";
+
 // reset
 inline constexpr std::string_view kReload = "scene_reload";
 inline constexpr std::string_view kReset = "scene_reset";
@@ -171,13 +184,8 @@ inline constexpr std::string_view kVentureUseitem = "scene_venture_useitem";
 // Screens already switched to that are still to be built: move a name to its
 // subsystem's block when its screen comes.
 inline constexpr std::string_view kActiveCall = "scene_active_call";
-inline constexpr std::string_view kBattleMelee = "scene_battle_melee";
-inline constexpr std::string_view kBattleTourney = "scene_battle_tourney";
-inline constexpr std::string_view kCompWinner = "scene_comp_winner";
 inline constexpr std::string_view kEateryMenu = "scene_eatery_menu";
 inline constexpr std::string_view kHomeEatery = "scene_home_eatery";
-inline constexpr std::string_view kMeleeEncounter = "scene_melee_encounter";
-inline constexpr std::string_view kPlayBattle = "scene_play_battle";
 inline constexpr std::string_view kSpecialEotl = "scene_special_eotl";
 inline constexpr std::string_view kSpecialStore = "scene_special_store";
 inline constexpr std::string_view kSpecialTc = "scene_special_tc";
@@ -196,6 +204,12 @@ inline constexpr std::string_view kMeleeWinner = "melee_winner";
 inline constexpr std::string_view kVentureBattle = "venture_battle";
 inline constexpr std::string_view kVentureBoss = "venture_boss";
 inline constexpr std::string_view kVentureQuestOk = "venture_quest_ok";
+
+// battle menu, tourneys and the melee
+inline constexpr std::string_view kMeleeMenu = "melee_menu";
+
+// outing: the side screens a melee and a venture share, and the names they find
+inline constexpr std::string_view kMeleeStatus = "melee_status";
 
 // boot
 inline constexpr std::string_view kIntro = "intro";

@@ -16,6 +16,7 @@ const MenuTable& info_menus();
 const MenuTable& menu_menus();
 const MenuTable& minigames_menus();
 const MenuTable& new_menus();
+const MenuTable& outing_menus();
 const MenuTable& reset_menus();
 const MenuTable& town_menus();
 const MenuTable& travel_menus();

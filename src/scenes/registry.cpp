@@ -1,7 +1,11 @@
 #include "scenes/registry.hpp"
 
 #include "game/game.hpp"
+#include "scenes/battle/battle_melee.hpp"
 #include "scenes/battle/battle_quick.hpp"
+#include "scenes/battle/battle_tourney.hpp"
+#include "scenes/battle/comp_winner.hpp"
+#include "scenes/battle/melee_encounter.hpp"
 #include "scenes/battle/multi_select.hpp"
 #include "scenes/battle/party_select.hpp"
 #include "scenes/battle/playparty.hpp"
@@ -41,6 +45,10 @@
 #include "scenes/new/starter_select_free.hpp"
 #include "scenes/new/village.hpp"
 #include "scenes/outing/melee_finish.hpp"
+#include "scenes/outing/outing_held.hpp"
+#include "scenes/outing/outing_select.hpp"
+#include "scenes/outing/outing_status.hpp"
+#include "scenes/outing/outing_useitem.hpp"
 #include "scenes/reset/reload.hpp"
 #include "scenes/town/hub_quest.hpp"
 #include "scenes/town/quest_finish.hpp"
@@ -73,11 +81,15 @@ void register_scenes(Game& game) {
     // Every list and yes/no screen: one row of its folder's menu table.
     for (const MenuTable* table : {&battle_menus(), &boot_menus(), &care_menus(), &extras_menus(), &front_menus(),
                                    &home_menus(), &info_menus(), &menu_menus(), &minigames_menus(), &new_menus(),
-                                   &reset_menus(), &town_menus(), &travel_menus(), &venture_menus()})
+                                   &outing_menus(), &reset_menus(), &town_menus(), &travel_menus(), &venture_menus()})
         add_menus(game, *table);
     // The screens with their own behaviour.
     // battle
+    game.add<BattleMelee>(stem::kBattleMelee);
     game.add<BattleQuick>(stem::kBattleQuick);
+    game.add<BattleTourney>(stem::kBattleTourney);
+    game.add<CompWinner>(stem::kCompWinner);
+    game.add<MeleeEncounter>(stem::kMeleeEncounter);
     // boot
     game.add<Intro>(stem::kIntro);
     // care
@@ -121,6 +133,16 @@ void register_scenes(Game& game) {
     game.add<Username>(stem::kUsername);
     // menu
     game.add<SetupShell>(stem::kSetupShell);
+    // outing: one class for the melee's screen and the venture's
+    game.add<OutingHeld>(stem::kMeleeHeld, &kMeleeOuting);
+    game.add<OutingHeld>(stem::kVentureHeld, &kVentureOuting);
+    game.add<OutingSelect>(stem::kMeleeSelect, &kMeleeOuting);
+    game.add<OutingSelect>(stem::kVentureSelect, &kVentureOuting);
+    game.add<OutingSelect>(stem::kVentureSwitch, &kVentureOuting);
+    game.add<OutingStatus>(stem::kMeleeStatus, &kMeleeOuting);
+    game.add<OutingStatus>(stem::kVentureStatus, &kVentureOuting);
+    game.add<OutingUseitem>(stem::kMeleeUseitem, &kMeleeOuting);
+    game.add<OutingUseitem>(stem::kVentureUseitem, &kVentureOuting);
     // reset
     game.add<Reload>(stem::kReload);
     // team selection

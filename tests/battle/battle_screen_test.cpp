@@ -9,6 +9,7 @@
 #include "engine/headless.hpp"
 #include "game/game.hpp"
 #include "game/screen.hpp"
+#include "scenes/battle/battle_quick.hpp"
 #include "support/device.hpp"
 
 namespace nubra::test::battle {
@@ -84,6 +85,22 @@ protected:
         return shown_node<T>(*game, name);
     }
     Beeps beeps() const { return beeper_files(backend); }
+
+    // The game again with the battle and the home alone, the records kept: every
+    // exit to another screen leads nowhere.
+    void battle_alone() {
+        const Value nubra = g().Nubra, pair = g().BattlerData, temp = g().TempData;
+        GameOptions o;
+        o.res_root = res.path();
+        o.user_dir = user.path();
+        game = std::make_unique<Game>(backend, o);
+        game->add<BattleQuick>("scene_battle_quick");
+        for (const char* stem : {"scene_home", "scene_stand_in"}) game->add<StandIn>(stem);
+        game->engine.start("scene_stand_in");
+        g().Nubra = nubra;
+        g().BattlerData = pair;
+        g().TempData = temp;
+    }
 
     // The same fight decided by the rules alone from the same records and seed:
     // the beeps and lines the screen should give, and the records it should leave.
@@ -239,6 +256,7 @@ TEST_F(BattleScreen, AnExitToAScreenNotYetThereIsReportedAndTheBattleStays) {
     g().TempData["Encounter"]["Level"] = 1;  // an easy wave: the pet wins
     g().TempData["Party"]["Leader"]["Slot"] = 1;
     g().BattlerData[0]["Type"] = "Melee";
+    battle_alone();
     Expected x = decide("battle_melee", 21);
     ASSERT_EQ(x.next, "scene_melee_encounter");
     start("battle_melee", 21);

@@ -164,6 +164,7 @@ TEST(PairPickerCancel, LeavesByTheCallersName) {
     };
     for (const Leave& r : roads) {
         TravelGame t;
+        t.game->add<StandIn>("scene_play_battle");  // to see the name it is handed
         t.global().temp_venture();
         t.global().Selected[3] = 7;
         t.enter("scene_multi_select", r.caller);
@@ -291,6 +292,7 @@ TEST(LeaderChoice, MovesAndCancelByTheCallersName) {
     };
     for (const Leave& r : roads) {
         TravelGame t;
+        t.game->add<StandIn>("scene_play_battle");  // to see the name it is handed
         t.global().temp_venture();
         t.enter("scene_playparty", r.caller);
         t.press(Action::Cancel);
@@ -360,8 +362,8 @@ TEST(PartyList, CancelByTheCallersName) {
     };
     for (const Leave& r : roads) {
         TravelGame t;
-        t.game->add<StandIn>("scene_info");  // to see the name it is handed
-        t.game->add<StandIn>("scene_info_record");
+        // The screens reached stand in, to see the name they are handed.
+        for (const char* s : {"scene_info", "scene_info_record", "scene_play_battle"}) t.game->add<StandIn>(s);
         t.put(2, kDigger, true);
         t.enter("scene_party_select", r.caller);
         t.press(Action::Cancel);

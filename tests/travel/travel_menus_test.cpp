@@ -22,7 +22,7 @@ TEST_P(MenuRoads, LeadWhereTheirEntryOrCallerSays) {
     // The screens reached are the targets' stand-ins, to see the names handed over.
     for (const char* s :
          {"scene_play", "scene_travel_home", "scene_travel_world", "scene_travel_special_Free", "scene_soloduo",
-          "scene_world_info", "scene_multi_select", "scene_playparty", "scene_world_menu"})
+          "scene_world_info", "scene_multi_select", "scene_playparty", "scene_world_menu", "scene_play_battle"})
         if (std::string(s) != r.stem) t.game->add<StandIn>(s);
     t.global().temp_venture();
     t.global().Selected[5] = 3;

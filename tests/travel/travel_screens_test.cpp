@@ -326,6 +326,7 @@ TEST(DepartureMelee, SetsOutForTheEncounterOrCancelsToTheRaidChoice) {
         TravelGame t;
         t.put(2, kDigger, true);
         t.global().temp_melee();
+        t.global().TempData["Enemies"] = List{int64_t(kDigger)};  // a raid was chosen
         team::set_member(t.global(), "Leader", team::Who::Keeper(), false);
         t.enter("scene_game_ready", "battle_melee");
         t.press(Action::Accept);
@@ -334,13 +335,19 @@ TEST(DepartureMelee, SetsOutForTheEncounterOrCancelsToTheRaidChoice) {
         EXPECT_EQ(t.stem(), "scene_melee_encounter");
     }
     {
+        // Back to the raids, the team kept in a fresh melee record for the next raid.
         TravelGame t;
+        t.game->add<StandIn>("scene_battle_melee");  // to see the name it is handed
         t.global().temp_melee();
+        team::set_member(t.global(), "Leader", team::Who::Keeper(), false);
+        Value expected = t.global().TempData;
+        t.global().TempData["Enemies"] = List{int64_t(kDigger)};
+        t.global().TempData["Waves"] = 3;
         t.enter("scene_game_ready", "battle_melee");
         t.press(Action::Cancel);
         EXPECT_EQ(t.stem(), "scene_battle_melee");
         EXPECT_EQ(t.global().Screen, "melee_ready");
-        EXPECT_EQ(t.global().TempData, Value(Dict{}));
+        EXPECT_EQ(t.global().TempData, expected);
     }
 }
 

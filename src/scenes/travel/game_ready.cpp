@@ -1,5 +1,7 @@
 #include "scenes/travel/game_ready.hpp"
 
+#include <utility>
+
 #include "core/console.hpp"
 #include "game/team.hpp"
 
@@ -89,7 +91,15 @@ void GameReady::cancel() {
         return go(stem::kQuestList);
     }
     global.Screen = outing_->back_name;
-    global.clear_temp();
+    if (outing_->venture) {
+        global.clear_temp();
+    } else {
+        // Back to the raids with the same team: a fresh melee record keeps it, so
+        // that the next raid chosen sets out with it.
+        const Value team = std::as_const(global.TempData)["Party"];
+        global.temp_melee();
+        if (team.is_dict()) global.TempData["Party"] = team;
+    }
     go(outing_->back_to);
 }
 

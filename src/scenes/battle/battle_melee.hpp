@@ -1,0 +1,31 @@
+// The raid choice: the raids one at a time with their title, rank and recommended
+// level, browsed one or ten at a time. Accept takes the raid to the departure;
+// cancel goes back to the battle menu.
+#pragma once
+
+#include "game/narrow_label.hpp"
+#include "game/screen.hpp"
+
+namespace nubra {
+
+class BattleMelee : public Screen {
+public:
+    using Screen::Screen;
+    void enter() override;
+    void input(const engine::InputEvent& ev) override;
+
+    static constexpr double kTitleY = 40, kValueX = 112, kRankY = 60, kLevelY = 76;
+
+private:
+    void redraw();
+    void accept();
+
+    NarrowLabel* title_ = nullptr;
+    engine::Label* rank_ = nullptr;
+    engine::Label* level_ = nullptr;
+    engine::Label* position_ = nullptr;
+    engine::Sprite* arrows_ = nullptr;
+    engine::Sprite* bobbing_ = nullptr;
+};
+
+}  // namespace nubra

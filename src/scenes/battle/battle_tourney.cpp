@@ -1,0 +1,126 @@
+#include "scenes/battle/battle_tourney.hpp"
+
+#include <string>
+
+#include "core/console.hpp"
+#include "game/tourney.hpp"
+#include "game/travel.hpp"
+
+namespace nubra {
+
+int64_t BattleTourney::round() const { return global.BattlerData["Progress"].i(); }
+
+void BattleTourney::enter() {
+    console().out("Tourney progress: " + std::to_string(global.N()["Progress"]["Tourney"].i()));
+    shell.beeper_accept();
+    global.Screen = label::kBattleTourney;
+    // The list opens on the highest tourney unlocked; between rounds the row stays.
+    const int64_t last = tourney::last_row(global);
+    if (round() <= 1) global.Select = tourney::unlocked(global);
+    if (global.Select < 0 || global.Select > last) {
+        console().err("The tourney screen has no row " + std::to_string(global.Select) + "; showing the first");
+        global.Select = 0;
+    }
+
+    show_picture("res/screen/battle_tourney.png", 2);
+    picture->frame = round() <= 1 ? 0 : 1;
+    opponent_ = &root().add<engine::Sprite>();
+    opponent_->name = "Opponent";
+    opponent_->hframes = 16;
+    opponent_->vframes = 2;
+    opponent_->centered = true;
+    opponent_->x = kOpponentX;
+    opponent_->y = kOpponentY;
+    lock_ = &root().add<engine::Sprite>("res/screen/tourney_lock.png");
+    lock_->name = "Lock";
+    lock_->centered = true;
+    lock_->x = kOpponentX;
+    lock_->y = kOpponentY;
+    level_ = &text("", kValueX, kLevelY);
+    level_->name = "Level";
+    count_ = &text("", kValueX, kCountY);
+    count_->name = "Count";
+    target_ = &root().add<NarrowLabel>();
+    target_->name = "Target";
+    target_->color = kInk;
+    target_->max_chars = 26;
+    target_->y = kTargetY;
+    position_ = &text("", 0, 112);
+    position_->name = "Position";
+    arrows_ = &root().add<engine::Sprite>("res/screen/list_arrows.png", 4, 1);
+    arrows_->name = "Arrows";
+    bobbing_ = &root().add<engine::Sprite>("res/screen/list_arrows_anim.png", 2, 1);
+    bobbing_->name = "ArrowsAnim";
+    bobbing_->animations["bob"] = {{0, 1}, 3.0, true};
+    redraw();
+}
+
+void BattleTourney::redraw() {
+    const int64_t row = global.Select, n = round();
+    const tourney::Labels l = tourney::labels(global, row, n);
+    level_->text = l.level;
+    count_->text = l.count;
+    target_->text = l.target;
+    target_->centre_on(90);
+    const auto opp = tourney::opponent(global, row, n);
+    opponent_->visible = opp.has_value();
+    if (opp) {
+        opponent_->texture = "res/species/" + std::to_string(opp->species) + "_" + std::to_string(opp->form) + ".png";
+        opponent_->frame = 16 * int(opp->gender == 1);
+    }
+    lock_->visible = !tourney::is_unlocked(global, row);
+    // The list's place and arrows only while a tourney is being chosen.
+    const bool choosing = n <= 1;
+    const int64_t last = tourney::last_row(global);
+    position_->visible = choosing;
+    position_->text = std::to_string(row + 1) + "/" + std::to_string(last + 1);
+    position_->x = 90 - 4.0 * double(position_->text.size());
+    const travel::Marker m = travel::marker(row, last);
+    arrows_->visible = choosing;
+    arrows_->frame = m.frame;
+    bobbing_->visible = choosing && m.bobbing;
+    if (bobbing_->visible && bobbing_->playing().empty()) bobbing_->play("bob");
+    if (!bobbing_->visible) bobbing_->stop();
+}
+
+void BattleTourney::input(const engine::InputEvent& ev) {
+    using engine::Action;
+    if (ev.pressed(Action::Accept)) return fight();
+    if (ev.pressed(Action::Cancel)) return go(stem::kPlayBattle);
+    if (round() > 1) return;  // the tourney is chosen: only accept and cancel count
+    int64_t by = 0;
+    if (ev.pressed(Action::Left))
+        by = -1;
+    else if (ev.pressed(Action::Right))
+        by = 1;
+    else if (ev.pressed(Action::Up))
+        by = 10;
+    else if (ev.pressed(Action::Down))
+        by = -10;
+    else
+        return;
+    const travel::Step to = travel::step(global.Select, tourney::last_row(global) + 1, by);
+    if (!to.moved) return shell.beeper_cancel();
+    global.Select = to.cursor;
+    redraw();
+    shell.beeper_select();
+}
+
+void BattleTourney::fight() {
+    const int64_t row = global.Select, n = round();
+    const auto opp = tourney::opponent(global, row, n);
+    if (!opp) {
+        console().err("Tourney " + std::to_string(row) + " has no opponent " + std::to_string(n));
+        return shell.beeper_cancel();
+    }
+    Value& foe = global.BattlerData[0];
+    foe["Type"] = "Tourney";
+    foe["Species"] = opp->species;
+    foe["Gender"] = opp->gender;
+    foe["Form"] = opp->form;
+    if (!tourney::is_unlocked(global, row)) return shell.beeper_cancel();  // still locked
+    global.Screen = label::kBattleTourney;
+    go(stem::kBattleQuick);
+}
+
+}  // namespace nubra

@@ -1,0 +1,32 @@
+#include "scenes/battle/comp_winner.hpp"
+
+#include <string>
+
+namespace nubra {
+
+void CompWinner::enter() {
+    show_picture("res/screen/comp_winner.png", 1);
+    const Value& own = global.BattlerData[1];
+    auto& winner = root().add<engine::Sprite>(
+        "res/species/" + std::to_string(own["Species"].i()) + "_" + std::to_string(own["Form"].i()) + ".png", 16, 2);
+    winner.name = "Winner";
+    winner.centered = true;
+    winner.x = kWinnerX;
+    winner.y = kWinnerY;
+    const int row = 16 * int(own["Gender"].i() == 1);
+    auto pose = [&winner, row](int p) { winner.frame = p + row; };
+    pose(2);
+    sequence()
+        .wait(.5)
+        .then([pose] { pose(0); })
+        .wait(.5)
+        .then([pose] { pose(2); })
+        .wait(1)
+        .then([this] {
+            global.clear_battlers();
+            go(stem::kHome);
+        })
+        .start();
+}
+
+}  // namespace nubra

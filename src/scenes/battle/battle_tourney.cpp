@@ -34,8 +34,8 @@ void BattleTourney::enter() {
     lock_ = &root().add<engine::Sprite>("res/screen/tourney_lock.png");
     lock_->name = "Lock";
     lock_->centered = true;
-    lock_->x = kOpponentX;
-    lock_->y = kOpponentY;
+    lock_->x = kOpponentX + 16;
+    lock_->y = kOpponentY + 14;
     level_ = &text("", kValueX, kLevelY);
     level_->name = "Level";
     count_ = &text("", kValueX, kCountY);

@@ -17,7 +17,7 @@ public:
 
     // Where things stand (screen pixels): the opponent's box, the values beside it.
     static constexpr double kOpponentX = 42, kOpponentY = 52;
-    static constexpr double kValueX = 132;
+    static constexpr double kValueX = 140;
     static constexpr double kLevelY = 30, kCountY = 48;
     static constexpr double kTargetY = 92;
 

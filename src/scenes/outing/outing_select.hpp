@@ -22,7 +22,7 @@ public:
     // A fight of the melee or of a venture's encounter or boss; or the venture
     // menu's switch of leader and partner.
     enum class Mode { Melee, Encounter, Boss, Switch };
-    static constexpr double kBoxX[2] = {54, 126};
+    static constexpr double kBoxX[2] = {52, 128};
     static constexpr double kCreatureY = 54, kNameY = 78, kBarY = 92;
 
 private:

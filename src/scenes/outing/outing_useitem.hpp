@@ -17,7 +17,7 @@ public:
     OutingUseitem(Game& g, const OutingKind* kind) : Screen(g), kind_(*kind) {}
     void enter() override;
 
-    static constexpr double kItemX = 130, kItemY = 52;
+    static constexpr double kItemX = 134, kItemY = 60;
 
 private:
     const OutingKind& kind_;

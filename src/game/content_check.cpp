@@ -749,9 +749,10 @@ private:
             text(*t, r, "Title");
             whole(*t, r, "Rank", 1);
             whole(*t, r, "RecLevel", 1);
-            whole(*t, r, "Waves", 1);
+            const auto waves = whole(*t, r, "Waves", 1);
             ids(*t, r, "Pool", "species");
-            ids(*t, r, "Bosses", "species");
+            // The boss comes at the last wave; a raid of one wave meets none.
+            ids(*t, r, "Bosses", "species", !waves || *waves >= 2);
             auto lo = whole(*t, r, "MinLevel", 1);
             auto hi = whole(*t, r, "MaxLevel", 1);
             if (lo && hi && *lo > *hi)

@@ -5,6 +5,7 @@
 
 #include "core/console.hpp"
 #include "game/global_ops.hpp"
+#include "game/items.hpp"
 #include "game/team.hpp"
 
 namespace nubra::outing {
@@ -66,14 +67,6 @@ void leader_to_battler(Global& g) {
     if (l["Type"].s() == "Party") own["Slot"] = l["Slot"];
 }
 
-bool usable(const Global& g, int64_t item) {
-    if (item == kSalve || item == kTonic) return true;
-    const Table& items = g.table("items");
-    if (!items.has_row(item)) return false;
-    const std::string& type = items.cell(item, "Type").s();
-    return type == "Food" || type == "Drink";
-}
-
 int64_t item_score(Global& g, int64_t item, int64_t species) {
     const Table& items = g.table("items");
     if (!items.has_row(item) || !g.table("species").has_row(species)) return 0;
@@ -112,25 +105,6 @@ int64_t spend_held(Global& g) {
     return item;
 }
 
-Value joined(const Value& into, const Value& moved, int64_t uses_per_unit) {
-    Value out = into;
-    const int64_t units = ops::stack_count(into) + ops::stack_count(moved);
-    if (uses_per_unit < 1) {
-        out.at_mut(1) = Value(units);
-        return out;
-    }
-    // Every unit behind the one in hand is whole.
-    auto total = [uses_per_unit](const Value& s) {
-        const int64_t n = ops::stack_count(s);
-        return n <= 0 ? 0 : (n - 1) * uses_per_unit + std::clamp<int64_t>(ops::stack_uses(s), 1, uses_per_unit);
-    };
-    const int64_t uses = total(into) + total(moved);
-    const int64_t count = std::max<int64_t>((uses + uses_per_unit - 1) / uses_per_unit, 1);
-    out.at_mut(1) = Value(count);
-    out.at_mut(2) = Value(uses - (count - 1) * uses_per_unit);
-    return out;
-}
-
 PutBack put_back(Global& g) {
     const Value held = leader(g)["HeldItem"];
     const int64_t item = ops::stack_item(held);
@@ -146,7 +120,7 @@ PutBack put_back(Global& g) {
     Ref stack = g.N()[kPouch][Key(slot)];
     if (same != -1) {
         const int64_t uses = g.table("items").has_row(item) ? g.table("items").cell(item, "Uses").i() : 1;
-        stack.set(joined(stack.get(), held, uses));
+        stack.set(items::joined(stack.get(), held, uses));
     } else {
         Value st = held;
         st.at_mut(4) = Value(-1);

@@ -36,12 +36,6 @@ void leader_to_battler(Global& g);
 
 // ---- item use on the way ----
 
-// Items the leader may use whatever their type: the salve and the tonic.
-inline constexpr int64_t kSalve = 185;
-inline constexpr int64_t kTonic = 176;
-// The salve, the tonic, any food or drink.
-bool usable(const Global& g, int64_t item);
-
 // The effect of every item used on the way; the bands take a share of it.
 inline constexpr int64_t kEffect = 10;
 // The food score of `item` for `species` (a food or drink), 0 for anything else.
@@ -59,13 +53,10 @@ int64_t spend_held(Global& g);
 
 // The leader's held stack put into the pouch: onto the first stack of the same item
 // (their units and uses add up, the pouch stack's quality kept), else into the
-// first empty slot as it is. Full: ten slots of other items, nothing changed.
+// first empty slot as it is. Full: ten slots of other items, nothing changed;
+// Nothing: the hand is empty.
 enum class PutBack { Stacked, NewSlot, Full, Nothing };
 PutBack put_back(Global& g);
-
-// Two stacks of one item joined: units and uses add up (only the unit in hand may
-// be partly used); the receiving stack's quality and fifth number are kept.
-Value joined(const Value& into, const Value& moved, int64_t uses_per_unit);
 
 // ---- the status pages ----
 

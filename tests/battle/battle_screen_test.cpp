@@ -90,13 +90,10 @@ protected:
     // exit to another screen leads nowhere.
     void battle_alone() {
         const Value nubra = g().Nubra, pair = g().BattlerData, temp = g().TempData;
-        GameOptions o;
-        o.res_root = res.path();
-        o.user_dir = user.path();
-        game = std::make_unique<Game>(backend, o);
-        game->add<BattleQuick>("scene_battle_quick");
-        for (const char* stem : {"scene_home", "scene_stand_in"}) game->add<StandIn>(stem);
-        game->engine.start("scene_stand_in");
+        make_game();
+        stand_in<BattleQuick>("scene_battle_quick");
+        for (const char* stem : {"scene_home", "scene_stand_in"}) stand_in<StandIn>(stem);
+        show("scene_stand_in");
         g().Nubra = nubra;
         g().BattlerData = pair;
         g().TempData = temp;

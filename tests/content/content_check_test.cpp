@@ -181,6 +181,8 @@ TEST(ContentCheck, EachKindOfFaultIsReportedWhereItIs) {
          "areas:30:EntryAbility: \"Hop\" is not an entry ability"},
         // lists the game picks from
         {"raid without foes", {{"raids", 0, "Pool", ""}}, "raids:0:Pool: empty list: the game picks from it"},
+        {"raid of foes that are no species", {{"raids", 0, "Pool", "999"}}, "raids:0:Pool: no row 999 in species"},
+        {"raid of waves without a boss", {{"raids", 3, "Bosses", "-"}}, "raids:3:Bosses: empty list"},
         {"nothing to adopt", {{"data", 0, "Adoptables", "-"}}, "data:0:Adoptables: empty list"},
         {"no night species", {{"areas", 14, "SpeciesNight", ""}}, "areas:14:SpeciesNight: empty list"},
         {"nothing to find on a venture", {{"areas", 16, "Items", ""}}, "areas:16:Items: empty list"},
@@ -221,6 +223,13 @@ TEST(ContentCheck, EachKindOfFaultIsReportedWhereItIs) {
         ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
         EXPECT_THAT(problems[0], ::testing::StartsWith(c.problem));
     }
+}
+
+TEST(ContentCheck, ARaidOfOneWaveMeetsNoBoss) {
+    Fixture f;
+    f.apply({"raids", 0, "Waves", "1"});
+    f.apply({"raids", 0, "Bosses", "-"});
+    EXPECT_THAT(f.problems(), ::testing::IsEmpty());
 }
 
 TEST(ContentCheck, MissingShortAndBrokenTablesAreNamed) {

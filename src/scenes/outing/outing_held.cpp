@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/global_ops.hpp"
+#include "game/items.hpp"
 #include "game/outing.hpp"
 
 namespace nubra {
@@ -104,7 +105,7 @@ void OutingHeld::choose(int64_t entry) {
 
 void OutingHeld::use() {
     const int64_t item = ops::stack_item(outing::leader(global)["HeldItem"]);
-    if (!outing::usable(global, item)) return shell.beeper_cancel();
+    if (!items::outing_usable(global, item)) return shell.beeper_cancel();
     global.Selected[1] = Value(item);
     outing::spend_held(global);
     go(kind_.useitem);

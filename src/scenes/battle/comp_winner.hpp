@@ -12,7 +12,7 @@ public:
     using Screen::Screen;
     void enter() override;
 
-    static constexpr double kWinnerX = 90, kWinnerY = 58;
+    static constexpr double kWinnerX = 90, kWinnerY = 60;
 };
 
 }  // namespace nubra

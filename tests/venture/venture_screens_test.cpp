@@ -353,6 +353,21 @@ TEST_F(EncounterScreen, FightingHandsTheLeaderAndTheFoeToTheBattle) {
     EXPECT_EQ(own["Slot"], Value(1));
 }
 
+TEST_F(EncounterScreen, ADuoChoosesWhoFightsThenTheBattleFollows) {
+    meet();
+    w.add_partner(kHawk, 50);
+    w.press(Action::Accept);
+    ASSERT_EQ(w.stem(), "scene_venture_select");
+    EXPECT_EQ(g().Screen, "venture_encounter");
+    EXPECT_EQ(g().BattlerData[0]["Species"], Value(kPebble));
+    w.press(Action::Right);  // the partner takes the lead and fights
+    w.press(Action::Accept);
+    EXPECT_EQ(w.stem(), "scene_battle_quick");
+    EXPECT_EQ(g().Screen, "venture_battle");
+    EXPECT_EQ(g().BattlerData[1]["Species"], Value(kHawk));
+    EXPECT_EQ(w.temp()["Party"]["Partner"]["Species"], Value(kSprout));
+}
+
 TEST_F(EncounterScreen, PassingIsSilentCancellingIsNot) {
     meet();
     w.advance(2.0);
@@ -415,9 +430,24 @@ TEST_F(BossScreen, TheIntroTakesTwentySixSecondsThenTheFight) {
     EXPECT_EQ(g().BattlerData[0]["Species"], Value(kWarden));
 }
 
-TEST_F(BossScreen, AfterALostFightTheNewLeaderAloneComesBack) {
+TEST_F(BossScreen, ADuoChoosesWhoFightsTheBoss) {
     at_the_end();
     w.add_partner(kHawk);
+    w.enter("scene_venture_boss", "venture_finish");
+    w.advance(26.1);
+    ASSERT_EQ(w.stem(), "scene_venture_select");
+    EXPECT_EQ(g().Screen, "venture_boss");
+    w.press(Action::Cancel);  // a boss is not walked away from
+    EXPECT_EQ(w.stem(), "scene_venture_select");
+    w.press(Action::Accept);
+    EXPECT_EQ(w.stem(), "scene_battle_quick");
+    EXPECT_EQ(g().Screen, "venture_boss");
+    EXPECT_EQ(g().BattlerData[0]["Species"], Value(kWarden));
+}
+
+TEST_F(BossScreen, AfterALostFightTheNewLeaderAloneComesBack) {
+    at_the_end();
+    w.add_partner(kHawk, 0);  // the fallen one
     w.enter("scene_venture_boss", "boss_loser");
     EXPECT_EQ(g().Screen, "venture_boss");
     EXPECT_FALSE(shown("Partner"));

@@ -50,6 +50,11 @@ void VentureScene::battle(std::string_view mode) {
     Value& foe = global.BattlerData[0];
     foe["Type"] = "Venture";
     for (const char* k : {"Species", "Gender", "Form"}) foe[k] = enc[k];
+    if (venture::partner_can_fight(global)) {
+        // A duo chooses who fights; the choice hands the fight on under the mode.
+        global.Screen = mode == label::kVentureBoss ? label::kVentureBoss : label::kVentureEncounter;
+        return go(stem::kVentureSelect);
+    }
     Value& own = global.BattlerData[1];
     for (const char* k : {"Type", "Species", "Gender", "Form"}) own[k] = leader[k];
     if (leader["Type"].s() == "Party") own["Slot"] = leader["Slot"];

@@ -40,8 +40,8 @@ protected:
     int frames_of(const std::string& path, int frame_w);
 
     // The fight with the encounter, handed to the quick battle under `mode`
-    // ("venture_battle" or "venture_boss"). A duo fights its leader until the choice
-    // of who fights is there.
+    // ("venture_battle" or "venture_boss"); with a partner that can fight, through the
+    // choice of who fights.
     void battle(std::string_view mode);
     void back_to_walk() { go("scene_venture"); }
 };

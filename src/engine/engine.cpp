@@ -35,6 +35,8 @@ void Engine::register_scene(const std::string& stem, Factory f) { factories_[ste
 
 bool Engine::has_scene(const std::string& stem) const { return factories_.count(stem) != 0; }
 
+void Engine::unregister_scene(const std::string& stem) { factories_.erase(stem); }
+
 std::vector<std::string> Engine::scene_stems() const {
     std::vector<std::string> stems;
     for (const auto& [stem, factory] : factories_) stems.push_back(stem);

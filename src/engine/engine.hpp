@@ -62,6 +62,8 @@ public:
     // Scenes.
     void register_scene(const std::string& stem, Factory f);
     bool has_scene(const std::string& stem) const;
+    // Forgets a stem (a test's game without one of its screens); the scene shown stays.
+    void unregister_scene(const std::string& stem);
     std::vector<std::string> scene_stems() const;  // every registered stem, in order
     // Deferred: takes effect when the running handler returns. An unknown stem is
     // reported on the error stream and the current scene stays.

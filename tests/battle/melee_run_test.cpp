@@ -146,7 +146,9 @@ TEST_F(MeleeRun, ATourneyRoundThenAWholeMelee) {
     runner->screenshot("melee_04_tourney_round_two");
 
     // The melee, wave by wave: three fights, the last against a boss.
+    const double money = g.N()["Core"]["Currency"]["Money"].r();
     ASSERT_EQ(play(kRaid, "raid"), 0) << errors();
+    const int64_t raid = g.TempData["ID"].i();
     const int64_t waves = g.TempData["Waves"].i();
     ASSERT_GE(waves, 2);
     const std::string boss_list = serialize(g.TempData["Bosses"]);
@@ -177,18 +179,15 @@ TEST_F(MeleeRun, ATourneyRoundThenAWholeMelee) {
     }
     EXPECT_EQ(fights, waves);
     EXPECT_EQ(g.BattlerData["Progress"].i(), waves + 1);
-    if (game().engine.has_scene("scene_melee_finish")) {
-        const double money = g.N()["Core"]["Currency"]["Money"].r();
-        EXPECT_EQ(game().engine.current_stem(), "scene_melee_finish");
-        wait_out("scene_melee_finish", 30);
-        EXPECT_EQ(game().engine.current_stem(), "scene_home");
-        EXPECT_GT(g.N()["Core"]["Currency"]["Money"].r(), money);
-        EXPECT_EQ(g.TempData, Value(Dict{}));
-        for (const auto& l : console().err_lines()) ADD_FAILURE() << l;
-    } else {
-        // The melee's end is still to come: the last won wave asks for it.
-        EXPECT_TRUE(console().saw("No such scene: scene_melee_finish")) << errors();
-    }
+    // The end: the raid's reward, the team's held items back, and home.
+    ASSERT_EQ(game().engine.current_stem(), "scene_melee_finish") << errors();
+    runner->wait_ms(600);
+    runner->screenshot("melee_10_finish");
+    wait_out("scene_melee_finish", 30);
+    EXPECT_EQ(game().engine.current_stem(), "scene_home");
+    EXPECT_DOUBLE_EQ(g.N()["Core"]["Currency"]["Money"].r(), money + g.table("raids").cell(raid, "CashReward").r());
+    EXPECT_EQ(g.TempData, Value(Dict{}));
+    for (const auto& l : console().err_lines()) ADD_FAILURE() << l;
 
     if (const char* keep = std::getenv("NUBRA_MELEE_SHOTS")) {
         std::error_code ec;

@@ -92,7 +92,7 @@ public:
 
 class TravelGame : public TestWorld {
 public:
-    // `missing`: screens of other parts left out, as if not built yet.
+    // `missing`: screens the game is built without.
     explicit TravelGame(std::initializer_list<std::string_view> missing = {}) : TestWorld(fixture_world()) {
         table("data", "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n1,1,1000,1000,1000,6\n");
         table("species", species_csv());
@@ -108,8 +108,8 @@ public:
               "scene_quest_list",     "scene_info",           "scene_info_party",      "scene_info_record",
               "scene_record_profile", "scene_venture",        "scene_melee_encounter", "scene_play_travel",
               "scene_world_menu",     "scene_soloduo",        "scene_stand_in"})
-            if (!game->engine.has_scene(stem) && std::find(missing.begin(), missing.end(), stem) == missing.end())
-                stand_in<StandIn>(stem);
+            if (!game->engine.has_scene(stem)) stand_in<StandIn>(stem);
+        for (std::string_view stem : missing) game->engine.unregister_scene(std::string(stem));
         // The fight itself is the quick battle's own tests' business: here it only
         // shows where team selection sends the player and with which name.
         stand_in<StandIn>("scene_battle_quick");

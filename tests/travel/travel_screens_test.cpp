@@ -277,7 +277,7 @@ TEST_F(Departure, DuoMovesBothItemsAndTheirEndBringsThemBack) {
 }
 
 TEST(DepartureNowhere, WithoutTheOutingsScreenTheItemsComeBack) {
-    // The melee's screen is still to come: its road shows what a missing outing does.
+    // Without the outing's first screen (a game missing one) the departure gives the items back.
     TravelGame t({"scene_melee_encounter"});
     t.put(2, kDigger, true);
     t.global().temp_melee();

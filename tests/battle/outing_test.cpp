@@ -318,6 +318,38 @@ TEST(OutingRoad, ThePouchFromTheMeleeMenuToItemUseAndBack) {
     EXPECT_EQ(w.beeps().back(), "cancel.wav");  // the item menu greets the inventory's return
 }
 
+// The venture's own menu opens the side screens, which come back to it.
+TEST(OutingRoad, TheVentureMenuOpensTheSideScreensAndTheyComeBack) {
+    TestWorld w;  // the game's own tables and screens
+    Global& g = w.global();
+    g.temp_venture();
+    Value& p = g.TempData["Party"];
+    p["Leader"]["Type"] = "Player";
+    p["Partner"]["Type"] = "Party";
+    p["Partner"]["Slot"] = 1;
+    p["Partner"]["isSet"] = true;
+    auto press = [&](std::initializer_list<Action> as) {
+        for (Action a : as) test::press(*w.game, a);
+    };
+    auto stem = [&] { return w.game->engine.current_stem(); };
+    test::enter(*w.game, "scene_venture_menu", "venture");
+    press({Action::Accept});
+    EXPECT_EQ(stem(), "scene_venture_status");
+    press({Action::Cancel});
+    EXPECT_EQ(stem(), "scene_venture_menu");
+    press({Action::Down, Action::Accept});
+    EXPECT_EQ(stem(), "scene_venture_itemmenu");
+    press({Action::Cancel});
+    EXPECT_EQ(stem(), "scene_venture_menu");
+    press({Action::Down, Action::Down, Action::Accept});
+    EXPECT_EQ(stem(), "scene_venture_switch");
+    press({Action::Cancel});
+    EXPECT_EQ(stem(), "scene_venture_menu");
+    EXPECT_EQ(g.Screen, "venture_menu");
+    const Beeps b = beeper_files(w.backend);
+    EXPECT_EQ(std::count(b.begin(), b.end(), "cancel.wav"), 3) << "the menu greets each return with cancel";
+}
+
 // ---------------------------------------------------------------- fighter choice
 
 TEST(FighterChoice, InAMeleeTheLeaderOrThePartnerFightsAndCancelDoesNothing) {

@@ -17,6 +17,7 @@ const MenuTable& menu_menus();
 const MenuTable& minigames_menus();
 const MenuTable& new_menus();
 const MenuTable& reset_menus();
+const MenuTable& store_menus();
 const MenuTable& town_menus();
 const MenuTable& travel_menus();
 const MenuTable& venture_menus();

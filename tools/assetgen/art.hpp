@@ -43,6 +43,8 @@ void battle_art(const Catalogue& cat, const AddPicture& add);
 void info_art(const AddPicture& add);
 // The town's quests and shop (town_art.cpp).
 void town_art(const Catalogue& cat, const AddPicture& add);
+// The eatery, the special store, the transfer counter and evolution (store_art.cpp).
+void store_art(const Catalogue& cat, const AddPicture& add);
 
 // Things: items, type icons, eggs, attack pictures.
 Image item_picture(const ItemInfo& item);

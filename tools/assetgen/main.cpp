@@ -97,6 +97,7 @@ std::vector<Job> all_jobs(const Catalogue& cat) {
     info_art(add);
     town_art(cat, add);
     venture_art(add);
+    store_art(cat, add);
 
     // Creatures, things.
     for (const auto& [sp, form] : cat.sheets) {

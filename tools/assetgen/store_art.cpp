@@ -186,8 +186,10 @@ Image store_cutaway() {
     fill_rect(img, 0, 88, kW, 20, hex(0x8C5830));
     fill_rect(img, 0, 86, kW, 3, hex(0xB07848));
     fill_rect(img, 0, 108, kW, 2, hex(0x4C2C14));
-    fill_ellipse(img, 140, 82, 6, 5, hex(0xF0C040));
-    clear_rect(img, 133, 83, 15, 4);
+    for (int y = 77; y < 83; ++y) {
+        const int half = int(std::lround(std::sqrt(std::max(0.0, 36.0 - (y - 82.0) * (y - 82.0) * 36.0 / 25.0))));
+        fill_rect(img, 140 - half, y, 2 * half + 1, 1, hex(0xF0C040));
+    }
     fill_rect(img, 133, 83, 15, 3, hex(0xB08020));
     fill_rect(img, 139, 75, 2, 3, hex(0xB08020));
     sign(img, kW / 2, 4, "STORE", hex(0x2C5C3C), hex(0xF8F0C8));
@@ -204,7 +206,7 @@ Image transfer_cutaway() {
             put(img, x, y, grid ? hex(0x5868A8) : mix(hex(0x30386C), hex(0x202850), (y - 88) / 40.0));
         }
     Dice d(0x7C);
-    for (int k = 0; k < 30; ++k) put(img, d.range(2, kW - 3), d.range(2, 70), hex(0xC8D8FF, d.range(80, 220)));
+    for (int k = 0; k < 30; ++k) blend(img, d.range(2, kW - 3), d.range(2, 70), hex(0xC8D8FF, d.range(80, 220)));
     // The beam and the pedestal.
     for (int y = 0; y < 92; ++y) {
         const double half = 10 + y * 0.18;
@@ -230,7 +232,7 @@ Image evolve_cutaway() {
     for (int y = 92; y < kH; ++y)
         for (int x = 0; x < kW; ++x) put(img, x, y, mix(hex(0x486030), hex(0x283818), (y - 92) / 36.0));
     Dice d(0x570E);
-    for (int k = 0; k < 20; ++k) put(img, d.range(2, kW - 3), d.range(2, 40), hex(0xFFF0D0, d.range(120, 255)));
+    for (int k = 0; k < 20; ++k) blend(img, d.range(2, kW - 3), d.range(2, 40), hex(0xFFF0D0, d.range(120, 255)));
     auto stone = [&](int x, int w, int top) {
         fill_round_rect(img, x, top, w, 96 - top, 3, hex(0x6C6478));
         fill_rect(img, x + 2, top + 2, 3, 92 - top, hex(0x8C8498));

@@ -1,5 +1,5 @@
 // The arrival of a creature called back: its core item opens in the keeper's
-// hands and the creature steps out (6 seconds, no key is read); then two hours
+// hands and the creature steps out (5 seconds, no key is read); then two hours
 // have passed and the home greets it. The naming screen has put it into the
 // party and removed the very file it was read from.
 #pragma once

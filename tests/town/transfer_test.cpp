@@ -203,6 +203,8 @@ TEST(CallBack, TheSealedCreatureComesBackWithItsItemAndArrivesInFiveSeconds) {
     g.put(1, kKit, false);
     g.put(2)["Core"]["HeldItem"].set(Value(List{kCharm, 1, 1, 100, -1}));
     g.core(2)["Nickname"].set(Value("Rex"));
+    // Met under the data update the game names, as every creature it makes is.
+    g.creature(2)["Flavor"]["Update"].set(Value("Rift"));
     const Value sealed = g.creature(2).get();
     seal(g);
     ASSERT_TRUE(fs::exists(g.file("Rex")));

@@ -1,6 +1,5 @@
 #include "game/store.hpp"
 
-#include <charconv>
 #include <cmath>
 
 #include "core/console.hpp"
@@ -12,7 +11,6 @@ namespace nubra::store {
 
 namespace {
 
-constexpr int64_t kInventorySlots = 50;
 constexpr int64_t kUpgradeFirst = 147, kUpgradeLast = 151;
 constexpr int64_t kPricePerPoint = 500;
 
@@ -62,32 +60,11 @@ std::string item_label(Global& g, int64_t item) {
     return v.is_text() ? v.s() : ops::shown(v);
 }
 
-std::string money_text(const Value& money) {
-    if (ops::whole(money)) return std::to_string(money.i());
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, money.r());
-    return ec == std::errc() ? std::string(buf, end) : ops::shown(money);
-}
-
-double money(Global& g) { return g.N()["Core"]["Currency"]["Money"].r(); }
-
 bool pay(Global& g, double price) {
     Ref m = g.N()["Core"]["Currency"]["Money"];
     if (!(price >= 0) || m.r() < price) return false;
     m.set(ops::plus_real(m.get(), -price));
     return true;
-}
-
-std::optional<Destination> destination(Global& g, int64_t item) {
-    Ref stock = g.N()["Inventory"];
-    int64_t empty = 0;
-    for (int64_t s = 1; s <= kInventorySlots; ++s) {
-        const int64_t held = ops::stack_item(stock[Key(s)].get());
-        if (held == item && item >= 0) return Destination{s, true};
-        if (held == -1 && empty == 0) empty = s;
-    }
-    if (empty == 0) return std::nullopt;
-    return Destination{empty, false};
 }
 
 std::optional<Offer> tray_offer(Global& g, int64_t index) {

@@ -1,6 +1,6 @@
 // The eatery's dishes and the special store's counters: the depot's goods and
-// prices, the adoption tray's prices, where a purchase goes, and who the upgrade
-// counter serves.
+// prices, the adoption tray's prices, paying for a meal or an upgrade, and who
+// the upgrade counter serves. Purchases go through the shop's rules.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +16,6 @@ namespace nubra {
 class Global;
 
 namespace store {
-
-// How the buy screen is told about the slot it fills (Selected[2]).
-inline constexpr std::string_view kItemExists = "item_exists";  // the slot holds the item already
-inline constexpr std::string_view kItemOk = "item_ok";          // an empty slot
 
 // The depot's goods come from afar: half as dear again.
 inline constexpr double kDepotFactor = 1.5;
@@ -39,20 +35,9 @@ int64_t item_uses(Global& g, int64_t item);
 // The item's name, "?" for an unknown item.
 std::string item_label(Global& g, int64_t item);
 
-// Money as the player reads it: "15", and a half kept: "22.5".
-std::string money_text(const Value& money);
-double money(Global& g);
 // Takes `price` from Money when it covers it (a whole amount stays whole);
 // false, with nothing taken, when it does not.
 bool pay(Global& g, double price);
-
-// Where a purchase of `item` goes: the first filled stock slot holding it, else
-// the first empty one; nothing with a full stock that lacks it.
-struct Destination {
-    int64_t slot = 0;
-    bool exists = false;  // the slot already holds the item
-};
-std::optional<Destination> destination(Global& g, int64_t item);
 
 // One offer of the adoption tray (index 0 .. 4); nothing when the index is out of
 // the tray or the tray's lists do not name a creature there.

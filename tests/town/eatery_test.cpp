@@ -151,6 +151,33 @@ TEST(Eatery, TakingADishHomeGoesToItsStackOrTheFirstEmptySlot) {
     EXPECT_EQ(g.beeps(), Beeps{"cancel.wav"});
 }
 
+TEST(Eatery, ADishTakenHomeIsBoughtAtItsPriceAndTheListGreetsItsBuyer) {
+    StoreGame g;
+    g.put(1);
+    at_counter(g, 1);
+    g.press(Action::Down);
+    g.press(Action::Accept);
+    ASSERT_EQ(g.stem(), "scene_shop_buy");
+    g.presses({Action::Right, Action::Right, Action::Right});
+    EXPECT_EQ(g.label("cost"), "Cost:30");
+    g.clear_beeps();
+    g.press(Action::Accept);
+    EXPECT_EQ(g.stem(), "scene_home_eatery");
+    EXPECT_EQ(g.beeps(), Beeps{"accept.wav"});
+    EXPECT_EQ(g.label("name"), "Soup");
+    EXPECT_EQ(g.money().i(), 4970);
+    EXPECT_EQ(g.N()["Inventory"][1].get(), Value(List{kSoup, 3, 1, 100, -1}));
+    // Cancelling the buy screen: back at the counter, nothing bought.
+    g.press(Action::Accept);
+    g.press(Action::Down);
+    g.press(Action::Accept);
+    g.clear_beeps();
+    g.press(Action::Cancel);
+    EXPECT_EQ(g.stem(), "scene_eatery_menu");
+    EXPECT_EQ(g.beeps(), Beeps{"cancel.wav"});
+    EXPECT_EQ(g.money().i(), 4970);
+}
+
 TEST(Eatery, BackFromTheBuyScreenTheCounterGreetsWithTheCancelBeep) {
     StoreGame g;
     g.put(1);

@@ -1,7 +1,7 @@
 // A game on the headless backend with small tables of its own for the eatery,
 // the special store, the transfer counter and evolution, so that every price,
-// target and age a rule reads is known. The home screen, the special place and
-// the buy screen stand in as empty screens; the meal, the naming screen and the
+// target and age a rule reads is known. The home screen and the special place
+// stand in as empty screens; the meal, the buy screen, the naming screen and the
 // death screen are the game's own.
 #pragma once
 
@@ -124,8 +124,7 @@ public:
         table("colonies", "Label1,AreaID,ItemEatery\nHome,100,\"1,7\"\nOther,101,1\n");
         table("shell", "SheetID\n1\n");
         build();
-        for (const char* stem : {"scene_home", "scene_travel_special_Free", "scene_shop_buy", "scene_stand_in"})
-            if (std::string(stem) != "scene_shop_buy" || !game->engine.has_scene(stem)) stand_in<StandIn>(stem);
+        for (const char* stem : {"scene_home", "scene_travel_special_Free", "scene_stand_in"}) stand_in<StandIn>(stem);
         show("scene_stand_in");
         N()["Core"]["Home"].set(Value(0));
         global().T()["User"]["Token"].set(Value(1234567890));

@@ -1,7 +1,8 @@
 // The town's roads end to end on the game's own data through the scripted
-// runner: a meal at the eatery, the depot and an adoption at the special store,
-// a seal and its call back at the transfer counter, an evolution at the special
-// place and a paid upgrade at the store.
+// runner: a meal at the eatery and a dish taken home, a purchase at the depot
+// and an adoption at the special store, a seal and its call back at the
+// transfer counter, an evolution at the special place and a paid upgrade at the
+// store.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,6 +65,17 @@ expect Nubra.Core.Currency.Money 4960
 wait 4100
 expect-scene scene_home_eatery
 expect global.Screen "home_eatery"
+# take a salad home through the buy screen
+press accept
+expect-scene scene_eatery_menu
+press down
+press accept
+expect-scene scene_shop_buy
+press right
+press accept
+expect-scene scene_home_eatery
+expect Nubra.Core.Currency.Money 4920
+expect Nubra.Inventory.1 [83, 1, 1, 100, -1]
 press cancel
 press cancel
 expect-scene scene_play_travel
@@ -80,6 +92,15 @@ wait 2100
 expect global.Screen "special_store"
 press accept
 expect-scene scene_store_shop
+# a birthday cake from the depot, half as dear again
+press right
+press right
+press accept
+expect-scene scene_shop_buy
+press right
+press accept
+expect-scene scene_store_shop
+expect Nubra.Core.Currency.Money 4320
 press cancel
 expect-scene scene_special_store
 press down
@@ -93,7 +114,7 @@ expect-scene scene_nickname_game
 type Ada
 press keyboard_accept
 expect-scene scene_home
-expect Nubra.Core.Currency.Money 1460
+expect Nubra.Core.Currency.Money 820
 expect Nubra.Core.Active 2
 expect Nubra.Party.2.Core.Nickname "Ada"
 set Nubra.Party.2.Core.HeldItem [30, 1, 1, 100, -1]

@@ -2,6 +2,7 @@
 // the buy screen, the adoption tray, the confirmation and the naming that takes
 // the money, and the upgrade counter's gate.
 #include "game/store.hpp"
+#include "game/shop.hpp"
 #include "town/store_fixture.hpp"
 
 namespace nubra {
@@ -103,14 +104,30 @@ TEST(DepotShop, ShowsHalfAsDearAgainRoundedAndHandsTheItemToTheBuyScreen) {
 TEST(DepotShop, TwoOfValueSevenCostTwentyOneAndAHalfIsKept) {
     StoreGame g;
     g.money().set(Value(21));
-    EXPECT_TRUE(store::pay(g.global(), 7 * 2 * store::kDepotFactor));
+    g.enter("scene_store_shop", "special_store");
+    g.press(Action::Accept);
+    ASSERT_EQ(g.stem(), "scene_shop_buy");
+    g.presses({Action::Right, Action::Right});
+    EXPECT_EQ(g.label("cost"), "Cost:21");
+    g.clear_beeps();
+    g.press(Action::Accept);
+    EXPECT_EQ(g.stem(), "scene_store_shop");
+    EXPECT_EQ(g.beeps(), Beeps{"pickup.wav"});
     EXPECT_EQ(g.money().get(), Value(0));
+    EXPECT_EQ(g.N()["Inventory"][1].get(), Value(List{kBolt, 2, 1, 100, -1}));
+    // Three of Value 5 cost 22.5, and the half is kept.
     g.money().set(Value(100));
-    EXPECT_TRUE(store::pay(g.global(), 5 * 3 * store::kDepotFactor));
+    g.press(Action::Right);
+    g.press(Action::Accept);
+    g.presses({Action::Right, Action::Right, Action::Right});
+    EXPECT_EQ(g.label("cost"), "Cost:22.5");
+    g.press(Action::Accept);
     EXPECT_EQ(g.money().r(), 77.5);
-    EXPECT_EQ(store::money_text(g.money().get()), "77.5");
+    EXPECT_EQ(shop::money_text(g.money().get()), "77.5");
+    // Paying never takes more than is held, half or not.
     EXPECT_FALSE(store::pay(g.global(), 78));
-    EXPECT_EQ(g.money().r(), 77.5);
+    EXPECT_TRUE(store::pay(g.global(), 77.5));
+    EXPECT_EQ(g.money().r(), 0);
 }
 
 TEST(TrayOffers, ShowsEachOfferWithItsPriceAndHandsItOver) {

@@ -68,6 +68,12 @@ void crate(Image& img, int cx, int cy) {
     fill_rect(img, cx - 12, cy - 2, 24, 3, kInk);
 }
 
+// A coin before a price (written from x 104).
+void coin(Image& img, int cx, int cy) {
+    ellipse_outline(img, cx, cy, 3.5, 3.5, kInk);
+    put(img, cx, cy, kInk);
+}
+
 // A heart: the adoption tray.
 void heart(Image& img, int cx, int cy, Rgba c) {
     fill_ellipse(img, cx - 4, cy - 2, 4.5, 4.5, c);
@@ -87,6 +93,7 @@ Image goods(const std::string& title, bool eatery) {
     round_rect_outline(img, 14, 30, 36, 36, 4, kInk);
     dotted(img, 58, 168, 44);
     draw_text(img, 58, 58, "Price", ink_text(kInkSoft));
+    coin(img, 97, 61);
     dotted(img, 58, 168, 68);
     dotted(img, 58, 168, 82);
     if (eatery)
@@ -107,6 +114,7 @@ Image tray() {
     for (int x = 18; x < 54; x += 3) put(img, x, 66, kInkSoft);
     dotted(img, 68, 168, 44);
     draw_text(img, 70, 58, "Price", ink_text(kInkSoft));
+    coin(img, 97, 61);
     dotted(img, 68, 168, 68);
     heart(img, 150, 102, kInkSoft);
     hint(img, -14, 100, "A: adopt");

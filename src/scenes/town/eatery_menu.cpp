@@ -1,5 +1,6 @@
 #include "scenes/town/eatery_menu.hpp"
 
+#include "game/shop.hpp"
 #include "game/store.hpp"
 
 namespace nubra {
@@ -10,13 +11,13 @@ constexpr int kChoices = 2;
 
 void EateryMenu::enter() {
     dish_ = global.Selected[1].i();
-    text("Cash:" + store::money_text(global.N()["Core"]["Currency"]["Money"].get()), 20, 94).name = "cash";
+    text("Cash:" + shop::money_text(global.N()["Core"]["Currency"]["Money"].get()), 20, 94).name = "cash";
     text("Cost:" + std::to_string(store::item_price(global, dish_)), 20, 106).name = "cost";
     entry_beep({label::kHomeEatery}, {label::kEateryBuy});
     global.Screen = label::kEateryMenu;
     cursor_ = 0;
     global.Selected[0] = Value(List{});
-    global.Selected[2] = Value(store::kItemOk);
+    global.Selected[2] = Value(shop::kItemOk);
     show_picture("res/screen/eatery_menu.png", kChoices);
 }
 
@@ -42,16 +43,16 @@ void EateryMenu::input(const engine::InputEvent& ev) {
 // The meal is paid for when it is served (by the feeding screen), so a meal that
 // is not served costs nothing; here the purse is only looked into.
 void EateryMenu::eat_here() {
-    if (!global.table("items").has_row(dish_) || store::money(global) < double(store::item_price(global, dish_)))
+    if (!global.table("items").has_row(dish_) || !shop::affordable(global, double(store::item_price(global, dish_))))
         return shell.beeper_cancel();
     go(stem::kFeed);
 }
 
 void EateryMenu::take_home() {
-    const std::optional<store::Destination> to = store::destination(global, dish_);
+    const std::optional<shop::Destination> to = shop::destination(global, dish_);
     if (!to || !global.table("items").has_row(dish_)) return shell.beeper_cancel();
     global.Selected[0] = Value(to->slot);
-    global.Selected[2] = Value(to->exists ? store::kItemExists : store::kItemOk);
+    global.Selected[2] = Value(to->exists ? shop::kItemExists : shop::kItemOk);
     go(stem::kShopBuy);
 }
 

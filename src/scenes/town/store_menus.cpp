@@ -1,5 +1,6 @@
 // The town's yes/no questions of the special place: adopting from the tray,
 // sealing a creature and evolving one.
+#include "game/shop.hpp"
 #include "game/store.hpp"
 #include "game/transfer.hpp"
 #include "scenes/menus.hpp"
@@ -10,7 +11,7 @@ namespace {
 
 // The price handed over by the tray is compared here and taken by the naming
 // screen once the adoptee is named.
-bool can_pay_adoption(Game& g) { return store::money(g.global) >= g.global.Selected[1].r(); }
+bool can_pay_adoption(Game& g) { return shop::affordable(g.global, g.global.Selected[1].r()); }
 
 bool can_seal(Game& g) { return transfer::can_seal(g.global); }
 

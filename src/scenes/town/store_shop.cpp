@@ -1,5 +1,6 @@
 #include "scenes/town/store_shop.hpp"
 
+#include "game/shop.hpp"
 #include "game/store.hpp"
 #include "game/travel.hpp"
 
@@ -22,7 +23,7 @@ void StoreShop::enter() {
     card_ = std::make_unique<GoodsCard>(root());
     show();
     global.Screen = label::kStoreShop;
-    global.Selected[2] = Value(store::kItemOk);
+    global.Selected[2] = Value(shop::kItemOk);
 }
 
 void StoreShop::show() {
@@ -43,10 +44,10 @@ void StoreShop::buy() {
     if (goods_.empty()) return shell.beeper_cancel();
     const int64_t item = goods_[size_t(global.Select)];
     global.Selected[1] = Value(item);
-    const std::optional<store::Destination> to = store::destination(global, item);
+    const std::optional<shop::Destination> to = shop::destination(global, item);
     if (!to) return shell.beeper_cancel();
     global.Selected[0] = Value(to->slot);
-    global.Selected[2] = Value(to->exists ? store::kItemExists : store::kItemOk);
+    global.Selected[2] = Value(to->exists ? shop::kItemExists : shop::kItemOk);
     go(stem::kShopBuy);
 }
 

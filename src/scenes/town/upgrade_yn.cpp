@@ -1,12 +1,13 @@
 #include "scenes/town/upgrade_yn.hpp"
 
 #include "game/evolution.hpp"
+#include "game/shop.hpp"
 #include "game/store.hpp"
 
 namespace nubra {
 
 void UpgradeYn::enter() {
-    auto& own = text("Own" + store::money_text(global.N()["Core"]["Currency"]["Money"].get()), 20, 100);
+    auto& own = text("Own" + shop::money_text(global.N()["Core"]["Currency"]["Money"].get()), 20, 100);
     own.name = "Own";
     shell.beeper_accept();
     enter_as(label::kUpgradeYn);

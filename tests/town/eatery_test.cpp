@@ -5,7 +5,7 @@
 namespace nubra {
 namespace {
 
-using namespace test::town;
+using namespace test::counters;
 
 // At the counter with the dish at `index` of the list chosen.
 void at_counter(StoreGame& g, int index) {

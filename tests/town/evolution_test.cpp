@@ -7,7 +7,7 @@
 namespace nubra {
 namespace {
 
-using namespace test::town;
+using namespace test::counters;
 
 TEST(EvolutionTargets, ComeFromTheLineOrTheFixedTableOrNotAtAll) {
     struct Case {

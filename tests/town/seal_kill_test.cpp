@@ -16,7 +16,7 @@ namespace nubra {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace test::town;
+using namespace test::counters;
 
 constexpr int64_t kFirstToken = 3'000'000'000;
 

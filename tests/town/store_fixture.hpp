@@ -16,7 +16,7 @@
 #include "game/screen.hpp"
 #include "support/world.hpp"
 
-namespace nubra::test::town {
+namespace nubra::test::counters {
 
 // Species (row = id); every row not named is a plain Fauna creature of line 5,
 // which has no evolution.
@@ -189,4 +189,4 @@ public:
 using Beeps = std::vector<std::string>;
 using engine::Action;
 
-}  // namespace nubra::test::town
+}  // namespace nubra::test::counters

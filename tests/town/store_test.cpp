@@ -8,7 +8,7 @@
 namespace nubra {
 namespace {
 
-using namespace test::town;
+using namespace test::counters;
 
 TEST(SpecialStore, ArrivesWithTheCutawayAndActsOnlyOnceTheMenuIsShown) {
     StoreGame g;

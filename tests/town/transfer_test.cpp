@@ -13,7 +13,7 @@ namespace nubra {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace test::town;
+using namespace test::counters;
 
 // The slot on disk, as a load would find it.
 Value saved_slot(StoreGame& g) {

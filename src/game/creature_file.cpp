@@ -98,6 +98,9 @@ bool complete(const Value& tmpl, const Value& from, Value& out, const std::strin
         return true;
     }
     bool same = tmpl.is_number() ? from.is_number() : tmpl.kind() == from.kind();
+    // The data update a creature was met under is the update's name ("Rift"), or
+    // -1 for one brought from an earlier device.
+    if (where == "record.Flavor.Update") same = from.is_number() || from.is_text();
     if (!same) {
         why = where + " is of the wrong kind";
         return false;

@@ -6,6 +6,7 @@
 #include "core/serial.hpp"
 #include "core/vault.hpp"
 #include "game/global.hpp"
+#include "game/transfer.hpp"
 
 namespace nubra {
 
@@ -38,8 +39,8 @@ std::string shown(const Value& v) {
 // was for; the file itself is whole. The ones of our own names go at the next start:
 // the two slots, the device memory, their debugging copies and creature files.
 void remove_stale_temporaries(const fs::path& dir) {
-    static const char* const kOurs[] = {"SAVE1.NBR.tmp", "SAVE2.NBR.tmp", "MEMENTO.NBR.tmp", "MEMENTO.DBG.tmp",
-                                        "SAVE.DBG.tmp"};
+    static const char* const kOurs[] = {"SAVE1.NBR.tmp",   "SAVE2.NBR.tmp", "MEMENTO.NBR.tmp",
+                                        "MEMENTO.DBG.tmp", "SAVE.DBG.tmp",  "SEALING.NBR.tmp"};
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
         const std::string name = entry.path().filename().string();
@@ -127,6 +128,7 @@ void Global::take_core(Value record) {
 
 bool Global::launch_game() {
     remove_stale_temporaries(cfg_.user_dir);
+    transfer::finish_interrupted_seal(*this);
     std::error_code ec;
     bool present = fs::exists(MemoryPath, ec);
     if (auto record = read_record_file(MemoryPath, /*quiet_missing=*/true)) {

@@ -138,6 +138,23 @@ inline constexpr std::string_view kShopItem = "scene_shop_item";
 inline constexpr std::string_view kShopRefill = "scene_shop_refill";
 inline constexpr std::string_view kShopSell = "scene_shop_sell";
 
+// town: eatery, store, transfer and evolution
+inline constexpr std::string_view kActiveCall = "scene_active_call";
+inline constexpr std::string_view kActiveEvolve = "scene_active_evolve";
+inline constexpr std::string_view kActiveSeal = "scene_active_seal";
+inline constexpr std::string_view kAdoptMenu = "scene_adopt_menu";
+inline constexpr std::string_view kEateryMenu = "scene_eatery_menu";
+inline constexpr std::string_view kEotlYn = "scene_eotl_yn";
+inline constexpr std::string_view kHomeEatery = "scene_home_eatery";
+inline constexpr std::string_view kSpecialEotl = "scene_special_eotl";
+inline constexpr std::string_view kSpecialStore = "scene_special_store";
+inline constexpr std::string_view kSpecialTc = "scene_special_tc";
+inline constexpr std::string_view kStoreAdopt = "scene_store_adopt";
+inline constexpr std::string_view kStoreShop = "scene_store_shop";
+inline constexpr std::string_view kTcYn = "scene_tc_yn";
+inline constexpr std::string_view kUpgradeEvolve = "scene_upgrade_evolve";
+inline constexpr std::string_view kUpgradeYn = "scene_upgrade_yn";
+
 // travel
 inline constexpr std::string_view kEventInaction = "scene_event_inaction";
 inline constexpr std::string_view kGameReady = "scene_game_ready";
@@ -183,14 +200,6 @@ inline constexpr std::string_view kVentureUseitem = "scene_venture_useitem";
 
 // Screens already switched to that are still to be built: move a name to its
 // subsystem's block when its screen comes.
-inline constexpr std::string_view kActiveCall = "scene_active_call";
-inline constexpr std::string_view kEateryMenu = "scene_eatery_menu";
-inline constexpr std::string_view kHomeEatery = "scene_home_eatery";
-inline constexpr std::string_view kSpecialEotl = "scene_special_eotl";
-inline constexpr std::string_view kSpecialStore = "scene_special_store";
-inline constexpr std::string_view kSpecialTc = "scene_special_tc";
-inline constexpr std::string_view kStoreAdopt = "scene_store_adopt";
-inline constexpr std::string_view kStoreShop = "scene_store_shop";
 
 }  // namespace stem
 
@@ -347,6 +356,14 @@ inline constexpr std::string_view kShopItem = "shop_item";
 inline constexpr std::string_view kShopRefill = "shop_refill";
 inline constexpr std::string_view kShopSell = "shop_sell";
 inline constexpr std::string_view kStoreShop = "store_shop";
+
+// town: eatery, store, transfer and evolution
+inline constexpr std::string_view kEotlYn = "eotl_yn";
+inline constexpr std::string_view kStoreAdopt = "store_adopt";
+inline constexpr std::string_view kStoreUpgrade = "store_upgrade";
+inline constexpr std::string_view kTcYn = "tc_yn";
+inline constexpr std::string_view kUpgradeEvolve = "upgrade_evolve";
+inline constexpr std::string_view kUpgradeYn = "upgrade_yn";
 
 // travel
 inline constexpr std::string_view kHomeEatery = "home_eatery";

@@ -18,6 +18,7 @@ const MenuTable& minigames_menus();
 const MenuTable& new_menus();
 const MenuTable& outing_menus();
 const MenuTable& reset_menus();
+const MenuTable& store_menus();
 const MenuTable& town_menus();
 const MenuTable& travel_menus();
 const MenuTable& venture_menus();

@@ -50,6 +50,11 @@
 #include "scenes/outing/outing_status.hpp"
 #include "scenes/outing/outing_useitem.hpp"
 #include "scenes/reset/reload.hpp"
+#include "scenes/town/active_call.hpp"
+#include "scenes/town/active_evolve.hpp"
+#include "scenes/town/active_seal.hpp"
+#include "scenes/town/eatery_menu.hpp"
+#include "scenes/town/home_eatery.hpp"
 #include "scenes/town/hub_quest.hpp"
 #include "scenes/town/quest_finish.hpp"
 #include "scenes/town/quest_list.hpp"
@@ -59,6 +64,13 @@
 #include "scenes/town/shop_item.hpp"
 #include "scenes/town/shop_refill.hpp"
 #include "scenes/town/shop_sell.hpp"
+#include "scenes/town/special_eotl.hpp"
+#include "scenes/town/special_store.hpp"
+#include "scenes/town/special_tc.hpp"
+#include "scenes/town/store_adopt.hpp"
+#include "scenes/town/store_shop.hpp"
+#include "scenes/town/upgrade_evolve.hpp"
+#include "scenes/town/upgrade_yn.hpp"
 #include "scenes/travel/event_inaction.hpp"
 #include "scenes/travel/game_ready.hpp"
 #include "scenes/travel/travel_home.hpp"
@@ -79,9 +91,10 @@ namespace nubra {
 
 void register_scenes(Game& game) {
     // Every list and yes/no screen: one row of its folder's menu table.
-    for (const MenuTable* table : {&battle_menus(), &boot_menus(), &care_menus(), &extras_menus(), &front_menus(),
-                                   &home_menus(), &info_menus(), &menu_menus(), &minigames_menus(), &new_menus(),
-                                   &outing_menus(), &reset_menus(), &town_menus(), &travel_menus(), &venture_menus()})
+    for (const MenuTable* table :
+         {&battle_menus(), &boot_menus(), &care_menus(), &extras_menus(), &front_menus(), &home_menus(), &info_menus(),
+          &menu_menus(), &minigames_menus(), &new_menus(), &outing_menus(), &reset_menus(), &store_menus(),
+          &town_menus(), &travel_menus(), &venture_menus()})
         add_menus(game, *table);
     // The screens with their own behaviour.
     // battle
@@ -159,6 +172,19 @@ void register_scenes(Game& game) {
     game.add<ShopItem>(stem::kShopItem);
     game.add<ShopRefill>(stem::kShopRefill);
     game.add<ShopSell>(stem::kShopSell);
+    // town: eatery, store, transfer and evolution
+    game.add<ActiveCall>(stem::kActiveCall);
+    game.add<ActiveEvolve>(stem::kActiveEvolve);
+    game.add<ActiveSeal>(stem::kActiveSeal);
+    game.add<EateryMenu>(stem::kEateryMenu);
+    game.add<HomeEatery>(stem::kHomeEatery);
+    game.add<SpecialEotl>(stem::kSpecialEotl);
+    game.add<SpecialStore>(stem::kSpecialStore);
+    game.add<SpecialTc>(stem::kSpecialTc);
+    game.add<StoreAdopt>(stem::kStoreAdopt);
+    game.add<StoreShop>(stem::kStoreShop);
+    game.add<UpgradeEvolve>(stem::kUpgradeEvolve);
+    game.add<UpgradeYn>(stem::kUpgradeYn);
     // travel
     game.add<EventInaction>(stem::kEventInaction);
     game.add<GameReady>(stem::kGameReady);

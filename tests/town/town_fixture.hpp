@@ -114,8 +114,9 @@ public:
         // The home and the play menu stand in even once built: their own entry is not the road's.
         stand_in<StandIn>("scene_home");
         stand_in<StandIn>("scene_play");
-        for (const char* stem :
-             {"scene_inventory", "scene_store_shop", "scene_eatery_menu", "scene_home_eatery", "scene_stand_in"})
+        // So do the buy screen's other callers: what it leaves for them is the road's.
+        for (const char* stem : {"scene_store_shop", "scene_eatery_menu", "scene_home_eatery"}) stand_in<StandIn>(stem);
+        for (const char* stem : {"scene_inventory", "scene_stand_in"})
             if (!game->engine.has_scene(stem)) stand_in<StandIn>(stem);
         show("scene_stand_in");
         N()["Core"]["Home"].set(Value(0));

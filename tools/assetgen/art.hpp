@@ -45,6 +45,8 @@ void info_art(const AddPicture& add);
 void town_art(const Catalogue& cat, const AddPicture& add);
 // The battle menu's tourneys and melee, and the outings' side screens (melee_art.cpp).
 void melee_art(const AddPicture& add);
+// The eatery, the special store, the transfer counter and evolution (store_art.cpp).
+void store_art(const Catalogue& cat, const AddPicture& add);
 
 // Things: items, type icons, eggs, attack pictures.
 Image item_picture(const ItemInfo& item);

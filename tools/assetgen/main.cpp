@@ -98,6 +98,7 @@ std::vector<Job> all_jobs(const Catalogue& cat) {
     town_art(cat, add);
     venture_art(add);
     melee_art(add);
+    store_art(cat, add);
 
     // Creatures, things.
     for (const auto& [sp, form] : cat.sheets) {

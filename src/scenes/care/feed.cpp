@@ -1,7 +1,9 @@
 #include "scenes/care/feed.hpp"
 
+#include "core/console.hpp"
 #include "core/random.hpp"
 #include "game/care.hpp"
+#include "game/store.hpp"
 
 namespace nubra {
 
@@ -13,6 +15,13 @@ void Feed::enter() {
         return;
     }
     item_ = global.Selected[1].i();
+    // The eatery's dish is paid for as it is served, so a meal not served costs nothing.
+    if (opener_ == label::kEateryMenu && !store::pay(global, double(store::item_price(global, item_)))) {
+        console().err("Meal: the dish costs more than the money held; it is not served");
+        slot_ = -1;
+        leave();
+        return;
+    }
     show_creature();
     food_ = &root().add<engine::Sprite>("res/object/item/item_" + std::to_string(item_) + ".png", 3, 1);
     food_->name = "Item";

@@ -1,0 +1,41 @@
+// The transfer counter's seal: the active creature leaves the party for a
+// creature file of its own. A creature must never end up in two places or in
+// none, even when the game is killed half-way, so the seal is one step: the
+// creature is first written to a journal beside the slots, then the slot is
+// saved without it (from that moment the seal has happened), then its creature
+// file is written and the journal removed. A start that finds a journal finishes
+// or forgets the seal by what the saved slot holds.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace nubra {
+
+class Global;
+
+namespace transfer {
+
+inline constexpr int64_t kMinutes = 120;
+
+// The journal of a seal under way, in the user data directory.
+std::filesystem::path journal_path(const Global& g);
+
+// Whether the active creature may be sealed: one of two or more, its nickname a
+// plain file name that names no creature file yet (a creature sealed earlier
+// under that name would be lost), and no earlier seal left unfinished.
+bool can_seal(Global& g);
+
+// Seals the active creature: its creature file holds it, its slot is blank (and
+// so are the relations toward it), the highest occupied slot is active, the
+// clock is two hours on and the slot is saved. False, with the party, the clock
+// and the files as they were, when the seal cannot be written.
+bool seal_active(Global& g);
+
+// At the start: a journal left by a seal that was cut short. When the slot it
+// names still holds the creature, the seal never happened and the journal goes;
+// otherwise the creature file is written from it and then the journal goes.
+void finish_interrupted_seal(const Global& g);
+
+}  // namespace transfer
+}  // namespace nubra

@@ -1,0 +1,75 @@
+#include "scenes/town/store_adopt.hpp"
+
+#include "game/store.hpp"
+
+namespace nubra {
+
+namespace {
+// The tray picture's creature box and the lines beside it.
+constexpr double kCreatureX = 36, kCreatureY = 50;
+}  // namespace
+
+void StoreAdopt::enter() {
+    if (came_from({label::kSpecialStore})) {
+        global.Select = 0;
+        shell.beeper_accept();
+    } else if (came_from({label::kAdoptMenu})) {
+        shell.beeper_cancel();
+    }
+    if (global.Select < 0 || global.Select >= store::kTrayOffers) global.Select = 0;
+    show_picture("res/screen/store_adopt.png", 1);
+    choices = int(store::kTrayOffers);
+    arrows_ = std::make_unique<ListArrows>(root());
+    creature_ = &root().add<engine::Sprite>();
+    creature_->name = "creature";
+    creature_->hframes = 16;
+    creature_->vframes = 2;
+    creature_->centered = true;
+    creature_->x = kCreatureX;
+    creature_->y = kCreatureY;
+    gender_ = &root().add<engine::Sprite>("res/screen/gender.png", 2, 1);
+    gender_->name = "gender";
+    gender_->x = 58;
+    gender_->y = 34;
+    name_ = &root().add<NarrowLabel>();
+    name_->name = "name";
+    name_->color = kInk;
+    name_->max_chars = 17;
+    name_->x = 70;
+    name_->y = 34;
+    price_ = &text("", 104, 58);
+    price_->name = "price";
+    show();
+    global.Screen = label::kStoreAdopt;
+}
+
+void StoreAdopt::show() {
+    arrows_->show(global.Select, store::kTrayOffers);
+    const std::optional<store::Offer> offer = store::tray_offer(global, global.Select);
+    creature_->visible = gender_->visible = offer.has_value();
+    if (!offer) {
+        name_->text = "No one";
+        price_->text = "";
+        return;
+    }
+    creature_->texture = "res/species/" + std::to_string(offer->species) + "_" + std::to_string(offer->form) + ".png";
+    creature_->frame = int(16 * offer->gender);
+    gender_->frame = int(offer->gender);
+    const Value& name = global.table("species").cell(offer->species, "Species");
+    name_->text = name.is_text() ? name.s() : "?";
+    price_->text = std::to_string(store::adoption_price(global, offer->species));
+}
+
+void StoreAdopt::input(const engine::InputEvent& ev) {
+    using engine::Action;
+    if (list_buttons(ev)) return show();
+    if (ev.pressed(Action::Cancel)) return go(stem::kSpecialStore);
+    if (!ev.pressed(Action::Accept)) return;
+    const std::optional<store::Offer> offer = store::tray_offer(global, global.Select);
+    if (!offer) return shell.beeper_cancel();
+    global.Selected[0] = Value(global.Select);
+    global.Selected[1] = Value(store::adoption_price(global, offer->species));
+    go(stem::kAdoptMenu);
+}
+
+}  // namespace nubra

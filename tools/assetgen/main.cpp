@@ -195,29 +195,27 @@ Image screens_contact(const Catalogue& cat) {
     entries.push_back({"world_homelands_night", homelands(cat.villages, true), 180});
     entries.push_back({"world_biomes_Day", biomes(cat.biomes, false), biome_frame_width()});
     entries.push_back({"world_biomes_Night", biomes(cat.biomes, true), biome_frame_width()});
-    const int cols = 6, cell_w = 184, cell_h = 128 + 14;
-    int total_rows = 0;
-    for (const auto& e : entries) {
-        int frames = std::max(1, e.pic.w / 180);
-        total_rows += (frames + cols - 1) / cols;
-    }
-    Image img(cols * cell_w + 8, total_rows * cell_h + 8, hex(0x3C3848));
+    // Frames flow cell after cell, each labelled with its picture, so the sheet stays
+    // inside what a picture reader takes however many screens there are.
+    const int cols = 8, cell_w = 184, cell_h = 128 + 14;
+    int cells = 0;
+    for (const auto& e : entries) cells += std::max(1, e.pic.w / 180);
+    Image img(cols * cell_w + 8, (cells + cols - 1) / cols * cell_h + 8, hex(0x3C3848));
     Image bg = screen_back(2), fg = screen_front(2), plain = screen_back(1);
     TextStyle label;
     label.colour = hex(0xF0ECE0);
-    int row = 0;
+    int cell = 0;
     for (const auto& e : entries) {
         bool full_colour = e.label.rfind("world_", 0) == 0 || e.label == "room_upgrade";
         int frames = std::max(1, e.pic.w / 180);
-        for (int f = 0; f < frames; ++f) {
-            int x = 4 + (f % cols) * cell_w, y = 4 + (row + f / cols) * cell_h;
+        for (int f = 0; f < frames; ++f, ++cell) {
+            int x = 4 + (cell % cols) * cell_w, y = 4 + (cell / cols) * cell_h;
             draw_text(img, x, y + 2, e.label + " " + std::to_string(f), label);
             Image frame = full_colour ? plain : bg;
-            blend_into(frame, crop(e.pic, f * 180 + (e.frame_w - 180) / 2 * 0, 0, 180, 128), 0, 0);
+            blend_into(frame, crop(e.pic, f * 180, 0, 180, 128), 0, 0);
             if (!full_colour) blend_into(frame, fg, 0, 0);
             copy_into(img, frame, x, y + 12);
         }
-        row += (frames + cols - 1) / cols;
     }
     return img;
 }

@@ -291,7 +291,7 @@ Image intro_picture(int n) {
     mascot.line = 1;
     mascot.stage = 1;
     Genome g = make_genome(mascot);
-    g.plan = Plan::Quadruped;
+    g.plan = Plan::Beast;
     g.ears = 1;
     g.tail = 6;
     Image pet = as_ink(upscale(draw_creature(g, 2, 0, FormLook::Normal, 1), 2));

@@ -70,6 +70,44 @@ void cursor_arrow(Image& img, int x, int y, bool cut) {
         }
 }
 
+// A small picture beside a choice that names a thing: food for feeding, a bottle
+// for medicine, a roll for bandages. Cut out of the bar on the chosen row.
+void choice_icon(Image& img, const std::string& choice, int x, int y, bool cut) {
+    std::string c = lower(choice);
+    auto dot = [&](int px, int py) {
+        if (cut)
+            put(img, x + px, y + py, Rgba{0, 0, 0, 0});
+        else
+            blend(img, x + px, y + py, kInk);
+    };
+    auto box = [&](int px, int py, int w, int h) {
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i) dot(px + i, py + j);
+    };
+    if (c == "feed" || c == "food" || c == "eat") {
+        // A bowl heaped with food.
+        box(0, 5, 11, 1), box(1, 6, 9, 1), box(2, 7, 7, 1), box(3, 8, 5, 1);
+        box(2, 4, 7, 1), box(3, 3, 5, 1), box(4, 2, 3, 1);
+    } else if (c == "medicine" || c == "drug" || c == "cure") {
+        // A bottle with a cross on its label.
+        box(3, 0, 4, 1), box(4, 1, 2, 2);
+        for (int j = 3; j < 10; ++j)
+            for (int i = 2; i < 8; ++i) {
+                bool cross = (i == 4 || i == 5) ? (j >= 4 && j <= 8) : (j == 6 && i >= 3 && i <= 6);
+                if (!cross) dot(i, j);
+            }
+    } else if (c == "bandage" || c == "gauze" || c == "dressing") {
+        // A roll of gauze with its end unrolled.
+        for (int j = 0; j < 8; ++j)
+            for (int i = 0; i < 8; ++i) {
+                double dx = i - 3.5, dy = j - 4.0;
+                double d2 = dx * dx + dy * dy;
+                if (d2 <= 14 && d2 > 2.5) dot(i, j + 1);
+            }
+        box(4, 8, 8, 1), box(6, 7, 6, 1);
+    }
+}
+
 void draw_list(Image& img, const ScreenRow& row) {
     size_t n = row.choices.size();
     std::vector<std::string> title = row.title.empty() ? std::vector<std::string>{} : split_lines(row.title);
@@ -108,6 +146,7 @@ void draw_list(Image& img, const ScreenRow& row) {
                 draw_text(img, x + indent, ty, text, ink);
                 fill_rect(img, x + indent - 7, ty + 3, 2, 2, kInkSoft);
             }
+            if (cols == 1 && rh >= 12) choice_icon(img, row.choices[i], x + col_w - 18, y + (rh - 11) / 2, i == f);
         }
     }
 }

@@ -1019,29 +1019,39 @@ struct Build {
                 }
                 break;
             }
-            case horn::Nose:
+            case horn::Nose: {
+                // A great horn on the nose, a smaller one behind it.
+                double hh = (0.9 + 1.1 * k) * r;
                 part(hc, 22);
-                rig.poly({{h.x - 1.05 * r, h.y + 0.05 * r},
-                          {h.x - 0.6 * r, h.y - 0.05 * r},
-                          {h.x - 1.05 * r, h.y - (0.7 + 0.8 * k) * r}});
-                if (k > 0.6)
-                    rig.poly({{h.x - 0.5 * r, h.y - 0.35 * r},
-                              {h.x - 0.2 * r, h.y - 0.45 * r},
-                              {h.x - 0.45 * r, h.y - 0.95 * r}});
+                rig.poly(
+                    {{h.x - 1.35 * r, h.y + 0.05 * r}, {h.x - 0.55 * r, h.y - 0.1 * r}, {h.x - 1.25 * r, h.y - hh}});
+                rig.poly({{h.x - 0.45 * r, h.y - 0.45 * r},
+                          {h.x - 0.05 * r, h.y - 0.55 * r},
+                          {h.x - 0.4 * r, h.y - 0.55 * r - hh * 0.45}});
                 break;
+            }
             case horn::Bull:
                 part(hc, 20);
                 rig.capsule({h.x + 0.2 * r, h.y - 0.65 * r}, 0.35 * r, {h.x + 0.9 * r, h.y - 0.85 * r}, 0.25 * r);
                 rig.capsule({h.x + 0.9 * r, h.y - 0.85 * r}, 0.25 * r, {h.x + 0.75 * r, h.y - (1.3 + 0.5 * k) * r},
                             0.1 * r);
                 break;
-            case horn::Tusks:
+            case horn::Tusks: {
                 if (k < 0.3) break;
+                // A mammoth's sweep forward and up; a boar's short curve.
+                double big = g.kind == Kind::Mammoth ? 1.8 : g.kind == Kind::Sabre ? 1.2 : 1.0;
                 part(hex(0xF4ECD8), 22);
-                rig.capsule({h.x - 0.9 * r, h.y + 0.45 * r}, 0.22 * r, {h.x - 1.25 * r, h.y + 0.8 * r}, 0.18 * r);
-                rig.capsule({h.x - 1.25 * r, h.y + 0.8 * r}, 0.18 * r,
-                            {h.x - (1.35 + 0.35 * k) * r, h.y + (0.55 - 0.5 * k) * r}, 0.1 * r);
+                if (g.kind == Kind::Sabre) {
+                    rig.capsule({h.x - 0.95 * r, h.y + 0.45 * r}, 0.2 * r, {h.x - 1.05 * r, h.y + (0.9 + 0.5 * k) * r},
+                                0.08 * r);
+                    break;
+                }
+                rig.capsule({h.x - 0.9 * r, h.y + 0.45 * r}, 0.24 * r * big,
+                            {h.x - (1.0 + 0.35 * big) * r, h.y + 0.95 * r}, 0.2 * r * big);
+                rig.capsule({h.x - (1.0 + 0.35 * big) * r, h.y + 0.95 * r}, 0.2 * r * big,
+                            {h.x - (1.3 + 0.6 * big) * k * r, h.y + (0.55 - 0.55 * big * k) * r}, 0.1 * r * big);
                 break;
+            }
             case horn::Crown: {
                 part(hex(0xF0C840), 23);
                 double y = h.y - 0.85 * r, w = 0.55 * r;
@@ -1413,12 +1423,20 @@ struct Build {
                               {p.x + 1.6, p.y - hh},
                               {p.x + 0.4, p.y - hh - 1.0}});
                     break;
-                case back::Plates: rig.ellipse(p.x, p.y - hh * 0.4, 1.4, hh * 0.65); break;
+                case back::Plates:
+                    if (g.kind == Kind::Stego)
+                        rig.poly(
+                            {{p.x - 1.6, p.y + 0.5}, {p.x, p.y - hh * 1.7}, {p.x + 1.6, p.y + 0.5}, {p.x, p.y + 1.5}});
+                    else
+                        rig.ellipse(p.x, p.y - hh * 0.4, 1.4, hh * 0.65);
+                    break;
                 case back::Bristles:
                     rig.poly({{p.x - 0.8, p.y + 0.8}, {p.x + 0.8, p.y + 0.8}, {p.x + 0.9, p.y - hh * 0.7}});
                     break;
                 case back::Crest:
-                    rig.poly({{p.x - 1.2, p.y + 0.8}, {p.x + 1.2, p.y + 0.8}, {p.x + 1.6, p.y - hh}});
+                    // Waves curling back along the spine.
+                    rig.ellipse(p.x + 0.3, p.y - hh * 0.35, 1.5, hh * 0.55);
+                    rig.ellipse(p.x + 1.2, p.y - hh * 0.7, 0.9, 0.8);
                     break;
                 default: rig.poly({{p.x - 1.1, p.y + 0.8}, {p.x + 1.1, p.y + 0.8}, {p.x + 0.5, p.y - hh}});
             }
@@ -1560,7 +1578,7 @@ struct Build {
         rig.ellipse(cx, cy, rx, ry);
         if (k == Kind::Otter || k == Kind::Weasel) {
             // The loping arch of the back.
-            rig.ellipse(cx + rx * 0.1, cy - ry * 0.35, rx * 0.62, ry * 0.95);
+            rig.ellipse(cx + rx * 0.15, cy - ry * 0.25, rx * 0.55, ry * 0.85);
         }
         // The neck or chest up to the head.
         double neck_r = nk > 1.2 ? ry * 0.42 : ry * 0.62;
@@ -2302,7 +2320,7 @@ struct Build {
         double lift = (1 - fold) * 3.0 - ps.crouch * 1.0;
         double arx = 5.2 * g.body_w, ary = 4.4 * g.body_h;
         double cx = 16.0 + s * 0.6;
-        Pt ab{cx + 1.5, kGround - ary - 4.0 - lift}, th{cx - 0.5, kGround - 4.2 - lift};
+        Pt ab{cx + 2.0, kGround - ary - 5.0 - lift}, th{cx - 0.5, kGround - 4.2 - lift};
         auto leg8 = [&](int i, int side, bool far) {
             double sw = ((i + (side > 0)) % 2 ? 1 : -1) * s * 1.2;
             double reach = (i == 0 && side < 0) ? ps.reach * 2.5 + std::max(0.0, ps.arms) * 2.0 : 0;
@@ -2339,18 +2357,19 @@ struct Build {
         back = {ab.x, ab.y - ary};
         shoulder = th;
         body_top = ab.y - ary;
-        double hr = 3.0 * g.head;
-        Pt h{th.x - 0.8, th.y - 0.6 + ps.head_dy * 0.5};
-        if (ps.eat > 0) h = {th.x - 0.8, kGround - hr - 0.6};
+        double hr = 3.4 * g.head;
+        Pt h{th.x - 1.0, th.y - 0.2 + ps.head_dy * 0.5};
+        if (ps.eat > 0) h = {th.x - 1.0, kGround - hr - 0.6};
         head = h;
         head_r = hr;
-        head_part = part(shade(main, 0.08), 1);
+        head_part = part(light(main, 0.12), 1);
         rig.ellipse(h.x, h.y, hr * 1.05, hr * 0.9);
         horns_on(h, hr);
         // Extra eyes, always open, and fangs.
-        part(g.eye, 1, kFlat);
-        rig.ellipse(h.x - 0.75 * hr, h.y - 0.7 * hr, 0.45, 0.45);
-        rig.ellipse(h.x + 0.45 * hr, h.y - 0.75 * hr, 0.45, 0.45);
+        part(hex(0xE04848), 1, kFlat);
+        rig.ellipse(h.x - 0.85 * hr, h.y - 0.65 * hr, 0.5, 0.5);
+        rig.ellipse(h.x + 0.55 * hr, h.y - 0.7 * hr, 0.5, 0.5);
+        rig.ellipse(h.x - 0.2 * hr, h.y - 0.95 * hr, 0.45, 0.45);
         part(hex(0xFFFFFF), 1, kFlat);
         rig.capsule({h.x - 0.6 * hr, h.y + 0.6 * hr}, 0.35, {h.x - 0.7 * hr, h.y + 1.15 * hr}, 0.3);
         rig.capsule({h.x + 0.3 * hr, h.y + 0.6 * hr}, 0.35, {h.x + 0.4 * hr, h.y + 1.15 * hr}, 0.3);
@@ -2806,6 +2825,14 @@ struct Build {
         };
         Pt sh_near{cx + rx * 0.1, cy - ry * 0.55}, sh_far{cx - rx * 0.7, cy - ry * 0.6};
         gear_back(h, r, {cx, cy}, rx, ry);
+        if (g.back == back::Shell) {
+            // A shell (or a pangolin's scales) carried on the back.
+            int sh = part(accent, 4);
+            rig.ellipse(cx + rx * 0.75, cy - ry * 0.1, rx * 0.8, ry * 1.05);
+            part(shade(accent, 0.35), 4, kFlat, sh);
+            for (int i = -1; i <= 1; ++i)
+                rig.capsule({cx + rx * 0.2, cy + i * ry * 0.5}, 0.45, {cx + rx * 1.5, cy + i * ry * 0.5 - 0.5}, 0.45);
+        }
         arm(sh_far, true);
         leg2(cx - 1.8, 2.4 * s, true);
         if (lizard) {
@@ -2852,9 +2879,34 @@ struct Build {
             face(h, r, mouth);
             food_at(mouth);
             rig.pop();
+        } else if (g.head_kind == Kind::Frog || g.head_kind == Kind::Toad) {
+            // A frog's head: wide, the eyes on bumps on top.
+            head = h;
+            head_r = r;
+            rig.push(about(h, rotate(ps.head_tilt)));
+            head_part = part(main, 1);
+            rig.ellipse(h.x, h.y + 0.2 * r, r * 1.15, r * 0.8);
+            Pt b1{h.x - r * 0.6, h.y - r * 0.55}, b2{h.x + r * 0.3, h.y - r * 0.6};
+            rig.ellipse(b1.x, b1.y, r * 0.42, r * 0.42);
+            rig.ellipse(b2.x, b2.y, r * 0.45, r * 0.45);
+            part(light(belly, 0.2), 1, kFlat, head_part);
+            rig.ellipse(h.x - r * 0.3, h.y + 0.7 * r, r * 0.7, r * 0.25);
+            rig.decal(DecalKind::Eye, {b1.x - 0.6, b1.y - 0.8}, 0, true);
+            rig.decal(DecalKind::Eye, {b2.x - 0.9, b2.y - 0.8}, 0, false);
+            rig.decal(DecalKind::Mouth, {h.x - r * 1.0, h.y + r * 0.35});
+            face_extras(h, r, {h.x - r * 1.0, h.y + r * 0.35});
+            food_at({h.x - r * 0.9, h.y});
+            gear_head(h, r);
+            rig.pop();
         } else {
             animal_head(h, r, true);
             rig.push(about(h, rotate(ps.head_tilt)));
+            if (g.head_kind == Kind::Sheep) {
+                // A cap of wool between the ears.
+                part(mix(light(main, 0.55), hex(0xFFFFFF), 0.4), 15);
+                for (int i = 0; i < 4; ++i)
+                    rig.ellipse(h.x - 0.6 * r + i * 0.45 * r, h.y - 0.8 * r - (i % 2) * 0.3, 0.4 * r, 0.35 * r);
+            }
             gear_head(h, r);
             rig.pop();
         }
@@ -4376,7 +4428,7 @@ void shape_kind(Genome& g, Kind k) {
             break;
         case Kind::Otter:
             set(ear::Round, snout::Muzzle, tail::Thick, horn::None, foot::Web);
-            g.legs *= 0.75, g.body_w *= 1.1, g.body_h *= 0.92, g.neck = 1.1, g.head *= 1.0;
+            g.legs *= 0.7, g.body_w *= 1.12, g.body_h *= 0.95, g.neck = 0.4, g.head *= 1.08, g.tail_len = 0.8;
             g.pattern = mark::Belly;
             break;
         case Kind::Badger:
@@ -4406,7 +4458,7 @@ void shape_kind(Genome& g, Kind k) {
             g.legs *= 0.6, g.body_h *= 1.05;
             break;
         case Kind::Rhino:
-            set(ear::Small, snout::Muzzle, tail::Tipped, horn::Nose, foot::Stub);
+            set(ear::Small, snout::Muzzle, tail::Stub, horn::Nose, foot::Stub);
             g.legs *= 0.85, g.body_w *= 1.15, g.body_h *= 1.2, g.neck = 0.1, g.head *= 1.1;
             break;
         case Kind::Croc:

@@ -73,6 +73,7 @@ bool Sprite::fingerprint(Fingerprint& fp) const {
     fp.add(frame);
     fp.add(centered);
     fp.add(flip_h);
+    fp.add(scale);
     fp.add(modulate);
     return true;
 }
@@ -115,6 +116,15 @@ void Sprite::draw(DrawContext& ctx, int px, int py) const {
     int total = hframes * vframes;
     if (fw <= 0 || fh <= 0 || frame < 0 || frame >= total) return;
     Rect src{(frame % hframes) * fw, (frame / hframes) * fh, fw, fh};
+    if (scale > 1 && scale <= 8) {
+        Image big(fw * scale, fh * scale);
+        for (int y = 0; y < big.h; ++y)
+            for (int x = 0; x < big.w; ++x) big.at(x, y) = img->at(src.x + x / scale, src.y + y / scale);
+        int dx = centered ? px - big.w / 2 : px;
+        int dy = centered ? py - big.h / 2 : py;
+        blit(ctx.target, big, {0, 0, big.w, big.h}, dx, dy, modulate, flip_h, ctx.clip);
+        return;
+    }
     int dx = centered ? px - fw / 2 : px;
     int dy = centered ? py - fh / 2 : py;
     blit(ctx.target, *img, src, dx, dy, modulate, flip_h, ctx.clip);

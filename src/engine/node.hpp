@@ -97,6 +97,7 @@ public:
     int frame = 0;
     bool centered = false;  // position names the frame's centre instead of its top-left
     bool flip_h = false;
+    int scale = 1;  // whole-number enlargement of the frame, pixel for pixel
     Rgba modulate = kWhite;
 
     struct Animation {

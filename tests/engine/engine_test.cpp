@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "core/console.hpp"
 #include "engine/engine.hpp"
 #include "engine/headless.hpp"
+#include "engine/png.hpp"
 #include "engine/script.hpp"
 
 using namespace nubra;
@@ -283,6 +286,51 @@ TEST_F(EngineTest, AnUnchangedDeviceIsNotDrawnAgainButAnyChangeIs) {
     engine.render();
     engine.render();
     EXPECT_EQ(canvas_draws, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpriteScale, AScaledFrameCoversItsPixelsTimesTheFactorAndStaysCentred) {
+    console().set_echo(false);
+    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "nubra_sprite_scale";
+    std::filesystem::create_directories(dir / "res");
+    // Two frames of 2 x 2: the first red, green, blue, white; the second all black.
+    Image sheet(4, 2);
+    sheet.at(0, 0) = {255, 0, 0, 255}, sheet.at(1, 0) = {0, 255, 0, 255};
+    sheet.at(0, 1) = {0, 0, 255, 255}, sheet.at(1, 1) = {255, 255, 255, 255};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 2; x < 4; ++x) sheet.at(x, y) = {0, 0, 0, 255};
+    auto bytes = png_encode(sheet);
+    std::ofstream(dir / "res/s.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    HeadlessBackend backend;
+    Engine engine(backend, EngineConfig{dir, dir});
+    static Journal journal;
+    engine.register_scene("a", [] {
+        auto s = std::make_unique<LogScene>(journal, "a");
+        s->on_enter = [](LogScene& sc) {
+            auto& sp = sc.root().add<Sprite>("res/s.png", 2, 1);
+            sp.centered = true;
+            sp.x = 50;
+            sp.y = 40;
+            sp.scale = 3;
+        };
+        return s;
+    });
+    engine.start("a");
+    const Image& img = engine.render();
+    auto at = [&](int x, int y) { return img.at(kScreenRect.x + x, kScreenRect.y + y); };
+    // 6 x 6 from (47, 37): each source pixel a 3 x 3 block.
+    EXPECT_EQ(at(47, 37), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(at(49, 39), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(at(50, 37), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(at(47, 40), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(at(52, 42), (Rgba{255, 255, 255, 255}));
+    EXPECT_NE(at(53, 42), (Rgba{255, 255, 255, 255}));  // the next frame's black is not drawn
+    EXPECT_NE(at(46, 37), (Rgba{255, 0, 0, 255}));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

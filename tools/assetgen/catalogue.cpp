@@ -29,6 +29,64 @@ const Table* table_or_note(const Tables& t, const char* name, const char* what, 
     return &t.get(name);
 }
 
+// Evolution lines from the alternatives table: each row is a slot of species
+// (columns 1..7) with the slots it evolves into (Evo1ID, Evo2ID). A species'
+// line runs from the first slot, through its place in each slot, to the last;
+// its stage is its slot's depth. Without the table a line is a SpeciesID and
+// the stage its SpeciesNo.
+void link_lines(const Tables& tables, Catalogue& cat) {
+    const int n = int(cat.species.size());
+    std::vector<std::pair<int, int>> key(size_t(n), {-1, 0});  // root slot, place
+    if (tables.exists("alts")) {
+        const Table& a = tables.get("alts");
+        const int slots = int(a.size());
+        std::vector<std::vector<int>> members(static_cast<size_t>(slots));
+        std::vector<int> pred(static_cast<size_t>(slots), -1);
+        for (int r = 0; r < slots; ++r) {
+            for (int c = 1; c <= 7; ++c) {
+                std::string col = std::to_string(c);
+                if (!a.has_column(col)) break;
+                const Value& v = a.cell(r, col);
+                if (v.is_number() && v.i() >= 0 && v.i() < n) members[size_t(r)].push_back(int(v.i()));
+            }
+            for (const char* col : {"Evo1ID", "Evo2ID"}) {
+                const Value& v = a.cell(r, col);
+                if (v.is_number() && v.i() >= 0 && v.i() < slots && v.i() != r && pred[size_t(v.i())] < 0)
+                    pred[size_t(v.i())] = r;
+            }
+        }
+        for (int r = 0; r < slots; ++r) {
+            int root = r, depth = 1;
+            while (pred[size_t(root)] >= 0 && depth <= slots) root = pred[size_t(root)], ++depth;
+            for (size_t place = 0; place < members[size_t(r)].size(); ++place) {
+                int s = members[size_t(r)][place];
+                if (key[size_t(s)].first >= 0) continue;  // a species listed twice keeps its first slot
+                key[size_t(s)] = {root, int(place)};
+                cat.species[size_t(s)].stage = std::min(depth, 8);
+            }
+        }
+    }
+    for (int s = 0; s < n; ++s)
+        if (key[size_t(s)].first < 0) key[size_t(s)] = {-2 - cat.species[size_t(s)].line, 0};
+    for (int s = 0; s < n; ++s) {
+        SpeciesInfo& sp = cat.species[size_t(s)];
+        sp.line_names.clear();
+        std::vector<std::pair<int, std::string>> line;
+        for (int o = 0; o < n; ++o)
+            if (key[size_t(o)] == key[size_t(s)])
+                line.push_back({cat.species[size_t(o)].stage, cat.species[size_t(o)].name});
+        std::stable_sort(line.begin(), line.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        int top = 1;
+        for (const auto& [stage, name] : line) {
+            sp.line_names.push_back(name);
+            top = std::max(top, stage);
+        }
+        sp.stages = top;
+        // The line's own number: every form of it draws from the same traits.
+        sp.line = key[size_t(s)].first * 8 + key[size_t(s)].second;
+    }
+}
+
 }  // namespace
 
 Catalogue read_catalogue(const Tables& tables) {
@@ -78,6 +136,7 @@ Catalogue read_catalogue(const Tables& tables) {
                                        "\" is no plain name");
             cat.species.push_back(sp);
         }
+        link_lines(tables, cat);
         for (auto& sp : cat.species) {
             sp.min_size = mn == (1 << 30) ? 0 : mn;
             sp.max_size = mx == -(1 << 30) ? 0 : mx;

@@ -171,7 +171,9 @@ Image species_contact(const Catalogue& cat) {
         FormLook look = form_look(form, cat.form_names.count(form) ? cat.form_names.at(form) : "");
         int x = 4 + (i % per_row) * block_w, y = 4 + (i / per_row) * block_h;
         Genome g = make_genome(sp);
-        std::string label = std::to_string(sp.id) + " " + sp.name + " (" + plan_name(g.plan) + ", " + sp.type1 +
+        std::string label = std::to_string(sp.id) + " " + sp.name + " (" + kind_name(g.kind) + ", " +
+                            plan_name(g.plan) + (g.variant ? " " + std::to_string(g.variant) : "") + ", stage " +
+                            std::to_string(g.stage) + "/" + std::to_string(g.stages) + ", " + sp.type1 +
                             (sp.type2.empty() || sp.type2 == "-" ? "" : "/" + sp.type2) + ", " + sp.family + ")";
         draw_text(img, x, y + 2, label, ink);
         blend_into(img, species_sheet(g, look), x, y + 12);

@@ -569,9 +569,17 @@ void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
                 img.at(3 + i * 4 + i / 2, 8) = hex(0xE86040);
             }
             break;
-        case Thing::Ration:
-            R(2, 5, 12, 9, hex(0xA89868)), R(2, 5, 12, 3, hex(0xC0B080)), R(5, 9, 6, 3, hex(0xF0E8D0));
+        case Thing::Ration: {
+            // A sack of feed, tied at the neck, a few pieces spilled in front.
+            const Rgba sack = hex(0xC8A870), seam = hex(0x9C7C48);
+            P({{4, 5}, {12, 5}, {14.5, 11}, {13, 15}, {3, 15}, {1.5, 11}}, sack);
+            E(8, 12.5, 6, 2.8, sack);
+            P({{5, 2}, {11, 2}, {10, 5}, {6, 5}}, light(sack, 0.2)), R(5, 5, 6, 1, hex(0xB04838));
+            L(4, 8, 3, 13, seam), L(12, 8, 13, 13, seam);
+            R(6, 9, 4, 3, hex(0xF0E8D0)), img.at(7, 10) = hex(0xB04838), img.at(8, 10) = hex(0xB04838);
+            E(2.5, 14.5, 1.2, 0.9, hex(0x8A5A30)), E(14, 14.5, 1.0, 0.8, hex(0xA06838));
             break;
+        }
         case Thing::Flask:
             E(8, 11, 5, 4, tint), R(6, 3, 4, 5, light(tint, 0.2)), R(6, 2, 4, 1, hex(0x8A6040)), E(6, 10, 1.3, 1.6, hi);
             break;

@@ -70,6 +70,44 @@ void cursor_arrow(Image& img, int x, int y, bool cut) {
         }
 }
 
+// A small picture beside a choice that names a thing: food for feeding, a bottle
+// for medicine, a roll for bandages. Cut out of the bar on the chosen row.
+void choice_icon(Image& img, const std::string& choice, int x, int y, bool cut) {
+    std::string c = lower(choice);
+    auto dot = [&](int px, int py) {
+        if (cut)
+            put(img, x + px, y + py, Rgba{0, 0, 0, 0});
+        else
+            blend(img, x + px, y + py, kInk);
+    };
+    auto box = [&](int px, int py, int w, int h) {
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i) dot(px + i, py + j);
+    };
+    if (c == "feed" || c == "food" || c == "eat") {
+        // A bowl heaped with food.
+        box(0, 5, 11, 1), box(1, 6, 9, 1), box(2, 7, 7, 1), box(3, 8, 5, 1);
+        box(2, 4, 7, 1), box(3, 3, 5, 1), box(4, 2, 3, 1);
+    } else if (c == "medicine" || c == "drug" || c == "cure") {
+        // A bottle with a cross on its label.
+        box(3, 0, 4, 1), box(4, 1, 2, 2);
+        for (int j = 3; j < 10; ++j)
+            for (int i = 2; i < 8; ++i) {
+                bool cross = (i == 4 || i == 5) ? (j >= 4 && j <= 8) : (j == 6 && i >= 3 && i <= 6);
+                if (!cross) dot(i, j);
+            }
+    } else if (c == "bandage" || c == "gauze" || c == "dressing") {
+        // A roll of gauze with its end unrolled.
+        for (int j = 0; j < 8; ++j)
+            for (int i = 0; i < 8; ++i) {
+                double dx = i - 3.5, dy = j - 4.0;
+                double d2 = dx * dx + dy * dy;
+                if (d2 <= 14 && d2 > 2.5) dot(i, j + 1);
+            }
+        box(4, 8, 8, 1), box(6, 7, 6, 1);
+    }
+}
+
 void draw_list(Image& img, const ScreenRow& row) {
     size_t n = row.choices.size();
     std::vector<std::string> title = row.title.empty() ? std::vector<std::string>{} : split_lines(row.title);
@@ -108,6 +146,7 @@ void draw_list(Image& img, const ScreenRow& row) {
                 draw_text(img, x + indent, ty, text, ink);
                 fill_rect(img, x + indent - 7, ty + 3, 2, 2, kInkSoft);
             }
+            if (cols == 1 && rh >= 12) choice_icon(img, row.choices[i], x + col_w - 18, y + (rh - 11) / 2, i == f);
         }
     }
 }
@@ -197,40 +236,25 @@ Image as_ink(const Image& src) {
     return out;
 }
 
-// One card per choice: the title bar and a little village of houses, each card
-// built differently from its number, for screens that page with left and right
-// and name the choice themselves.
+// The village `name` on a clear ground line (full-colour scenes, below).
+void village_scene(Image& img, const std::string& name, int id, int ground);
+
+// One card per choice: the title bar and the village the choice names, each
+// built as its name says, for screens that page with left and right and name
+// the choice themselves.
 void draw_cards(Image& img, const ScreenRow& row) {
     for (size_t f = 0; f < row.choices.size(); ++f) {
         int ox = int(f) * kW;
         frame_border(img, ox);
         banner(img, ox, 6, {split_lines(row.title)[0]});
-        unsigned seed = unsigned(f) * 2654435761u + 12345u;
-        auto next = [&seed](int n) {
-            seed = seed * 1103515245u + 12345u;
-            return int((seed >> 16) % unsigned(n));
-        };
-        int houses = 2 + int(f % 3);
-        int ground = 92;
-        fill_rect(img, ox + 14, ground, kW - 28, 1, kInk);
-        for (int h = 0; h < houses; ++h) {
-            int w = 22 + next(10), hh = 14 + next(10);
-            int cx = ox + kW / 2 + int((h - (houses - 1) / 2.0) * 36);
-            int x = cx - w / 2, y = ground - hh;
-            rect_outline(img, x, y, w, hh, kInk);
-            fill_polygon(
-                img,
-                {{double(x - 3), double(y)}, {double(cx), double(y - 10 - next(6))}, {double(x + w + 3), double(y)}},
-                kInk);
-            fill_rect(img, cx - 3, ground - 8, 6, 8, kInk);  // the door
-            if (next(2)) fill_rect(img, x + 3, y + 3, 4, 4, kInkSoft);
-            if (next(2)) fill_rect(img, x + w - 7, y + 3, 4, 4, kInkSoft);
-        }
-        // A tree or a well beside the houses, by the card's number.
-        if (f % 2)
-            fill_ellipse(img, ox + 22, ground - 12, 6, 8, kInkSoft);
-        else
-            rect_outline(img, ox + kW - 30, ground - 6, 8, 6, kInk);
+        // The village of the card's name, as LCD ink.
+        int ground = 90;
+        fill_rect(img, ox + 10, ground, kW - 20, 1, kInk);
+        Image scene(kW, kH);
+        village_scene(scene, row.choices[f], int(f), ground);
+        Image ink = as_ink(scene);
+        outline(ink, kInk);
+        blend_into(img, ink, ox, 0);
     }
 }
 
@@ -291,7 +315,7 @@ Image intro_picture(int n) {
     mascot.line = 1;
     mascot.stage = 1;
     Genome g = make_genome(mascot);
-    g.plan = Plan::Quadruped;
+    g.plan = Plan::Beast;
     g.ears = 1;
     g.tail = 6;
     Image pet = as_ink(upscale(draw_creature(g, 2, 0, FormLook::Normal, 1), 2));
@@ -362,15 +386,21 @@ Image ok_marks() {
 
 namespace {
 
-void sky(Image& img, int ox, int w, bool night, Rgba day_top, Rgba day_bottom, uint64_t seed) {
+// What the night keeps bright: window and lantern light, and glowing crystals.
+const Rgba kLamp = hex(0xFFE27A);
+const Rgba kCrystal = hex(0x78F0E0);
+
+// The open sky a landscape was painted under, so that night can find it again.
+struct Sky {
+    bool open = false;
+    Rgba top, bottom;
+    Rgba at(int y) const { return mix(top, bottom, double(y) / kH); }
+};
+
+void sky(Image& img, int ox, int w, Rgba top, Rgba bottom, Sky& out) {
+    out = Sky{true, top, bottom};
     for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < w; ++x) {
-            double t = double(y) / kH;
-            Rgba c = mix(day_top, day_bottom, t);
-            put(img, ox + x, y, c);
-        }
-    (void)night;
-    (void)seed;
+        for (int x = 0; x < w; ++x) put(img, ox + x, y, out.at(y));
 }
 
 void hills(Image& img, int ox, int w, int base, double amp, double freq, double phase, Rgba c) {
@@ -402,40 +432,62 @@ void tree(Image& img, int x, int ground, int h, Rgba leaf, bool pine) {
     }
 }
 
-void house(Image& img, int x, int ground, int w, int h, Rgba wall, Rgba roof, bool night) {
-    fill_rect(img, x, ground - h, w, h, wall);
-    rect_outline(img, x, ground - h, w, h, shade(wall, 0.5));
-    fill_polygon(img,
-                 {{double(x - 2), double(ground - h)},
-                  {double(x + w / 2.0), double(ground - h - w / 2.0 - 2)},
-                  {double(x + w + 2), double(ground - h)}},
-                 roof);
-    fill_rect(img, x + w / 2 - 2, ground - 7, 4, 7, shade(wall, 0.55));
-    Rgba win = night ? hex(0xF8E070) : hex(0x88B8E0);
-    fill_rect(img, x + 2, ground - h + 3, 3, 3, win);
-    if (w > 12) fill_rect(img, x + w - 5, ground - h + 3, 3, 3, win);
-}
-
-// Night over a day scene: everything bluer and darker, stars in the open sky,
-// lit windows left bright, and a moon.
-void nightfall(Image& img, int ox, int w, uint64_t seed, bool moon) {
+// Night over a day scene: the open sky turns deep blue with stars and a moon,
+// everything else darker and bluer as moonlight has it, and lamplight stays
+// warm with a glow around it.
+void nightfall(Image& img, int ox, int w, uint64_t seed, const Sky& sky, bool moon) {
+    const Rgba night_top = hex(0x0A0E2C), night_low = hex(0x2C3E70);
+    std::vector<uint8_t> what(size_t(w) * kH, 0);  // 1 open sky, 2 lamplight
     for (int y = 0; y < kH; ++y)
-        for (int x = ox; x < ox + w; ++x) {
-            Rgba& p = img.at(x, y);
-            if (p.r > 240 && p.g > 200 && p.b < 140) continue;  // lamplight
-            Rgba t = shade(mix(p, hex(0x283070), 0.5), 0.35);
-            p = Rgba{t.r, t.g, t.b, p.a};
+        for (int x = 0; x < w; ++x) {
+            Rgba& p = img.at(ox + x, y);
+            if (p == kLamp || p == kCrystal) {
+                what[size_t(y) * w + x] = 2;
+            } else if (sky.open && p == sky.at(y)) {
+                what[size_t(y) * w + x] = 1;
+                p = mix(night_top, night_low, std::pow(double(y) / kH, 1.4));
+            } else {
+                Rgba t = scale(mix(p, hex(0x1C2A60), 0.4), 0.5);
+                p = Rgba{t.r, t.g, t.b, p.a};
+            }
         }
+    // The glow of every lamp on what is around it.
+    Image lit = img;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (what[size_t(y) * w + x] != 2) continue;
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx) {
+                    int qx = x + dx, qy = y + dy;
+                    if (qx < 0 || qy < 0 || qx >= w || qy >= kH || what[size_t(qy) * w + qx] == 2) continue;
+                    double d2 = dx * dx + dy * dy;
+                    if (d2 > 10) continue;
+                    Rgba& q = lit.at(ox + qx, qy);
+                    q = mix(q, hex(0xFFC060, q.a), 0.16 * (1.0 - d2 / 11.0));
+                }
+        }
+    img = std::move(lit);
+    if (!sky.open) return;
     Dice d(seed ^ 0x5A5A);
-    for (int i = 0; i < w / 5; ++i) {
-        int x = ox + d.range(0, w - 1), y = d.range(0, 64);
-        Rgba p = img.at(x, y);
-        if (p.b > p.g && p.b > p.r) put(img, x, y, with_alpha(hex(0xFFF8D8), d.range(110, 255)));
+    for (int i = 0; i < w / 4; ++i) {
+        int x = d.range(0, w - 1), y = d.range(0, 70);
+        if (what[size_t(y) * w + x] != 1) continue;
+        bool big = d.chance(0.12);
+        Rgba star = with_alpha(hex(0xFFF8D8), d.range(120, 255));
+        put(img, ox + x, y, star);
+        if (big && x > 0 && x + 1 < w && y > 0 && y + 1 < kH)
+            for (const auto& o : {Pt{-1, 0}, Pt{1, 0}, Pt{0, -1}, Pt{0, 1}}) {
+                int qx = x + int(o.x), qy = y + int(o.y);
+                if (what[size_t(qy) * w + qx] == 1) put(img, ox + qx, qy, with_alpha(star, 110));
+            }
     }
     if (moon) {
-        Rgba sky = img.at(ox + int(w * 0.25) + 9, 8);
-        fill_ellipse(img, ox + w * 0.25, 18, 7, 7, hex(0xF8F0C8));
-        fill_ellipse(img, ox + w * 0.25 + 3, 16, 6, 6, sky);
+        double mx = ox + w * 0.8, my = 22;
+        fill_ellipse(img, mx, my, 12, 12, hex(0xF8F0C8, 26));
+        fill_ellipse(img, mx, my, 9, 9, hex(0xF8F0C8, 30));
+        fill_ellipse(img, mx, my, 6.5, 6.5, hex(0xF8F0C8));
+        fill_ellipse(img, mx - 1.5, my - 1.5, 1.5, 1.2, hex(0xE0D8B0));
+        fill_ellipse(img, mx + 2, my + 1.5, 1.2, 1.0, hex(0xE0D8B0));
     }
 }
 
@@ -465,15 +517,17 @@ Land land_of(const std::string& name, int id) {
     return cycle[size_t(id) % 12];
 }
 
-// A landscape `w` wide whose left and right edges meet, ground from y 100.
-void landscape(Image& img, int ox, int w, Land land, bool night, uint64_t seed, bool fall = true) {
+// A landscape `w` wide whose left and right edges meet, ground from y 100; gives
+// the open sky it was painted under.
+Sky landscape(Image& img, int ox, int w, Land land, bool night, uint64_t seed, bool fall = true) {
     Dice d(seed);
+    Sky open;
     const int ground = 100;
     auto cycles = [&](double per) { return std::max(1.0, std::round(w / per)); };
     switch (land) {
         case Land::Grass:
         case Land::Forest: {
-            sky(img, ox, w, night, hex(0x78B8F0), hex(0xD0ECF8), seed);
+            sky(img, ox, w, hex(0x78B8F0), hex(0xD0ECF8), open);
             hills(img, ox, w, 78, 10, cycles(140), d.real(0, 6), hex(0x88B868));
             hills(img, ox, w, 92, 6, cycles(90), d.real(0, 6), hex(0x68A850));
             fill_rect(img, ox, ground, w, kH - ground, hex(0x58983C));
@@ -490,7 +544,7 @@ void landscape(Image& img, int ox, int w, Land land, bool night, uint64_t seed, 
             break;
         }
         case Land::Desert: {
-            sky(img, ox, w, night, hex(0x88C0F0), hex(0xF8E0B0), seed);
+            sky(img, ox, w, hex(0x88C0F0), hex(0xF8E0B0), open);
             if (!night) fill_ellipse(img, ox + w * 0.7, 24, 9, 9, hex(0xFFF0A0));
             hills(img, ox, w, 88, 9, cycles(120), d.real(0, 6), hex(0xE0B870));
             fill_rect(img, ox, ground, w, kH - ground, hex(0xE8C880));
@@ -506,7 +560,7 @@ void landscape(Image& img, int ox, int w, Land land, bool night, uint64_t seed, 
             break;
         }
         case Land::Water: {
-            sky(img, ox, w, night, hex(0x60A8F0), hex(0xC8E8F8), seed);
+            sky(img, ox, w, hex(0x60A8F0), hex(0xC8E8F8), open);
             for (int i = 0; i < w / 50; ++i)
                 fill_ellipse(img, ox + d.range(10, w - 10), d.range(12, 40), d.range(8, 14), 3.5, hex(0xF8FCFF, 200));
             for (int y = 70; y < kH; ++y)
@@ -522,7 +576,7 @@ void landscape(Image& img, int ox, int w, Land land, bool night, uint64_t seed, 
             break;
         }
         case Land::Mountain: {
-            sky(img, ox, w, night, hex(0x7098D8), hex(0xD8E4F0), seed);
+            sky(img, ox, w, hex(0x7098D8), hex(0xD8E4F0), open);
             int peaks = int(cycles(70));
             for (int i = 0; i < peaks; ++i) {
                 double x = (i + 0.5) * w / peaks;
@@ -547,14 +601,13 @@ void landscape(Image& img, int ox, int w, Land land, bool night, uint64_t seed, 
                 double hgt = d.real(8, 26);
                 fill_polygon(img, {{x - 5, 0}, {x, hgt}, {x + 5, 0}}, hex(0x4C4456));
             }
-            for (int i = 0; i < w / 40; ++i)
-                fill_ellipse(img, ox + d.range(5, w - 5), d.range(30, 80), 2, 3, hex(0x70E0D0, 200));
+            for (int i = 0; i < w / 40; ++i) fill_ellipse(img, ox + d.range(5, w - 5), d.range(30, 80), 2, 3, kCrystal);
             fill_rect(img, ox, ground, w, kH - ground, hex(0x463E4C));
             for (int x = 0; x < w; x += 3) put(img, ox + x, ground, hex(0x5C5464));
             break;
         }
         case Land::Snow: {
-            sky(img, ox, w, night, hex(0xA8C8E8), hex(0xE8F0F8), seed);
+            sky(img, ox, w, hex(0xA8C8E8), hex(0xE8F0F8), open);
             hills(img, ox, w, 84, 10, cycles(130), d.real(0, 6), hex(0xDCE8F0));
             fill_rect(img, ox, ground, w, kH - ground, hex(0xF0F6FA));
             for (int i = 0; i < w / 30; ++i)
@@ -579,7 +632,7 @@ void landscape(Image& img, int ox, int w, Land land, bool night, uint64_t seed, 
             break;
         }
         case Land::Swamp: {
-            sky(img, ox, w, night, hex(0x98B098), hex(0xD8DCC0), seed);
+            sky(img, ox, w, hex(0x98B098), hex(0xD8DCC0), open);
             hills(img, ox, w, 90, 5, cycles(100), d.real(0, 6), hex(0x5C7850));
             for (int y = 94; y < kH; ++y)
                 for (int x = 0; x < w; ++x) put(img, ox + x, y, (y + x / 9) % 7 == 0 ? hex(0x587860) : hex(0x486850));
@@ -591,7 +644,7 @@ void landscape(Image& img, int ox, int w, Land land, bool night, uint64_t seed, 
             break;
         }
         case Land::Ruins: {
-            sky(img, ox, w, night, hex(0x90B0D8), hex(0xE8E0D0), seed);
+            sky(img, ox, w, hex(0x90B0D8), hex(0xE8E0D0), open);
             hills(img, ox, w, 90, 6, cycles(160), d.real(0, 6), hex(0xA8A088));
             fill_rect(img, ox, ground, w, kH - ground, hex(0xB0A488));
             for (int i = 0; i < w / 36; ++i) {
@@ -604,7 +657,7 @@ void landscape(Image& img, int ox, int w, Land land, bool night, uint64_t seed, 
             break;
         }
         case Land::Sky: {
-            sky(img, ox, w, night, hex(0x58A0F0), hex(0xB8E0FF), seed);
+            sky(img, ox, w, hex(0x58A0F0), hex(0xB8E0FF), open);
             for (int i = 0; i < w / 24; ++i) {
                 double x = ox + d.range(0, w), y = d.range(20, 90);
                 fill_ellipse(img, x, y, 12, 5, hex(0xFFFFFF, 230));
@@ -633,9 +686,460 @@ void landscape(Image& img, int ox, int w, Land land, bool night, uint64_t seed, 
             break;
         }
     }
-    if (night && fall) nightfall(img, ox, w, seed, land != Land::Cave && land != Land::Rift);
+    if (night && fall) nightfall(img, ox, w, seed, open, true);
+    return open;
 }
 
+// ---------------------------------------------------------------- villages
+
+// Each village is built from its name: what its houses are like (cottages,
+// stilt houses over the reeds, igloos, mushroom houses...), what stands
+// between them and on what land. Everything has a place of its own along the
+// street, so nothing stands in front of anything else.
+enum class HouseKind { Cottage, Hut, Stilt, Adobe, Igloo, Chalet, Mushroom, Stone, Warehouse };
+enum Prop : unsigned {
+    kTree = 1,
+    kPine = 2,
+    kWillow = 4,
+    kPalm = 8,
+    kReeds = 16,
+    kLanterns = 32,
+    kWell = 64,
+    kSign = 128,
+    kPebbles = 256,
+    kCrystals = 512,
+    kSteam = 1024,
+    kBoat = 2048,
+    kForge = 4096,
+    kCactus = 8192,
+    kSmoke = 16384,
+};
+
+struct VillageLook {
+    Land land = Land::Grass;
+    HouseKind house = HouseKind::Cottage;
+    unsigned props = kTree;
+    Rgba wall, roof;
+};
+
+VillageLook village_look(const std::string& name, int id) {
+    std::string n = lower(name);
+    auto has = [&](const char* w) { return n.find(w) != std::string::npos; };
+    Dice d(hash_text(n, uint64_t(id) * 977 + 3));
+    VillageLook v;
+    v.wall = hsv(d.real(0.06, 0.12), d.real(0.12, 0.28), d.real(0.82, 0.95));
+    v.roof = hsv(d.real(), d.real(0.45, 0.7), d.real(0.55, 0.78));
+    if (has("glimmer") || has("deep") || has("cave")) {
+        v.land = Land::Cave, v.house = HouseKind::Mushroom, v.props = kCrystals;
+    } else if (has("reed") || has("moot") || has("marsh")) {
+        v.land = Land::Swamp, v.house = HouseKind::Stilt, v.props = kReeds;
+    } else if (has("bog") || has("willow") || has("fen")) {
+        v.land = Land::Swamp, v.house = HouseKind::Hut, v.props = kWillow;
+        v.roof = hex(0xC8A860);
+    } else if (has("frost") || has("ice") || has("barrow")) {
+        v.land = Land::Snow, v.house = HouseKind::Igloo, v.props = kPine;
+    } else if (has("snow") || has("combe")) {
+        v.land = Land::Snow, v.house = HouseKind::Chalet, v.props = kPine | kSmoke;
+        v.wall = hex(0xA87850);
+    } else if (has("sand") || has("dune") || has("harrow")) {
+        v.land = Land::Desert, v.house = HouseKind::Adobe, v.props = kPalm | kCactus;
+        v.wall = hex(0xE0B880);
+    } else if (has("kettle") || has("crag") || has("cliff")) {
+        v.land = Land::Mountain, v.house = HouseKind::Stone, v.props = kSteam | kPine;
+    } else if (has("ember") || has("hithe") || has("port") || has("harbour")) {
+        v.land = Land::Water, v.house = HouseKind::Warehouse, v.props = kForge | kBoat;
+        v.wall = hex(0x9C6A48);
+    } else if (has("lantern") || has("hollow")) {
+        v.land = Land::Forest, v.house = HouseKind::Cottage, v.props = kLanterns | kTree;
+    } else if (has("pebble") || has("stone") || has("wick")) {
+        v.land = Land::Grass, v.house = HouseKind::Stone, v.props = kPebbles | kTree;
+        v.wall = hex(0xB8B0A4);
+    } else if (has("cross") || has("way") || has("road")) {
+        v.land = Land::Grass, v.house = HouseKind::Cottage, v.props = kSign | kWell | kTree;
+    } else {
+        static const HouseKind kinds[] = {HouseKind::Cottage, HouseKind::Hut, HouseKind::Stone, HouseKind::Chalet};
+        v.house = kinds[d.range(0, 3)];
+        v.props = d.chance(0.5) ? kTree | kWell : kPine | kSign;
+    }
+    return v;
+}
+
+int house_width(HouseKind k) {
+    switch (k) {
+        case HouseKind::Hut: return 20;
+        case HouseKind::Igloo: return 22;
+        case HouseKind::Mushroom: return 20;
+        case HouseKind::Warehouse: return 30;
+        case HouseKind::Adobe: return 22;
+        case HouseKind::Stilt: return 20;
+        default: return 19;
+    }
+}
+
+// A window: lamplight at night.
+void window(Image& img, int x, int y, int w, int h, bool night) {
+    fill_rect(img, x, y, w, h, night ? kLamp : hex(0x88B8E0));
+    if (!night && w > 2) put(img, x, y, hex(0xD8ECF8));
+}
+
+// One house `w` wide standing on `ground`; gives the top of its chimney (for smoke).
+Pt draw_house(Image& img, HouseKind k, int x, int ground, int w, Rgba wall, Rgba roof, bool night, Dice& d) {
+    Rgba edge = shade(wall, 0.5);
+    Pt chimney{double(x + w - 5), double(ground - 20)};
+    switch (k) {
+        case HouseKind::Cottage: {
+            int h = 12 + d.range(0, 3), x0 = x + 2, ww = w - 4;
+            fill_rect(img, x0, ground - h, ww, h, wall);
+            rect_outline(img, x0, ground - h, ww, h, edge);
+            fill_rect(img, x0 + ww - 5, ground - h - 9, 3, 6, shade(roof, 0.35));
+            fill_polygon(img,
+                         {{double(x), double(ground - h)},
+                          {x + w / 2.0, double(ground - h - ww / 2 - 2)},
+                          {double(x + w), double(ground - h)}},
+                         roof);
+            fill_rect(img, x0 + ww / 2 - 2, ground - 7, 4, 7, shade(wall, 0.55));
+            window(img, x0 + 2, ground - h + 3, 3, 3, night);
+            window(img, x0 + ww - 5, ground - h + 3, 3, 3, night);
+            chimney = {double(x0 + ww - 4), double(ground - h - 10)};
+            break;
+        }
+        case HouseKind::Stone: {
+            int h = 14 + d.range(0, 3), x0 = x + 3, ww = w - 6;
+            fill_rect(img, x0, ground - h, ww, h, wall);
+            for (int j = 0; j < h; j += 3)
+                for (int i = (j / 3) % 2 * 2; i < ww; i += 4) put(img, x0 + i, ground - h + j, shade(wall, 0.25));
+            rect_outline(img, x0, ground - h, ww, h, edge);
+            fill_polygon(img,
+                         {{double(x + 1), double(ground - h)},
+                          {x + w / 2.0, double(ground - h - 11)},
+                          {double(x + w - 1), double(ground - h)}},
+                         roof);
+            fill_rect(img, x0 + ww - 4, ground - h - 8, 3, 5, hex(0x7C7068));
+            fill_ellipse(img, x0 + ww / 2.0, ground - 5.5, 2.2, 2.5, shade(wall, 0.6));
+            fill_rect(img, x0 + ww / 2 - 2, ground - 5, 5, 5, shade(wall, 0.6));
+            window(img, x0 + 2, ground - h + 4, 2, 3, night);
+            chimney = {double(x0 + ww - 3), double(ground - h - 9)};
+            break;
+        }
+        case HouseKind::Hut: {
+            // A round hut under a shaggy thatch.
+            double cx = x + w / 2.0;
+            fill_rect(img, x + 3, ground - 8, w - 6, 8, wall);
+            rect_outline(img, x + 3, ground - 8, w - 6, 8, edge);
+            fill_ellipse(img, cx, ground - 9, w / 2.0, 8, roof);
+            for (int i = 0; i < w; i += 3) line(img, x + i, ground - 8, x + i + 1, ground - 4, shade(roof, 0.25));
+            fill_ellipse(img, cx, ground - 3.5, 2.2, 3.2, shade(wall, 0.6));
+            window(img, x + 5, ground - 6, 2, 2, night);
+            chimney = {cx, ground - 17.0};
+            break;
+        }
+        case HouseKind::Stilt: {
+            // Over the water on stilts, a ladder down.
+            int lift = 8, h = 10, x0 = x + 2, ww = w - 4, base = ground - lift;
+            for (int i : {x0 + 1, x0 + ww / 2, x0 + ww - 2}) fill_rect(img, i, base, 2, lift + 2, hex(0x6A4A30));
+            fill_rect(img, x0 - 1, base - 1, ww + 2, 2, hex(0x8A6A40));
+            fill_rect(img, x0, base - h, ww, h - 1, wall);
+            rect_outline(img, x0, base - h, ww, h - 1, edge);
+            fill_polygon(img,
+                         {{double(x - 1), double(base - h)},
+                          {x + w / 2.0, double(base - h - 8)},
+                          {double(x + w + 1), double(base - h)}},
+                         hex(0xC8A860));
+            fill_rect(img, x0 + ww / 2 - 2, base - 7, 4, 6, shade(wall, 0.55));
+            window(img, x0 + 2, base - h + 3, 3, 3, night);
+            for (int j = 0; j < lift; j += 2) fill_rect(img, x0 + ww / 2 - 2, base + j, 4, 1, hex(0x8A6A40));
+            chimney = {x + w / 2.0, double(base - h - 8)};
+            break;
+        }
+        case HouseKind::Adobe: {
+            // Rounded mud walls, a flat roof with its beams poking out, an arched door.
+            int h = 13, x0 = x + 2, ww = w - 4;
+            fill_round_rect(img, x0, ground - h, ww, h, 3, wall);
+            round_rect_outline(img, x0, ground - h, ww, h, 3, shade(wall, 0.4));
+            for (int i = 2; i < ww; i += 5) fill_rect(img, x0 + i, ground - h + 2, 2, 1, hex(0x8A6038));
+            fill_rect(img, x0 + ww - 6, ground - h - 4, 5, 4, wall);
+            fill_ellipse(img, x0 + ww / 2.0, ground - 5, 2.2, 2.2, shade(wall, 0.55));
+            fill_rect(img, x0 + ww / 2 - 2, ground - 5, 5, 5, shade(wall, 0.55));
+            window(img, x0 + 3, ground - h + 5, 3, 3, night);
+            chimney = {double(x0 + ww - 3), double(ground - h - 4)};
+            break;
+        }
+        case HouseKind::Igloo: {
+            double cx = x + w / 2.0;
+            Rgba snow = hex(0xF0F6FA), block = hex(0xB8D0E0);
+            std::vector<Pt> dome;
+            for (int i = 0; i <= 16; ++i) {
+                double a = 3.14159265 + 3.14159265 * i / 16.0;
+                dome.push_back({cx + std::cos(a) * w / 2.0, ground + std::sin(a) * 12.0});
+            }
+            fill_polygon(img, dome, snow);
+            for (int j = 3; j < 12; j += 4) {
+                double half = w / 2.0 * std::sqrt(1.0 - (j / 12.0) * (j / 12.0));
+                line(img, int(cx - half + 1), ground - j, int(cx + half - 1), ground - j, block);
+            }
+            for (int i = -2; i <= 2; ++i) line(img, int(cx + i * 4), ground - 1, int(cx + i * 3.2), ground - 3, block);
+            for (size_t i = 0; i + 1 < dome.size(); ++i)
+                line(img, int(dome[i].x), int(dome[i].y), int(dome[i + 1].x), int(dome[i + 1].y), hex(0x90A8C0));
+            fill_ellipse(img, cx - w / 2.0 + 1, ground - 3, 4, 4, snow);
+            fill_ellipse(img, cx - w / 2.0 + 0.5, ground - 2.5, 2.2, 2.6, night ? kLamp : hex(0x4A5A70));
+            chimney = {cx, ground - 13.0};
+            break;
+        }
+        case HouseKind::Chalet: {
+            // Timber walls, a steep roof under deep snow, a balcony.
+            int h = 12, x0 = x + 2, ww = w - 4;
+            fill_rect(img, x0, ground - h, ww, h, wall);
+            for (int j = 2; j < h; j += 3) line(img, x0, ground - h + j, x0 + ww - 1, ground - h + j, shade(wall, 0.2));
+            rect_outline(img, x0, ground - h, ww, h, edge);
+            fill_rect(img, x0 + ww - 5, ground - h - 11, 3, 7, shade(roof, 0.35));
+            fill_polygon(img,
+                         {{double(x - 1), double(ground - h + 1)},
+                          {x + w / 2.0, double(ground - h - 12)},
+                          {double(x + w + 1), double(ground - h + 1)}},
+                         roof);
+            fill_polygon(img,
+                         {{double(x - 1), double(ground - h - 1)},
+                          {x + w / 2.0, double(ground - h - 13)},
+                          {double(x + w + 1), double(ground - h - 1)},
+                          {x + w / 2.0, double(ground - h - 9)}},
+                         hex(0xF4F8FC));
+            fill_rect(img, x0 - 1, ground - 7, ww + 2, 1, hex(0x6A4A30));
+            fill_rect(img, x0 + ww / 2 - 2, ground - 6, 4, 6, shade(wall, 0.55));
+            window(img, x0 + 2, ground - h + 2, 3, 3, night);
+            window(img, x0 + ww - 5, ground - h + 2, 3, 3, night);
+            chimney = {double(x0 + ww - 4), double(ground - h - 12)};
+            break;
+        }
+        case HouseKind::Mushroom: {
+            // A stalk with a door, under a great spotted cap.
+            double cx = x + w / 2.0;
+            Rgba stalk = hex(0xEEE0C8);
+            fill_rect(img, int(cx - 4), ground - 11, 8, 11, stalk);
+            rect_outline(img, int(cx - 4), ground - 11, 8, 11, shade(stalk, 0.4));
+            std::vector<Pt> cap;
+            for (int i = 0; i <= 12; ++i) {
+                double a = 3.14159265 + 3.14159265 * i / 12.0;
+                cap.push_back({cx + std::cos(a) * w / 2.0, ground - 11.0 + std::sin(a) * 8.0});
+            }
+            fill_polygon(img, cap, roof);
+            fill_rect(img, x, ground - 12, w + 1, 1, shade(roof, 0.35));
+            fill_ellipse(img, cx - w * 0.2, ground - 15, 1.6, 1.2, hex(0xF8F0E0));
+            fill_ellipse(img, cx + w * 0.2, ground - 16, 1.3, 1.0, hex(0xF8F0E0));
+            fill_ellipse(img, cx, ground - 3.5, 2.0, 3.2, shade(stalk, 0.55));
+            window(img, int(cx + 1), ground - 9, 2, 2, night);
+            chimney = {cx + 3, ground - 19.0};
+            break;
+        }
+        case HouseKind::Warehouse: {
+            // On the quay: a long store with a wide door, a forge's chimney.
+            int h = 13, x0 = x + 1, ww = w - 2;
+            fill_rect(img, x0, ground - h, ww, h, wall);
+            for (int i = 3; i < ww; i += 4) line(img, x0 + i, ground - h, x0 + i, ground - 1, shade(wall, 0.2));
+            rect_outline(img, x0, ground - h, ww, h, edge);
+            fill_polygon(img,
+                         {{double(x0 - 2), double(ground - h)},
+                          {double(x0 + ww / 3), double(ground - h - 7)},
+                          {double(x0 + ww + 2), double(ground - h - 7)},
+                          {double(x0 + ww + 2), double(ground - h)}},
+                         roof);
+            fill_rect(img, x0 + 4, ground - 9, 8, 9, shade(wall, 0.55));
+            window(img, x0 + ww - 7, ground - h + 3, 4, 3, night);
+            fill_rect(img, x0 + ww - 6, ground - h - 13, 4, 7, hex(0x5C4C48));
+            chimney = {double(x0 + ww - 4), double(ground - h - 14)};
+            break;
+        }
+    }
+    return chimney;
+}
+
+void draw_prop(Image& img, unsigned prop, int x, int ground, int w, bool night, Dice& d) {
+    double cx = x + w / 2.0;
+    switch (prop) {
+        case kTree: tree(img, int(cx), ground, d.range(16, 22), hex(0x48A040), false); break;
+        case kPine: tree(img, int(cx), ground, d.range(18, 24), hex(0x2C6848), true); break;
+        case kWillow: {
+            fill_rect(img, int(cx) - 1, ground - 12, 3, 12, hex(0x6A4A30));
+            fill_ellipse(img, cx, ground - 15, w / 2.0, 6, hex(0x6A9A48));
+            for (int i = 0; i < w; i += 2)
+                line(img, x + i, ground - 13, x + i, ground - 4 - (i * 7) % 5, i % 4 ? hex(0x78A850) : hex(0x5A8A40));
+            break;
+        }
+        case kPalm: {
+            for (int j = 0; j < 18; ++j)
+                fill_rect(img, int(cx + std::sin(j * 0.12) * 3), ground - j, 2, 1, hex(0x8A6A40));
+            double tx = cx + std::sin(18 * 0.12) * 3 + 1, ty = ground - 18;
+            for (int k = 0; k < 5; ++k) {
+                double a = -2.6 + k * 0.55;
+                thick_line(img, tx, ty, tx + std::cos(a) * 7, ty + std::sin(a) * 4 + 3, 0.9, hex(0x4C9A40));
+            }
+            break;
+        }
+        case kCactus:
+            fill_rect(img, int(cx) - 1, ground - 13, 3, 13, hex(0x4C9048));
+            fill_rect(img, int(cx) - 5, ground - 9, 2, 5, hex(0x4C9048));
+            fill_rect(img, int(cx) - 5, ground - 5, 5, 2, hex(0x4C9048));
+            fill_rect(img, int(cx) + 3, ground - 11, 2, 4, hex(0x4C9048));
+            break;
+        case kReeds:
+            for (int i = 0; i < w; i += 2) {
+                int hh = 8 + (i * 5) % 6;
+                line(img, x + i, ground, x + i, ground - hh, hex(0x708840));
+                fill_rect(img, x + i, ground - hh, 1, 3, hex(0x8A6038));
+            }
+            break;
+        case kWell: {
+            fill_rect(img, int(cx) - 5, ground - 5, 10, 5, hex(0x9A948C));
+            rect_outline(img, int(cx) - 5, ground - 5, 10, 5, hex(0x6C6660));
+            fill_rect(img, int(cx) - 5, ground - 14, 1, 9, hex(0x6A4A30));
+            fill_rect(img, int(cx) + 4, ground - 14, 1, 9, hex(0x6A4A30));
+            fill_polygon(img, {{cx - 7, double(ground - 13)}, {cx, double(ground - 18)}, {cx + 7, double(ground - 13)}},
+                         hex(0xA04838));
+            break;
+        }
+        case kSign: {
+            // The crossroads' signpost, boards pointing both ways.
+            fill_rect(img, int(cx), ground - 18, 2, 18, hex(0x6A4A30));
+            fill_polygon(img,
+                         {{cx - 6, double(ground - 17)},
+                          {cx + 1, double(ground - 17)},
+                          {cx + 1, double(ground - 13)},
+                          {cx - 6, double(ground - 13)},
+                          {cx - 8, double(ground - 15)}},
+                         hex(0xC89858));
+            fill_polygon(img,
+                         {{cx + 1, double(ground - 12)},
+                          {cx + 8, double(ground - 12)},
+                          {cx + 10, double(ground - 10)},
+                          {cx + 8, double(ground - 8)},
+                          {cx + 1, double(ground - 8)}},
+                         hex(0xB88848));
+            break;
+        }
+        case kPebbles:
+            for (int i = 0; i < 6; ++i)
+                fill_ellipse(img, x + 2 + d.range(0, std::max(1, w - 4)), ground - 1 - d.range(0, 2), d.range(1, 2),
+                             1.2, i % 2 ? hex(0xA8A090) : hex(0xC8C0B4));
+            fill_ellipse(img, cx, ground - 3, 4, 3, hex(0x9A948A));
+            break;
+        case kCrystals:
+            for (int k = 0; k < 3; ++k) {
+                double px = x + 3 + k * (w - 6) / 2.0, hh = 7 + (k == 1 ? 5 : 0);
+                fill_polygon(img,
+                             {{px - 2, double(ground)},
+                              {px - 0.5, ground - hh},
+                              {px + 1, ground - hh - 1},
+                              {px + 2.5, double(ground)}},
+                             kCrystal);
+                line(img, int(px), ground - 1, int(px), int(ground - hh + 1), hex(0xD0FFF8));
+            }
+            break;
+        case kBoat:
+            fill_polygon(img,
+                         {{double(x), double(ground - 3)},
+                          {double(x + w), double(ground - 3)},
+                          {double(x + w - 3), double(ground + 1)},
+                          {double(x + 3), double(ground + 1)}},
+                         hex(0x8A5A34));
+            fill_rect(img, int(cx), ground - 14, 1, 11, hex(0x6A4A30));
+            fill_polygon(img,
+                         {{cx + 1, double(ground - 14)}, {cx + 7, double(ground - 5)}, {cx + 1, double(ground - 5)}},
+                         hex(0xF0ECE0));
+            break;
+        case kForge: {
+            // An open forge: an anvil and the glow of its fire.
+            fill_rect(img, x + 2, ground - 8, w - 4, 8, hex(0x5C4C48));
+            fill_rect(img, x + 4, ground - 6, w - 8, 4, night ? kLamp : hex(0xF89030));
+            fill_rect(img, int(cx) - 3, ground - 11, 6, 2, hex(0x404048));
+            for (int i = 0; i < 4; ++i)
+                put(img, int(cx) - 3 + d.range(0, 6), ground - 12 - d.range(1, 6), hex(0xF8C048));
+            break;
+        }
+        default: break;
+    }
+}
+
+void smoke(Image& img, Pt from, int puffs, Rgba c) {
+    for (int i = 0; i < puffs; ++i)
+        fill_ellipse(img, from.x + i * 1.8 + std::sin(i * 1.3) * 1.2, from.y - 2 - i * 3.2, 1.6 + i * 0.5,
+                     1.3 + i * 0.4, with_alpha(c, 220 - i * 35));
+}
+
+// The village of `name` along a street on `ground`, from x `ox`; `night` lights
+// its windows and lamps.
+void village(Image& img, int ox, const std::string& name, int id, int ground, bool night, int width = kW) {
+    VillageLook v = village_look(name, id);
+    Dice d(hash_text(name, uint64_t(id) * 31 + 7));
+    // The street's things, in order: houses with props between them.
+    struct Thing {
+        bool house;
+        unsigned prop;
+        int w;
+    };
+    std::vector<Thing> things;
+    std::vector<unsigned> props;
+    for (unsigned p = 1; p <= kSmoke; p <<= 1)
+        if ((v.props & p) && p != kLanterns && p != kSteam && p != kSmoke) props.push_back(p);
+    int houses = v.house == HouseKind::Warehouse ? 3 : 4;
+    size_t pi = 0;
+    for (int h = 0; h < houses; ++h) {
+        if (h % 2 == 0 && pi < props.size() * 2) things.push_back({false, props[pi++ % props.size()], 0});
+        things.push_back({true, 0, house_width(v.house)});
+    }
+    if (!props.empty()) things.push_back({false, props[pi % props.size()], 0});
+    for (auto& t : things)
+        if (!t.house)
+            t.w = t.prop == kReeds ? 12 : t.prop == kWillow ? 16 : t.prop == kBoat ? 14 : t.prop == kSign ? 18 : 12;
+    int total = 0;
+    for (const auto& t : things) total += t.w;
+    int span = width - 12, gap = std::max(1, (span - total) / int(things.size() + 1));
+    while (total + gap * int(things.size() + 1) > span && things.size() > 3) {
+        // Too many for the street: leave out the last thing.
+        total -= things.back().w;
+        things.pop_back();
+        gap = std::max(1, (span - total) / int(things.size() + 1));
+    }
+    int x = ox + 6 + gap;
+    std::vector<Pt> chimneys;
+    std::vector<Pt> roofs;
+    for (const auto& t : things) {
+        int g = ground + (v.land == Land::Mountain ? int(2 * std::sin((x - ox) * 0.05)) : 0);
+        if (t.house) {
+            chimneys.push_back(draw_house(img, v.house, x, g, t.w, v.wall, v.roof, night, d));
+            roofs.push_back({x + t.w / 2.0, double(g - 16)});
+        } else {
+            draw_prop(img, t.prop, x, g, t.w, night, d);
+        }
+        x += t.w + gap;
+    }
+    if (v.props & (kSteam | kSmoke))
+        for (const Pt& c : chimneys)
+            smoke(img, c, width < kW ? 2 : 4, (v.props & kSteam) ? hex(0xF4F4F4) : hex(0xB8B8C0));
+    if (v.props & kLanterns) {
+        // Strings of lanterns from roof to roof.
+        for (size_t i = 0; i + 1 < roofs.size(); ++i) {
+            Pt a = roofs[i], b = roofs[i + 1];
+            for (int s = 0; s <= 20; ++s) {
+                double t = s / 20.0;
+                double yy = a.y + (b.y - a.y) * t + 5 * std::sin(t * 3.14159265);
+                put(img, int(a.x + (b.x - a.x) * t), int(yy), hex(0x4A3A2A));
+                if (s % 5 == 2) {
+                    fill_rect(img, int(a.x + (b.x - a.x) * t) - 1, int(yy) + 1, 3, 3, night ? kLamp : hex(0xE86838));
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+void village_scene(Image& img, const std::string& name, int id, int ground) {
+    // Half the street, at twice the size, so that the card shows it plainly.
+    Image half(kW / 2, kH / 2);
+    village(half, 0, name, id, ground / 2, false, kW / 2);
+    Image big = upscale(half, 2);
+    blend_into(img, big, 0, 0);
+}
 }  // namespace
 
 Image homelands(const std::vector<std::string>& villages, bool night) {
@@ -645,20 +1149,13 @@ Image homelands(const std::vector<std::string>& villages, bool night) {
         int ox = i * kW;
         const std::string name = i < int(villages.size()) ? villages[size_t(i)] : "";
         uint64_t seed = hash_text(name, uint64_t(i) + 1);
-        Land land = land_of(name, i % 4 == 3 ? 1 : i);
-        if (land == Land::Cave || land == Land::Rift || land == Land::Sky) land = Land::Grass;
-        landscape(img, ox, kW, land, night, seed, false);
-        Dice d(seed ^ 0x40);
-        // The village: a few houses and a path between them.
-        int houses = d.range(3, 5);
-        for (int x = 0; x < kW; ++x) put(img, ox + x, 108 + int(2 * std::sin(x * 0.06)), hex(0xC8B088));
-        for (int k = 0; k < houses; ++k) {
-            int x = 14 + k * (kW - 30) / houses + d.range(-4, 4);
-            Rgba wall = hsv(d.real(0.05, 0.15), d.real(0.1, 0.3), d.real(0.8, 0.95));
-            Rgba roof = hsv(d.real(), d.real(0.45, 0.7), d.real(0.55, 0.8));
-            house(img, ox + x, 102 + d.range(-2, 3), d.range(12, 20), d.range(10, 15), wall, roof, night);
-        }
-        if (night) nightfall(img, ox, kW, seed, true);
+        VillageLook look = village_look(name, i);
+        Sky open = landscape(img, ox, kW, look.land, night, seed, false);
+        // The street through the village, and the village on it.
+        if (look.land != Land::Water && look.land != Land::Swamp)
+            for (int x = 0; x < kW; ++x) put(img, ox + x, 108 + int(2 * std::sin(x * 0.06)), shade(hex(0xC8B088), 0.0));
+        village(img, ox, name, i, 103, night);
+        if (night) nightfall(img, ox, kW, seed, open, true);
         if (!name.empty()) {
             TextStyle st;
             st.colour = hex(0xFFFFFF);

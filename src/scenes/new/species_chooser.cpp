@@ -36,6 +36,7 @@ void SpeciesChooser::enter() {
     species_->centered = true;
     species_->x = kPictureX;
     species_->y = kPictureY;
+    species_->scale = 2;  // the chooser's one creature fills the screen as its colour picture does
     colour_ = &root().add<engine::Sprite>();
     colour_->hframes = 4;
     colour_->centered = true;

@@ -1,0 +1,143 @@
+// The drawn game as a player reads it: creatures of different families never
+// share a body, and every night picture is darker than its day.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/tables.hpp"
+#include "engine/png.hpp"
+
+namespace fs = std::filesystem;
+using nubra::Tables;
+using nubra::engine::Image;
+
+namespace {
+
+fs::path built_res() {
+    const char* env = std::getenv("NUBRA_RES");
+    return env ? fs::path(env) : fs::path();
+}
+
+// The outline of a figure, stretched over its own bounding box onto an n x n grid,
+// so that size and place do not count, only shape.
+constexpr int kGrid = 20;
+std::vector<bool> silhouette(const Image& sheet, int frame, int size) {
+    int ox = frame * size;
+    int x0 = size, y0 = size, x1 = -1, y1 = -1;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (sheet.at(ox + x, y).a) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    std::vector<bool> m(size_t(kGrid) * kGrid, false);
+    if (x1 < 0) return m;
+    double w = x1 + 1 - x0, h = y1 + 1 - y0;
+    for (int j = 0; j < kGrid; ++j)
+        for (int i = 0; i < kGrid; ++i) {
+            int sx = x0 + int((i + 0.5) * w / kGrid), sy = y0 + int((j + 0.5) * h / kGrid);
+            m[size_t(j) * kGrid + size_t(i)] = sheet.at(ox + sx, sy).a != 0;
+        }
+    return m;
+}
+
+// The share of the two outlines' cells where they differ: 0 for one body.
+double apart(const std::vector<bool>& a, const std::vector<bool>& b) {
+    int diff = 0, either = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        diff += a[i] != b[i];
+        either += a[i] || b[i];
+    }
+    return either ? double(diff) / either : 0.0;
+}
+
+double mean_luma(const Image& img, int x0, int w) {
+    double sum = 0;
+    int n = 0;
+    for (int y = 0; y < img.h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+            const auto& p = img.at(x, y);
+            if (!p.a) continue;
+            sum += 0.299 * p.r + 0.587 * p.g + 0.114 * p.b;
+            ++n;
+        }
+    return n ? sum / n : 0.0;
+}
+
+}  // namespace
+
+TEST(GameArt, SpeciesOfDifferentFamiliesNeverShareASilhouette) {
+    fs::path root = built_res();
+    if (root.empty() || !fs::exists(root / "res/data")) GTEST_SKIP() << "NUBRA_RES does not name a built res tree";
+    Tables t(root / "res/data");
+    const auto& species = t.get("species");
+    ASSERT_GT(species.size(), 40u);
+    struct Figure {
+        std::string name, family;
+        std::vector<bool> mask;
+    };
+    std::vector<Figure> figures;
+    for (size_t s = 0; s < species.size(); ++s) {
+        auto sheet = nubra::engine::png_load((root / "res/species" / (std::to_string(s) + "_1.png")).string());
+        ASSERT_TRUE(sheet) << "species " << s;
+        figures.push_back({species.cell(int64_t(s), "Species").s(), species.cell(int64_t(s), "Family").s(),
+                           silhouette(*sheet, 0, 32)});
+    }
+    // One body in two palettes differs in no cell; two species of one kind drawn
+    // from the same plan differ in well under a tenth of them.
+    constexpr double kShared = 0.12;
+    for (size_t a = 0; a < figures.size(); ++a)
+        for (size_t b = a + 1; b < figures.size(); ++b) {
+            if (figures[a].family == figures[b].family) continue;
+            EXPECT_GT(apart(figures[a].mask, figures[b].mask), kShared)
+                << figures[a].name << " (" << figures[a].family << ") and " << figures[b].name << " ("
+                << figures[b].family << ") share a silhouette";
+        }
+}
+
+TEST(GameArt, TheSilhouetteMeasureTellsOneBodyFromAnother) {
+    // The measure itself: two forms of one line come out closer than two kinds of
+    // creature, or the test above would prove nothing.
+    fs::path root = built_res();
+    if (root.empty() || !fs::exists(root / "res/data")) GTEST_SKIP() << "NUBRA_RES does not name a built res tree";
+    Tables t(root / "res/data");
+    const auto& species = t.get("species");
+    auto mask_of = [&](const std::string& name) {
+        for (size_t s = 0; s < species.size(); ++s)
+            if (species.cell(int64_t(s), "Species").s() == name) {
+                auto sheet = nubra::engine::png_load((root / "res/species" / (std::to_string(s) + "_1.png")).string());
+                if (sheet) return silhouette(*sheet, 0, 32);
+            }
+        ADD_FAILURE() << "no species " << name;
+        return std::vector<bool>(size_t(kGrid) * kGrid, false);
+    };
+    // Two crabs of one family, an otter and a crab.
+    auto brinecrab = mask_of("Brinecrab"), reef = mask_of("Reefcolossus"), otter = mask_of("Brookotter");
+    EXPECT_LT(apart(brinecrab, reef), apart(brinecrab, otter));
+    EXPECT_GT(apart(brinecrab, otter), 0.2);
+}
+
+TEST(GameArt, EveryNightPictureIsClearlyDarkerThanItsDay) {
+    fs::path root = built_res();
+    if (root.empty() || !fs::exists(root / "res/screen")) GTEST_SKIP() << "NUBRA_RES does not name a built res tree";
+    struct Pair {
+        const char* day;
+        const char* night;
+        int frame_w;
+    };
+    std::vector<Pair> pairs = {{"world_homelands_day.png", "world_homelands_night.png", 180},
+                               {"world_biomes_Day.png", "world_biomes_Night.png", 420}};
+    for (const auto& p : pairs) {
+        auto day = nubra::engine::png_load((root / "res/screen" / p.day).string());
+        auto night = nubra::engine::png_load((root / "res/screen" / p.night).string());
+        ASSERT_TRUE(day && night) << p.day;
+        ASSERT_EQ(day->w, night->w) << p.day;
+        for (int f = 0; f * p.frame_w < day->w; ++f) {
+            double d = mean_luma(*day, f * p.frame_w, p.frame_w), n = mean_luma(*night, f * p.frame_w, p.frame_w);
+            EXPECT_LT(n, d * 0.6) << p.night << " frame " << f << ": night " << n << ", day " << d;
+        }
+    }
+}

@@ -112,10 +112,12 @@ Image tray() {
     fill_round_rect(img, 14, 28, 44, 44, 4, kInkFaint);
     round_rect_outline(img, 14, 28, 44, 44, 4, kInk);
     for (int x = 18; x < 54; x += 3) put(img, x, 66, kInkSoft);
-    dotted(img, 68, 168, 44);
-    draw_text(img, 70, 58, "Price", ink_text(kInkSoft));
-    coin(img, 97, 61);
-    dotted(img, 68, 168, 68);
+    // The box is wider than the goods card's, so the caption, its coin and the
+    // price the screen writes (from x 116) all stand further right.
+    dotted(img, 62, 168, 44);
+    draw_text(img, 62, 58, "Price", ink_text(kInkSoft));
+    coin(img, 109, 61);
+    dotted(img, 62, 168, 68);
     heart(img, 150, 102, kInkSoft);
     hint(img, -14, 100, "A: adopt");
     hint(img, -14, 111, "B: leave");

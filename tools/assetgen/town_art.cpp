@@ -266,8 +266,9 @@ Image quest_status() {
         page_marks(img, ox, f, 3);
     }
     // The target: a panel for the creature, the item or the area's two lines
-    // (50, 64), the name under it (86).
-    panel(img, 14, 28, kW - 28, 52, false);
+    // (50, 64), the name under it (86). Wide enough for the longest motto
+    // (27 letters, 162 pixels) with room either side.
+    panel(img, 6, 28, kW - 12, 52, false);
     dotted(img, 20, kW - 20, 96);
     // The details: captions, values from x 58.
     const char* captions[4] = {"Area", "Rank", "Time", "Guild"};

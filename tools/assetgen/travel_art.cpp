@@ -219,21 +219,23 @@ Image world_map(const std::vector<std::string>& continents) {
 Image world_marker(bool bobbing) {
     const int frames = bobbing ? 2 : 4;
     Image img(kW * frames, kH);
+    // Small arrows hugging the panel's edges: the longest motto (27 letters, 9 to
+    // 170) keeps two clear pixels on either side.
     auto arrow = [&](int ox, int x, int y, int dir) {
-        for (int k = 0; k < 5; ++k)
-            for (int j = -k; j <= k; ++j) put(img, ox + x + dir * (4 - k), y + j, kInk);
+        for (int k = 0; k < 4; ++k)
+            for (int j = -k; j <= k; ++j) put(img, ox + x + dir * (3 - k), y + j, kInk);
     };
-    const int y = 112;
+    const int y = 112, left = 6, right = kW - 7;  // the base column of each arrow
     for (int f = 0; f < frames; ++f) {
         const int ox = f * kW;
         if (bobbing) {
             const int off = f == 0 ? 0 : 1;
-            arrow(ox, 4 - off, y, -1);
-            arrow(ox, kW - 9 + off, y, 1);
+            arrow(ox, left - off, y, -1);
+            arrow(ox, right + off, y, 1);
             continue;
         }
-        if (f == 1 || f == 2) arrow(ox, 4, y, -1);
-        if (f == 2 || f == 3) arrow(ox, kW - 9, y, 1);
+        if (f == 1 || f == 2) arrow(ox, left, y, -1);
+        if (f == 2 || f == 3) arrow(ox, right, y, 1);
     }
     return img;
 }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kPicture = "res/screen/extras_dex.png";
 constexpr int64_t kLongStep = 10;
-constexpr int kBiasChars = 19;  // the remark's box holds this many characters a line
+constexpr int kBiasChars = 18;  // the remark's box holds this many characters a line
 
 }  // namespace
 

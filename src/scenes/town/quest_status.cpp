@@ -10,7 +10,8 @@ namespace nubra {
 namespace {
 
 constexpr double kCentreX = 90;
-constexpr double kValueX = 58;  // the details page's values, after the picture's captions
+constexpr int kLabelChars = 27;  // an area's lines, as the world map shows them
+constexpr double kValueX = 58;   // the details page's values, after the picture's captions
 
 std::string sheet(int64_t species) { return "res/species/" + std::to_string(species) + "_1.png"; }
 
@@ -81,8 +82,8 @@ void QuestStatus::fill(const Value& quest) {
     const std::string kind = quests::target_kind(global, quest);
     if (kind == "Zone") {
         name.visible = false;
-        line(t, "label1", cell_text(areas, area, "Label1"), 50, 26).centre_on(kCentreX);
-        line(t, "label2", cell_text(areas, area, "Label2"), 64, 26).centre_on(kCentreX);
+        line(t, "label1", cell_text(areas, area, "Label1"), 50, kLabelChars).centre_on(kCentreX);
+        line(t, "label2", cell_text(areas, area, "Label2"), 64, kLabelChars).centre_on(kCentreX);
     } else if (kind == "Species") {
         creature(t, "creature", target, 0, kCentreX, 58);
         name.text = cell_text(species, target, "Species");

@@ -5,8 +5,10 @@
 namespace nubra {
 
 namespace {
-// The tray picture's creature box and the lines beside it.
+// The tray picture's creature box and the lines beside it: the gender mark
+// clear of the box, the price after the caption and its coin.
 constexpr double kCreatureX = 36, kCreatureY = 50;
+constexpr double kGenderX = 62, kNameX = 73, kPriceX = 116;
 }  // namespace
 
 void StoreAdopt::enter() {
@@ -29,15 +31,15 @@ void StoreAdopt::enter() {
     creature_->y = kCreatureY;
     gender_ = &root().add<engine::Sprite>("res/screen/gender.png", 2, 1);
     gender_->name = "gender";
-    gender_->x = 58;
+    gender_->x = kGenderX;
     gender_->y = 34;
     name_ = &root().add<NarrowLabel>();
     name_->name = "name";
     name_->color = kInk;
-    name_->max_chars = 17;
-    name_->x = 70;
+    name_->max_chars = 16;
+    name_->x = kNameX;
     name_->y = 34;
-    price_ = &text("", 104, 58);
+    price_ = &text("", kPriceX, 58);
     price_->name = "price";
     show();
     global.Screen = label::kStoreAdopt;

@@ -1,10 +1,14 @@
 // The drawn game as a player reads it: creatures of different families never
-// share a body, and every night picture is darker than its day.
+// share a body, an evolution line keeps its body from form to form, and every
+// night picture is darker than its day.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,6 +71,34 @@ double mean_luma(const Image& img, int x0, int w) {
     return n ? sum / n : 0.0;
 }
 
+// How the asset tool draws each species of the game's tables (its listing: id,
+// name, line, stage, kind, plan, family), by id; empty when it cannot be run.
+struct Drawn {
+    std::string name, kind, plan;
+};
+std::map<int64_t, Drawn> drawn_species(const fs::path& data) {
+    std::map<int64_t, Drawn> out;
+#ifdef NUBRA_ASSETGEN
+    std::string cmd = std::string(NUBRA_ASSETGEN) + " --data " + data.string() + " --list-species 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    std::string text;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) text.append(buf, n);
+    if (pclose(p) != 0) return {};
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> f;
+        std::istringstream cells(line);
+        for (std::string c; std::getline(cells, c, '\t');) f.push_back(c);
+        if (f.size() == 7) out[std::stoll(f[0])] = {f[1], f[4], f[5]};
+    }
+#else
+    (void)data;
+#endif
+    return out;
+}
+
 }  // namespace
 
 TEST(GameArt, SpeciesOfDifferentFamiliesNeverShareASilhouette) {
@@ -118,6 +150,45 @@ TEST(GameArt, TheSilhouetteMeasureTellsOneBodyFromAnother) {
     auto brinecrab = mask_of("Brinecrab"), reef = mask_of("Reefcolossus"), otter = mask_of("Brookotter");
     EXPECT_LT(apart(brinecrab, reef), apart(brinecrab, otter));
     EXPECT_GT(apart(brinecrab, otter), 0.2);
+}
+
+TEST(GameArt, EveryEvolutionKeepsTheBodyOfTheFormBefore) {
+    // The evolution table, read here on its own: the creature in place p of a slot
+    // becomes the creature in place p of each slot the row evolves into. Both are
+    // drawn as one kind of creature with one body plan (a grub may grow wings, an
+    // otter never turns into a bird).
+    fs::path root = built_res();
+    if (root.empty() || !fs::exists(root / "res/data")) GTEST_SKIP() << "NUBRA_RES does not name a built res tree";
+    const auto drawn = drawn_species(root / "res/data");
+    if (drawn.empty()) GTEST_SKIP() << "the asset tool gives no listing here";
+    Tables t(root / "res/data");
+    const auto& alts = t.get("alts");
+    auto members = [&](int64_t slot) {
+        std::vector<int64_t> m;
+        for (int c = 1; c <= 7; ++c) {
+            const auto& v = alts.cell(slot, std::to_string(c));
+            if (v.is_number()) m.push_back(v.i());
+        }
+        return m;
+    };
+    int evolutions = 0;
+    for (size_t r = 0; r < alts.size(); ++r) {
+        const auto from = members(int64_t(r));
+        for (const char* column : {"Evo1ID", "Evo2ID"}) {
+            const auto& next = alts.cell(int64_t(r), column);
+            if (!next.is_number() || next.i() < 0 || size_t(next.i()) >= alts.size()) continue;
+            const auto to = members(next.i());
+            for (size_t p = 0; p < std::min(from.size(), to.size()); ++p) {
+                ASSERT_TRUE(drawn.count(from[p]) && drawn.count(to[p])) << from[p] << " -> " << to[p];
+                const Drawn &a = drawn.at(from[p]), &b = drawn.at(to[p]);
+                ++evolutions;
+                EXPECT_TRUE(a.plan == b.plan && a.kind == b.kind)
+                    << a.name << " (" << a.kind << ", " << a.plan << ") evolves into " << b.name << " (" << b.kind
+                    << ", " << b.plan << ")";
+            }
+        }
+    }
+    EXPECT_GT(evolutions, 40);
 }
 
 TEST(GameArt, EveryNightPictureIsClearlyDarkerThanItsDay) {

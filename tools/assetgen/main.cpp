@@ -2,6 +2,7 @@
 // from the data tables and the screen manifest, into a res/ tree.
 //
 //   nubra_assetgen --out <dir> --data <dir> [--screens <file>] [--contact-sheets <dir>] [--jobs N]
+//                  [--list-species]
 //
 // The same tables and manifest always give the same bytes; a file whose bytes
 // did not change is not rewritten.
@@ -281,14 +282,25 @@ Image things_contact(const Catalogue& cat) {
 int usage() {
     std::fprintf(stderr,
                  "usage: nubra_assetgen --out <res dir> --data <data dir> [--screens <manifest>] "
-                 "[--contact-sheets <dir>] [--jobs N]\n");
+                 "[--contact-sheets <dir>] [--jobs N] [--list-species]\n");
     return 2;
+}
+
+// One line a species, tab-separated, for checks that read how each is drawn:
+// id, name, evolution line, stage, kind, body plan, family.
+void list_species(const Catalogue& cat) {
+    for (const SpeciesInfo& sp : cat.species) {
+        Genome g = make_genome(sp);
+        std::printf("%d\t%s\t%d\t%d\t%s\t%s\t%s\n", sp.id, sp.name.c_str(), sp.line, g.stage, kind_name(g.kind),
+                    plan_name(g.plan), sp.family.c_str());
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string out, data, contact;
+    bool listing = false;
     std::string screens = std::string(NUBRA_ASSETGEN_DIR) + "/screens.csv";
     int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
     for (int i = 1; i < argc; ++i) {
@@ -303,13 +315,17 @@ int main(int argc, char** argv) {
         if (a == "--data" && value(data)) continue;
         if (a == "--screens" && value(screens)) continue;
         if (a == "--contact-sheets" && value(contact)) continue;
+        if (a == "--list-species") {
+            listing = true;
+            continue;
+        }
         if (a == "--jobs" && value(n)) {
             threads = std::clamp(std::atoi(n.c_str()), 1, 16);
             continue;
         }
         return usage();
     }
-    if (data.empty() || (out.empty() && contact.empty())) return usage();
+    if (data.empty() || (out.empty() && contact.empty() && !listing)) return usage();
 
     auto& con = nubra::console();
     auto t0 = std::chrono::steady_clock::now();
@@ -317,6 +333,10 @@ int main(int argc, char** argv) {
     Catalogue cat = read_catalogue(tables);
     cat.screens = read_screens(screens, cat.messages);
     for (const auto& m : cat.messages) con.err("assetgen: " + m);
+    if (listing) {
+        list_species(cat);
+        if (out.empty() && contact.empty()) return 0;
+    }
 
     int written = 0, same = 0;
     std::vector<std::string> failed;

@@ -995,6 +995,13 @@ Image type_icons(const std::vector<std::pair<std::string, int>>& types) {
         const std::string& name = by_frame[size_t(f)];
         TypeLook look = type_look(name);
         int ox = f * w;
+        if (name == "None") {
+            // No second type: an empty slot, not a type of its own called "NON".
+            Rgba slot = hex(0x283020, 110);
+            round_rect_outline(img, ox, 0, w, h, 3, slot);
+            fill_rect(img, ox + w / 2 - 4, h / 2 - 1, 8, 2, slot);
+            continue;
+        }
         fill_round_rect(img, ox, 0, w, h, 3, shade(look.colour, 0.45));
         fill_round_rect(img, ox + 1, 1, w - 2, h - 2, 2, look.colour);
         fill_rect(img, ox + 3, 1, w - 6, 1, light(look.colour, 0.4));

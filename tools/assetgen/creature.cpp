@@ -785,13 +785,7 @@ struct Build {
             rig.decal(DecalKind::Light, {near_eye.x + 2.2, near_eye.y + 2.0}, 0, false, accent);
         if (ps.extras & kBlush) rig.decal(DecalKind::Blush, {near_eye.x + 0.5, near_eye.y + 2.6});
         if (ps.extras & kTear) rig.decal(DecalKind::Tear, {near_eye.x + 0.5, near_eye.y + 2.0});
-        if (ps.extras & kSweat) rig.decal(DecalKind::Sweat, {h.x + r * 0.75, h.y - r * 0.6});
-        if (ps.extras & kAnger) rig.decal(DecalKind::Anger, {h.x + r * 0.45, h.y - r * 1.05});
-        if (ps.extras & kExclaim) rig.decal(DecalKind::Exclaim, {h.x + r * 0.7, h.y - r - 6.5});
-        if (ps.extras & kStars) rig.decal(DecalKind::Stars, {h.x - r * 0.6, h.y - r - 2.5});
-        if (ps.extras & kSparkle) rig.decal(DecalKind::Sparkle, {h.x - r - 3.5, h.y - r - 1.0});
-        if (ps.extras & kBlast) rig.decal(DecalKind::Blast, {mouth_at.x - 3.8, mouth_at.y + 0.5}, 0, false, glow, 2.6);
-        if (ps.extras & kZzz) rig.decal(DecalKind::Zzz, {h.x + r * 0.4, h.y - r - 4.5});
+        head_marks(h, r, mouth_at);
         if (form == 3 && !is_robot)
             rig.decal(DecalKind::Scar, {near_eye.x - 0.5, near_eye.y - 1.5}, 0, false, shade(main, 0.6));
         if (form == 2 && !is_robot && ps.eyes != EyeStyle::Angry && ps.eyes != EyeStyle::Sad) {
@@ -1188,10 +1182,16 @@ struct Build {
         rig.poly(pts);
     }
 
-    void animal_head(Pt h, double r, bool with_face = true) {
+    // The head's anchors for the marks, and the pose's tilt about its centre for
+    // all drawn until the matching rig.pop().
+    void tilt_head(Pt h, double r) {
         head = h;
         head_r = r;
         rig.push(about(h, rotate(ps.head_tilt)));
+    }
+
+    void animal_head(Pt h, double r, bool with_face = true) {
+        tilt_head(h, r);
         horns_back(h, r);
         ears_on(h, r, false);
         head_part = part(main, 1);
@@ -1701,9 +1701,7 @@ struct Build {
         back = {cx + rx * 0.2, cy - ry};
         shoulder = {cx - rx * 0.4, cy};
         body_top = cy - ry;
-        head = h;
-        head_r = r;
-        rig.push(about(h, rotate(ps.head_tilt)));
+        tilt_head(h, r);
         head_part = part(main, 1);
         rig.ellipse(h.x, h.y, r * 1.1, r * 0.9);
         part(main, 1);
@@ -1873,9 +1871,7 @@ struct Build {
         shoulder = {cx - rx * 0.5, cy - ry * 0.4};
         body_top = cy - ry;
         // The head: flat and wide, a crest or frill on the finals.
-        head = h;
-        head_r = r;
-        rig.push(about(h, rotate(ps.head_tilt)));
+        tilt_head(h, r);
         head_part = part(main, 1);
         rig.ellipse(h.x, h.y, r * 1.05, r * 0.78);
         Pt mouth = snout_on(h, r);
@@ -1949,9 +1945,7 @@ struct Build {
         shoulder = {cx - rx * 0.2, cy - ry * 0.4};
         body_top = cy - ry;
         if (owl) {
-            head = h;
-            head_r = r;
-            rig.push(about(h, rotate(ps.head_tilt)));
+            tilt_head(h, r);
             ears_on(h, r, false);
             head_part = part(main, 1);
             rig.ellipse(h.x, h.y, r * 1.05, r * 0.92);
@@ -2003,9 +1997,7 @@ struct Build {
         body_top = cy - ry;
         if (ptero) {
             // A long beak and a crest swept back.
-            head = h;
-            head_r = r;
-            rig.push(about(h, rotate(ps.head_tilt)));
+            tilt_head(h, r);
             part(accent, 19);
             rig.poly({{h.x - 0.2 * r, h.y - 0.6 * r},
                       {h.x + 0.6 * r, h.y - 0.7 * r},
@@ -2196,9 +2188,7 @@ struct Build {
             rig.ellipse(f1.x, f1.y, 1.1, 1.1);
             rig.ellipse(f2.x, f2.y, 1.1, 1.1);
         }
-        head = h;
-        head_r = hr;
-        rig.push(about(h, rotate(ps.head_tilt)));
+        tilt_head(h, hr);
         head_part = part(shade(main, 0.05), 1);
         rig.ellipse(h.x, h.y, hr, hr * 0.94);
         if (k == Kind::Beetle && form != 0) {
@@ -2479,17 +2469,24 @@ struct Build {
         food_at({cx + 1.0, cy});
     }
 
-    // The pose's marks (sweat, tears, stars...) for plans that place their own eyes.
-    void face_extras(Pt h, double r, Pt mouth_at) {
+    // The pose's marks that stand round the head (a pose has one at a time), for
+    // every face.
+    void head_marks(Pt h, double r, Pt mouth_at) {
         if (ps.extras & kSweat) rig.decal(DecalKind::Sweat, {h.x + r * 0.75, h.y - r * 0.6});
-        if (ps.extras & kTear) rig.decal(DecalKind::Tear, {h.x - r * 0.4, h.y + 0.5});
         if (ps.extras & kAnger) rig.decal(DecalKind::Anger, {h.x + r * 0.45, h.y - r * 1.05});
         if (ps.extras & kExclaim) rig.decal(DecalKind::Exclaim, {h.x + r * 0.7, h.y - r - 6.5});
         if (ps.extras & kStars) rig.decal(DecalKind::Stars, {h.x - r * 0.6, h.y - r - 2.5});
         if (ps.extras & kSparkle) rig.decal(DecalKind::Sparkle, {h.x - r - 3.5, h.y - r - 1.0});
         if (ps.extras & kBlast) rig.decal(DecalKind::Blast, {mouth_at.x - 3.8, mouth_at.y + 0.5}, 0, false, glow, 2.6);
         if (ps.extras & kZzz) rig.decal(DecalKind::Zzz, {h.x + r * 0.4, h.y - r - 4.5});
+    }
+
+    // The pose's marks (sweat, tears, stars...) for plans that place their own eyes:
+    // tears and blush by the head's middle rather than under an eye.
+    void face_extras(Pt h, double r, Pt mouth_at) {
+        if (ps.extras & kTear) rig.decal(DecalKind::Tear, {h.x - r * 0.4, h.y + 0.5});
         if (ps.extras & kBlush) rig.decal(DecalKind::Blush, {h.x - r * 0.3, h.y + 1.0});
+        head_marks(h, r, mouth_at);
     }
 
     void snail() {
@@ -2862,9 +2859,7 @@ struct Build {
         shoulder = sh_near;
         body_top = cy - ry;
         if (lizard) {
-            head = h;
-            head_r = r;
-            rig.push(about(h, rotate(ps.head_tilt)));
+            tilt_head(h, r);
             horns_back(h, r);
             head_part = part(main, 1);
             rig.ellipse(h.x, h.y, r, r * 0.88);
@@ -2881,9 +2876,7 @@ struct Build {
             rig.pop();
         } else if (g.head_kind == Kind::Frog || g.head_kind == Kind::Toad) {
             // A frog's head: wide, the eyes on bumps on top.
-            head = h;
-            head_r = r;
-            rig.push(about(h, rotate(ps.head_tilt)));
+            tilt_head(h, r);
             head_part = part(main, 1);
             rig.ellipse(h.x, h.y + 0.2 * r, r * 1.15, r * 0.8);
             Pt b1{h.x - r * 0.6, h.y - r * 0.55}, b2{h.x + r * 0.3, h.y - r * 0.6};
@@ -4537,9 +4530,6 @@ void shape_kind(Genome& g, Kind k) {
         case Kind::Pterosaur: g.plan = Plan::Flyer; break;
         case Kind::Beetle:
         case Kind::Mite:
-            g.plan = Plan::Insect;
-            set(ear::None, snout::None, tail::None, horn::None, foot::Paw);
-            break;
         case Kind::Moth:
             g.plan = Plan::Insect;
             set(ear::None, snout::None, tail::None, horn::None, foot::Paw);

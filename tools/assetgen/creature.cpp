@@ -161,152 +161,122 @@ struct Posture {
     unsigned extras = 0;
 };
 
+// Each pose as offsets from standing still, in the order of pose_names().
 Posture posture_of(int pose) {
-    Posture p;
-    switch (pose) {
-        case 0: break;
-        case 1:
-            // A real step: legs apart, the body up a pixel, the head bobbing.
-            p.stride = 1;
-            p.dy = -1.0;
-            p.head_dy = -0.4;
-            p.tail = 0.35;
-            p.arms = 0.15;
-            break;
-        case 2:
-            p.dy = -3;
-            p.squash = 1.06;
-            p.arms = 1;
-            p.tail = 1;
-            p.ears = 1;
-            p.eyes = EyeStyle::Happy;
-            p.mouth = MouthStyle::Grin;
-            p.extras = kSparkle;
-            break;
-        case 3:
-            p.head_dy = 2.2;
-            p.eat = 1;
-            p.lean = -0.06;
-            p.eyes = EyeStyle::Happy;
-            p.mouth = MouthStyle::Chew;
-            p.extras = kFood;
-            p.arms = 0.3;
-            p.tail = 0.4;
-            break;
-        case 4:
-            p.head_tilt = 0.12;
-            p.ears = -0.6;
-            p.eyes = EyeStyle::Squeeze;
-            p.mouth = MouthStyle::Frown;
-            p.extras = kSweat;
-            p.arms = -0.5;
-            p.tail = -0.3;
-            break;
-        case 5:
-            // Pleased: a little lean in, head tilted, smiling eyes.
-            p.eyes = EyeStyle::Happy;
-            p.mouth = MouthStyle::Smile;
-            p.extras = kBlush;
-            p.tail = 0.6;
-            p.ears = 0.3;
-            p.lean = -0.05;
-            p.head_tilt = 0.08;
-            break;
-        case 6:
-            // Unbothered: leaning back a little, eyes half shut.
-            p.eyes = EyeStyle::Half;
-            p.mouth = MouthStyle::Flat;
-            p.head_tilt = -0.08;
-            p.lean = 0.05;
-            p.tail = -0.2;
-            break;
-        case 7:
-            p.head_dy = 1.8;
-            p.squash = 0.95;
-            p.ears = -1;
-            p.tail = -1;
-            p.arms = -1;
-            p.eyes = EyeStyle::Sad;
-            p.mouth = MouthStyle::Frown;
-            p.extras = kTear;
-            break;
-        case 8:
-            p.dy = -1.2;
-            p.squash = 1.08;
-            p.ears = 1;
-            p.arms = 0.7;
-            p.eyes = EyeStyle::Wide;
-            p.mouth = MouthStyle::O;
-            p.extras = kExclaim;
-            break;
-        case 9:
-            p.crouch = 0.45;
-            p.lean = -0.1;
-            p.tail = 1;
-            p.ears = -0.2;
-            p.eyes = EyeStyle::Angry;
-            p.mouth = MouthStyle::Grit;
-            p.extras = kAnger;
-            p.reach = 0.25;
-            break;
-        case 10:
-            p.crouch = 0.3;
-            p.lean = -0.05;
-            p.eyes = EyeStyle::Determined;
-            p.mouth = MouthStyle::Flat;
-            p.reach = 0.35;
-            p.tail = 0.5;
-            break;
-        case 11:
-            p.dx = -2.5;
-            p.lean = -0.22;
-            p.stride = 1.3;
-            p.reach = 1;
-            p.eyes = EyeStyle::Angry;
-            p.mouth = MouthStyle::Shout;
-            p.extras = kMotion;
-            p.tail = 0.8;
-            break;
-        case 12:
-            p.lean = 0.08;
-            p.head_dy = -0.8;
-            p.eyes = EyeStyle::Determined;
-            p.mouth = MouthStyle::Wide;
-            p.extras = kBlast;
-            p.arms = 0.4;
-            p.tail = 0.6;
-            break;
-        case 13:
-            p.lean = 0.14;
-            p.head_tilt = 0.22;
-            p.eyes = EyeStyle::Dizzy;
-            p.mouth = MouthStyle::Wavy;
-            p.extras = kStars;
-            p.ears = -0.4;
-            p.arms = -0.3;
-            break;
-        case 14:
-            p.lie = 1;
-            p.ears = -1;
-            p.tail = -1;
-            p.arms = -1;
-            p.eyes = EyeStyle::KO;
-            p.mouth = MouthStyle::Tongue;
-            break;
-        default:
-            // Curled up asleep: legs folded, head down, a "z" above.
-            p.crouch = 1.0;
-            p.squash = 0.9;
-            p.head_dy = 1.6;
-            p.ears = -0.7;
-            p.tail = -0.6;
-            p.arms = -0.6;
-            p.eyes = EyeStyle::Closed;
-            p.mouth = MouthStyle::None;
-            p.extras = kZzz;
-            break;
-    }
-    return p;
+    static const Posture kPoses[kPoseCount] = {
+        // 0 idle
+        {},
+        // 1 walk, a real step: legs apart, the body up a pixel, the head bobbing.
+        {.dy = -1.0, .head_dy = -0.4, .stride = 1, .arms = 0.15, .tail = 0.35},
+        // 2 joy
+        {.dy = -3,
+         .squash = 1.06,
+         .arms = 1,
+         .tail = 1,
+         .ears = 1,
+         .eyes = EyeStyle::Happy,
+         .mouth = MouthStyle::Grin,
+         .extras = kSparkle},
+        // 3 eat
+        {.lean = -0.06,
+         .head_dy = 2.2,
+         .arms = 0.3,
+         .tail = 0.4,
+         .eat = 1,
+         .eyes = EyeStyle::Happy,
+         .mouth = MouthStyle::Chew,
+         .extras = kFood},
+        // 4 upset
+        {.head_tilt = 0.12,
+         .arms = -0.5,
+         .tail = -0.3,
+         .ears = -0.6,
+         .eyes = EyeStyle::Squeeze,
+         .mouth = MouthStyle::Frown,
+         .extras = kSweat},
+        // 5 pleased: a little lean in, head tilted, smiling eyes.
+        {.lean = -0.05,
+         .head_tilt = 0.08,
+         .tail = 0.6,
+         .ears = 0.3,
+         .eyes = EyeStyle::Happy,
+         .mouth = MouthStyle::Smile,
+         .extras = kBlush},
+        // 6 unbothered: leaning back a little, eyes half shut.
+        {.lean = 0.05, .head_tilt = -0.08, .tail = -0.2, .eyes = EyeStyle::Half, .mouth = MouthStyle::Flat},
+        // 7 sad
+        {.squash = 0.95,
+         .head_dy = 1.8,
+         .arms = -1,
+         .tail = -1,
+         .ears = -1,
+         .eyes = EyeStyle::Sad,
+         .mouth = MouthStyle::Frown,
+         .extras = kTear},
+        // 8 surprised
+        {.dy = -1.2,
+         .squash = 1.08,
+         .arms = 0.7,
+         .ears = 1,
+         .eyes = EyeStyle::Wide,
+         .mouth = MouthStyle::O,
+         .extras = kExclaim},
+        // 9 fierce
+        {.lean = -0.1,
+         .crouch = 0.45,
+         .reach = 0.25,
+         .tail = 1,
+         .ears = -0.2,
+         .eyes = EyeStyle::Angry,
+         .mouth = MouthStyle::Grit,
+         .extras = kAnger},
+        // 10 ready
+        {.lean = -0.05,
+         .crouch = 0.3,
+         .reach = 0.35,
+         .tail = 0.5,
+         .eyes = EyeStyle::Determined,
+         .mouth = MouthStyle::Flat},
+        // 11 strike
+        {.dx = -2.5,
+         .lean = -0.22,
+         .stride = 1.3,
+         .reach = 1,
+         .tail = 0.8,
+         .eyes = EyeStyle::Angry,
+         .mouth = MouthStyle::Shout,
+         .extras = kMotion},
+        // 12 blast
+        {.lean = 0.08,
+         .head_dy = -0.8,
+         .arms = 0.4,
+         .tail = 0.6,
+         .eyes = EyeStyle::Determined,
+         .mouth = MouthStyle::Wide,
+         .extras = kBlast},
+        // 13 dizzy
+        {.lean = 0.14,
+         .head_tilt = 0.22,
+         .arms = -0.3,
+         .ears = -0.4,
+         .eyes = EyeStyle::Dizzy,
+         .mouth = MouthStyle::Wavy,
+         .extras = kStars},
+        // 14 knocked out
+        {.lie = 1, .arms = -1, .tail = -1, .ears = -1, .eyes = EyeStyle::KO, .mouth = MouthStyle::Tongue},
+        // 15 eyes shut, curled up asleep: legs folded, head down, a "z" above.
+        {.squash = 0.9,
+         .head_dy = 1.6,
+         .crouch = 1.0,
+         .arms = -0.6,
+         .tail = -0.6,
+         .ears = -0.7,
+         .eyes = EyeStyle::Closed,
+         .mouth = MouthStyle::None,
+         .extras = kZzz},
+    };
+    // Anything past the table sleeps, as the last pose does.
+    return kPoses[pose >= 0 && pose < kPoseCount ? pose : kPoseCount - 1];
 }
 
 // ---------------------------------------------------------------- the rig

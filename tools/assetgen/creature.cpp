@@ -738,6 +738,11 @@ struct Build {
     }
 
     int part(Rgba c, int group, unsigned flags = kSolid, int clip = -1) { return rig.part(c, group, flags, clip); }
+    // A wooden haft held in front (staffs, spears, scythes, picks), from `a` to `b`.
+    void haft(Pt a, Pt b, double r) {
+        part(hex(0x8A6038), 64);
+        rig.capsule(a, r, b, r);
+    }
     static Rgba far_c(Rgba c) { return shade(c, 0.2); }
 
     // ---- faces and heads
@@ -2998,8 +3003,7 @@ struct Build {
         switch (g.gear) {
             case kStaff:
             case kRune: {
-                part(hex(0x8A6038), 64);
-                rig.capsule({hp.x + 0.3, hp.y + 6.0}, 0.55, {hp.x - 0.4, hp.y - 8.0}, 0.55);
+                haft({hp.x + 0.3, hp.y + 6.0}, {hp.x - 0.4, hp.y - 8.0}, 0.55);
                 part(g.gear == kRune ? glow : hex(0x68C048), 64, kShade | kOutline);
                 rig.ellipse(hp.x - 0.5, hp.y - 8.8, 1.6, 1.6);
                 break;
@@ -3016,8 +3020,7 @@ struct Build {
                 break;
             }
             case kSpear: {
-                part(hex(0x8A6038), 64);
-                rig.capsule({hp.x + 1.0, hp.y + 5.0}, 0.45, {hp.x - 1.2, hp.y - 9.0}, 0.45);
+                haft({hp.x + 1.0, hp.y + 5.0}, {hp.x - 1.2, hp.y - 9.0}, 0.45);
                 part(hex(0xD8E0E8), 64);
                 rig.poly({{hp.x - 2.2, hp.y - 8.5}, {hp.x - 0.2, hp.y - 8.7}, {hp.x - 1.6, hp.y - 12.0}});
                 break;
@@ -3031,15 +3034,13 @@ struct Build {
                 break;
             }
             case kStraw: {
-                part(hex(0x8A6038), 64);
-                rig.capsule({hp.x + 0.5, hp.y + 5.0}, 0.45, {hp.x - 0.4, hp.y - 7.0}, 0.45);
+                haft({hp.x + 0.5, hp.y + 5.0}, {hp.x - 0.4, hp.y - 7.0}, 0.45);
                 part(hex(0xA8B0B8), 64);
                 rig.poly({{hp.x - 0.4, hp.y - 7.0}, {hp.x - 3.4, hp.y - 6.4}, {hp.x - 0.6, hp.y - 5.6}});
                 break;
             }
             case kPick: {
-                part(hex(0x8A6038), 64);
-                rig.capsule({hp.x + 0.5, hp.y + 1.0}, 0.45, {hp.x - 0.5, hp.y - 6.5}, 0.45);
+                haft({hp.x + 0.5, hp.y + 1.0}, {hp.x - 0.5, hp.y - 6.5}, 0.45);
                 part(hex(0xA8B0B8), 64);
                 rig.poly({{hp.x - 4.2, hp.y - 5.0},
                           {hp.x - 0.5, hp.y - 7.2},
@@ -3721,8 +3722,7 @@ struct Build {
                 rig.ellipse(c.x, c.y - r * 0.4, r * 0.85, r * 0.85);
                 part(shade(main, 0.6), 2, kFlat, body_part);
                 rig.ellipse(c.x - r * 0.25, c.y - r * 0.3, r * 0.55, r * 0.55);
-                part(hex(0x8A6038), 64);
-                rig.capsule({c.x - r * 1.3, c.y + r * 0.2}, 0.5, {c.x - r * 1.5 - ps.reach * 3, c.y - r * 1.6}, 0.5);
+                haft({c.x - r * 1.3, c.y + r * 0.2}, {c.x - r * 1.5 - ps.reach * 3, c.y - r * 1.6}, 0.5);
                 part(glow, 64, kShade | kOutline);
                 rig.ellipse(c.x - r * 1.5 - ps.reach * 3, c.y - r * 1.8, 1.6, 1.6);
                 h = {c.x - r * 0.2, c.y - r * 0.3};

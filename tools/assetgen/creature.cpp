@@ -2105,8 +2105,9 @@ struct Build {
         }
         body_part = part(main, 2);
         if (k == Kind::Beetle) {
-            // The shell (wing cases) is the body: a high dome split down the middle.
-            double rx = 6.6 * g.body_w, ry = 7.2 * g.body_h;
+            // The shell (wing cases) is the body: a high dome split down the middle, the
+            // first thing a player reads as a beetle.
+            double rx = 6.6 * g.body_w, ry = 9.5 * g.body_h;
             Pt c{18.5, kGround - 2.2 - lift};
             int dome = body_part;
             std::vector<Pt> arc;

@@ -2841,10 +2841,13 @@ struct Build {
             rig.ellipse(h.x, h.y, r, r * 0.88);
             Pt mouth = snout_on(h, r);
             if (g.horns != horn::Crown) {
+                // A crest swept back off the skull, as a lizard's: standing up it
+                // would read as a pointed hat.
                 part(accent, 19);
-                rig.poly({{h.x - 0.1 * r, h.y - 0.85 * r},
-                          {h.x + 0.9 * r, h.y - 0.6 * r},
-                          {h.x + 1.3 * r, h.y - (1.1 + 0.5 * grow) * r}});
+                rig.poly({{h.x - 0.2 * r, h.y - 0.8 * r},
+                          {h.x + 0.8 * r, h.y - 0.45 * r},
+                          {h.x + (1.7 + 0.3 * grow) * r, h.y - (0.7 + 0.2 * grow) * r},
+                          {h.x + 0.6 * r, h.y - 1.0 * r}});
             }
             gear_head(h, r);
             face(h, r, mouth);

@@ -7,13 +7,17 @@ namespace nubra {
 
 namespace {
 constexpr double kWaitSeconds = 3.0;
-constexpr double kSpriteY = 64;
+// The keeper and the new partners at twice their size, so that they fill the empty
+// screen as the choosers' creatures do.
+constexpr double kSpriteY = 66;
+constexpr int kScale = 2;
 }  // namespace
 
 engine::Sprite& Ready::creature_sprite(double x, int64_t species, int64_t form, int64_t gender) {
     auto& s = root().add<engine::Sprite>("res/species/" + std::to_string(species) + "_" + std::to_string(form) + ".png",
                                          16, 2);
     s.centered = true;
+    s.scale = kScale;
     s.x = x;
     s.y = kSpriteY;
     s.frame = int(16 * gender);
@@ -32,16 +36,16 @@ void Ready::enter() {
     show_picture("res/screen/new_ready.png", 1);
 
     Ref keeper = global.N()["Player"];
-    left_ = &creature_sprite(40, keeper["Species"].i(), keeper["Form"].i(), keeper["Gender"].i());
+    left_ = &creature_sprite(36, keeper["Species"].i(), keeper["Form"].i(), keeper["Gender"].i());
     auto member = [&](int slot, double x) -> engine::Sprite& {
         Ref core = party[slot]["Core"];
         return creature_sprite(x, core["Species"].i(), core["Form"].i(), core["Gender"].i());
     };
     if (global.isActionable) {
         centre_ = &member(1, 90);
-        right_ = &member(2, 140);
+        right_ = &member(2, 144);
     } else {
-        right_ = &member(1, 140);
+        right_ = &member(1, 144);
     }
 }
 

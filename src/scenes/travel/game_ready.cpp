@@ -9,7 +9,9 @@ namespace nubra {
 
 namespace {
 constexpr double kSetOutSeconds = 3.0;
-constexpr double kLeftX = 57, kRightX = 116, kCentreX = 86, kCreatureY = 66;
+// The team at twice its size, feet on the path (y 82), clear of the signpost.
+constexpr double kLeftX = 57, kRightX = 116, kCentreX = 86, kCreatureY = 54;
+constexpr int kScale = 2;
 
 const Value& party(const Global& g) { return g.TempData["Party"]; }
 }  // namespace
@@ -20,6 +22,7 @@ engine::Sprite* GameReady::member_sprite(const char* role, double x, const char*
         "res/species/" + std::to_string(m["Species"].i()) + "_" + std::to_string(m["Form"].i()) + ".png", 16, 2);
     s.name = name;
     s.centered = true;
+    s.scale = kScale;
     s.x = x;
     s.y = kCreatureY;
     s.frame = 16 * (m["Gender"].i() == 1 ? 1 : 0);

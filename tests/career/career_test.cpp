@@ -1,0 +1,379 @@
+// A career: a new game played for a game week through the scripted runner with a
+// fixed seed, as a player would play it, checking the records after every step
+// (money, supplies, counters, party, clock). Day one: the starter is fed and
+// trained, a delivery is taken from the board, its goods bought at the shop (and
+// one sold back) and handed over; an egg is hatched. Every day after: the active
+// creature is fed morning and night and the day waited out at home. At the end of the week the game
+// is saved, the program quit, switched on again and the slot loaded: the loaded
+// game must equal the saved one.
+//
+// The steps read the board and the shop as they stand on the seed's day, so the
+// buttons follow the game's own data; what was played is written out on a failure
+// with the command that replays it (nubra --headless --seed N --script FILE).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "core/console.hpp"
+#include "core/random.hpp"
+#include "core/serial.hpp"
+#include "engine/headless.hpp"
+#include "engine/script.hpp"
+#include "game/game.hpp"
+#include "game/home_life.hpp"
+#include "game/quests.hpp"
+#include "game/screen_names.hpp"
+#include "game/shop.hpp"
+#include "records/temp_dir.hpp"
+#include "scenes/registry.hpp"
+
+namespace nubra {
+namespace {
+
+constexpr uint64_t kSeed = 26;
+constexpr int kPartySlots = 20;
+constexpr int kStockSlots = 50;
+
+// Boot, then a new game on slot 1: the first edition, keeper and starter as the
+// choosers first show them, named Kay and Pip, in the first village.
+const char* const kNewGame = R"(wait 6100
+expect-scene scene_menu
+press accept
+expect-scene scene_slot
+press accept
+press accept
+press accept
+press accept
+press accept
+type Kay
+press keyboard_accept
+expect-scene scene_starter
+press accept
+press accept
+press accept
+press accept
+type Pip
+press keyboard_accept
+expect-scene scene_village
+press accept
+press accept
+wait 3100
+expect-scene scene_home
+)";
+
+// From the home screen to one of the four menus of the icon row.
+std::string open_icon(int icon) {
+    std::string s = "expect-scene scene_home\npress up\n";
+    for (int i = 0; i < icon; ++i) s += "press right\n";
+    return s + "press accept\n";
+}
+constexpr int kGearIcon = 1, kPlayIcon = 2, kMenuIcon = 3;
+
+std::string repeat(const char* line, int64_t times) {
+    std::string s;
+    for (int64_t i = 0; i < times; ++i) s += std::string(line) + "\n";
+    return s;
+}
+
+class Career : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* res = std::getenv("NUBRA_RES");
+        if (!res || !std::filesystem::exists(std::filesystem::path(res) / "res" / "screen"))
+            GTEST_SKIP() << "NUBRA_RES does not name a built res tree";
+        res_ = res;
+        console().set_echo(false);
+        console().clear();
+        rng().clear_script();
+        rng().seed(kSeed);
+        power_on();
+    }
+    void TearDown() override {
+        runner_.reset();
+        game_.reset();
+        rng().clear_script();
+        console().set_echo(true);
+    }
+
+    // The device switched on (again) on the same saves.
+    void power_on() {
+        if (runner_) played_ += "# power-on: the next lines play in a new run on the same saves\n";
+        runner_.reset();
+        game_.reset();
+        GameOptions o;
+        o.res_root = res_;
+        o.user_dir = user_.path();
+        game_ = std::make_unique<Game>(backend_, o);
+        game_->start(register_scenes);
+        runner_ = std::make_unique<engine::ScriptRunner>(game_->engine, user_.path());
+        bind_game_values(*runner_, *game_);
+    }
+
+    // Plays script lines; a failed line fails the test, and the road so far is
+    // written out for the replay.
+    void play(const std::string& lines) {
+        std::istringstream in(lines);
+        for (std::string line; std::getline(in, line);) {
+            played_ += line + "\n";
+            ++line_no_;
+            if (runner_->run_line(line, line_no_) >= 0) {
+                ADD_FAILURE() << "the career stopped at: " << line << replay();
+                return;
+            }
+        }
+    }
+    void step(const std::string& name) { played_ += "# " + name + "\n"; }
+    std::string replay() {
+        const std::string file = ::testing::TempDir() + "career.script";
+        std::ofstream(file) << played_;
+        std::string lines;
+        for (const auto& l : console().lines()) lines += "\n  " + l.text;
+        return "\nreplay: nubra --headless --seed " + std::to_string(kSeed) + " --script " + file +
+               "\nconsole:" + lines;
+    }
+
+    Global& g() { return game_->global; }
+    Ref N() { return g().N(); }
+    std::string stem() { return game_->engine.current_stem(); }
+    double money() { return N()["Core"]["Currency"]["Money"].r(); }
+    int64_t food() { return N()["Core"]["Currency"]["Food"].i(); }
+    int64_t minutes() {
+        Ref t = N()["Time"];
+        return (((t["Year"].i() * 8 + t["Month"].i()) * 32 + t["Day"].i()) * 24 + t["Hour"].i()) * 60 + t["Minute"].i();
+    }
+    int party_size() {
+        int n = 0;
+        for (int s = 1; s <= kPartySlots; ++s) n += N()["Party"][s]["Core"]["Species"].i() != -1 ? 1 : 0;
+        return n;
+    }
+    Ref active() { return N()["Party"][N()["Core"]["Active"].i()]; }
+    // Units of `item` in the stock.
+    int64_t stock_of(int64_t item) {
+        int64_t n = 0;
+        for (int s = 1; s <= kStockSlots; ++s)
+            if (N()["Inventory"][s].get().at(0).i() == item) n += N()["Inventory"][s].get().at(1).i();
+        return n;
+    }
+    // Where the first stack of `item` stands among the stock's filled stacks, as the
+    // inventory lists them.
+    int64_t listed_at(int64_t item) {
+        int64_t at = 0;
+        for (int s = 1; s <= kStockSlots; ++s) {
+            const int64_t id = N()["Inventory"][s].get().at(0).i();
+            if (id == item) break;
+            at += id != -1 ? 1 : 0;
+        }
+        return at;
+    }
+
+    // Feeds the active creature from the care menu: once it is awake, and a
+    // creature that refuses is scolded, as a keeper does, and obeys the next care.
+    // Back on the home screen.
+    void feed() {
+        for (int hours = 0; hours < 16 && active()["Core"]["Status"].i() == home::kAsleep; ++hours)
+            play("expect-scene scene_home\nwait " + std::to_string(int64_t(60 * minute_ms())) + "\n");
+        const int64_t food_before = food();
+        const int64_t clock_before = minutes();
+        const double hunger_before = active()["Decay"]["Hunger"].r();
+        for (int tries = 0; tries < 3 && food() == food_before; ++tries) {
+            if (tries > 0)
+                play(
+                    "expect-scene scene_home\npress accept\nexpect-scene scene_homemenu_duty\npress down\n"
+                    "press accept\nexpect-scene scene_active_duty\nwait 6000\nexpect-scene scene_home\n");
+            play(open_icon(kGearIcon) +
+                 "expect-scene scene_gear\npress accept\nexpect-scene scene_gear_care\n"
+                 "press accept\nwait 6000\n");
+            if (stem() == stem::kGearCare) play("press cancel\nexpect-scene scene_gear\npress cancel\n");
+            play("expect-scene scene_home\n");
+            if (HasFailure()) return;
+        }
+        EXPECT_EQ(food(), food_before - 40) << "one ration of the food supply";
+        EXPECT_GE(active()["Decay"]["Hunger"].r(), std::min(hunger_before, 200.0));
+        EXPECT_GT(minutes(), clock_before) << "a meal takes time";
+    }
+
+    // Waits at home until the clock next shows `hour` o'clock; the clock runs there alone.
+    void wait_until(int64_t hour) {
+        Ref t = N()["Time"];
+        int64_t left = (hour - t["Hour"].i()) * 60 - t["Minute"].i();
+        if (left <= 0) left += 24 * 60;
+        play("expect-scene scene_home\nwait " + std::to_string(int64_t(double(left) * minute_ms()) + 500) + "\n");
+    }
+    // How long a clock minute lasts at home.
+    double minute_ms() { return g().data(0)["ClockRate"].r() * 1000; }
+
+    std::filesystem::path res_;
+    test::TempDir user_;
+    engine::HeadlessBackend backend_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<engine::ScriptRunner> runner_;
+    std::string played_;
+    int line_no_ = 0;
+};
+
+TEST_F(Career, ANewGamePlayedForAWeekIsSavedQuitAndLoadedWhole) {
+    // ---- Day one ----
+    step("a new game");
+    play(kNewGame);
+    ASSERT_FALSE(HasFailure());
+    const Value fresh = Global::default_nubra();
+    EXPECT_EQ(party_size(), 1);
+    EXPECT_EQ(N()["Core"]["Active"].i(), 1);
+    EXPECT_EQ(active()["Core"]["Nickname"].s(), "Pip");
+    EXPECT_EQ(N()["Player"]["Nickname"].s(), "Kay");
+    EXPECT_EQ(money(), fresh["Core"]["Currency"]["Money"].r());
+    EXPECT_EQ(N()["Time"]["Day"].i(), 1);
+    EXPECT_TRUE(std::filesystem::exists(user_.path() / "SAVE1.NBR")) << "a new game is saved when ready";
+
+    step("care and feeding");
+    feed();
+    ASSERT_FALSE(HasFailure());
+
+    step("training: the brick game, won");
+    {
+        const int64_t exp = active()["Core"]["EXP"].i();
+        const int64_t trained = active()["Records"]["Trained"].i();
+        play(open_icon(kPlayIcon) +
+             "expect-scene scene_play\npress accept\nexpect-scene scene_game_train\n"
+             "press accept\nexpect-scene scene_brick\nwait 633\npress accept\nwait 5300\n"
+             "expect-scene scene_game_train\npress cancel\nexpect-scene scene_play\npress cancel\n");
+        ASSERT_FALSE(HasFailure());
+        EXPECT_GT(active()["Core"]["EXP"].i(), exp);
+        EXPECT_EQ(active()["Records"]["Trained"].i(), trained + 1);
+    }
+
+    step("a delivery taken from the board");
+    // The first offer on the board that asks for goods the home shop sells.
+    const std::vector<int64_t> goods = shop::goods(g());
+    int64_t offer = 0, item = -1;
+    for (int64_t n = 1; n <= quests::kOffers && offer == 0; ++n) {
+        const Value& o = quests::offer(g(), n);
+        if (o["ID"].i() == quests::kDelivery && std::count(goods.begin(), goods.end(), o["Target"].i())) {
+            offer = n;
+            item = o["Target"].i();
+        }
+    }
+    ASSERT_NE(offer, 0) << "seed " << kSeed << " puts no delivery of the shop's goods on the first day's board";
+    const Value taken = quests::offer(g(), offer);
+    play(open_icon(kPlayIcon) + "expect-scene scene_play\npress down\npress accept\nexpect-scene scene_play_quest\n" +
+         "press down\npress accept\nexpect-scene scene_hub_quest\n" + repeat("press right", offer - 1) +
+         "press accept\nexpect-scene scene_quest_accept\npress accept\nexpect-scene scene_hub_quest\n");
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(N()["Quests"][1].get(), taken);
+
+    step("a purchase at the home shop: two of the goods asked for");
+    const int64_t had = stock_of(item);
+    {
+        const double before = money();
+        const int64_t at = std::find(goods.begin(), goods.end(), item) - goods.begin();
+        play(
+            "press cancel\nexpect-scene scene_travel_home\nwait 2100\npress accept\nexpect-scene scene_home_shop\n"
+            "press accept\nexpect-scene scene_shop_item\n" +
+            repeat("press right", at) +
+            "press accept\nexpect-scene scene_shop_buy\npress right\npress right\npress accept\n"
+            "expect-scene scene_shop_item\npress cancel\nexpect-scene scene_home_shop\n");
+        ASSERT_FALSE(HasFailure());
+        EXPECT_EQ(stock_of(item), had + 2);
+        EXPECT_DOUBLE_EQ(money(), before - shop::cost(g(), item, 2, 1.0));
+    }
+
+    step("a sale: one of them back");
+    {
+        const double before = money();
+        play("press down\npress down\npress accept\nexpect-scene scene_inventory\n" +
+             repeat("press right", listed_at(item)) +
+             "press accept\nexpect-scene scene_shop_sell\npress right\npress accept\nexpect-scene scene_home_shop\n"
+             "press cancel\nexpect-scene scene_travel_home\npress cancel\nexpect-scene scene_play_travel\n"
+             "press cancel\nexpect-scene scene_play\npress cancel\nexpect-scene scene_home\n");
+        ASSERT_FALSE(HasFailure());
+        EXPECT_EQ(stock_of(item), had + 1);
+        EXPECT_DOUBLE_EQ(money(), before + shop::proceeds(g(), item, 1));
+    }
+
+    step("the delivery handed over");
+    {
+        const double before = money();
+        const int64_t quests_done = N()["Records"]["Quests"].i();
+        play(open_icon(kPlayIcon) +
+             "expect-scene scene_play\npress down\npress accept\nexpect-scene scene_play_quest\n"
+             "press accept\nexpect-scene scene_quest_list\npress accept\nexpect-scene scene_quest_menu\n"
+             "press accept\nexpect-scene scene_quest_finish\nwait 2100\nexpect-scene scene_home\n");
+        ASSERT_FALSE(HasFailure());
+        EXPECT_EQ(stock_of(item), had);
+        EXPECT_GT(money(), before) << "a delivery is paid";
+        EXPECT_EQ(N()["Records"]["Quests"].i(), quests_done + 1);
+        EXPECT_EQ(N()["Quests"][1]["ID"].i(), -1);
+    }
+
+    step("an egg hatched");
+    {
+        // The egg a venture's find leaves in the carton.
+        play("set Nubra.Carton.1 {\"ID\": 4, \"EggType\": 0}\n" + open_icon(kGearIcon) +
+             "expect-scene scene_gear\npress down\npress accept\nexpect-scene scene_gear_carton\npress accept\n"
+             "expect-scene scene_carton_menu\npress accept\nexpect-scene scene_nickname_game\ntype Sprout\n"
+             "press keyboard_accept\nexpect-scene scene_home\n");
+        ASSERT_FALSE(HasFailure());
+        EXPECT_EQ(party_size(), 2);
+        EXPECT_EQ(N()["Party"][2]["Core"]["Species"].i(), 4);
+        EXPECT_EQ(N()["Party"][2]["Core"]["Nickname"].s(), "Sprout");
+        EXPECT_EQ(N()["Core"]["Active"].i(), 2) << "the hatchling is the one at home";
+        EXPECT_EQ(N()["Carton"][1]["ID"].i(), -1);
+    }
+
+    // ---- The rest of the week: a meal in the morning and one at night ----
+    for (int64_t day = 2; day <= 7; ++day) {
+        step("day " + std::to_string(day));
+        SCOPED_TRACE("day " + std::to_string(day));
+        const int64_t tenure = N()["Records"]["Tenure"].i();
+        // The evening meal of the day before, unless it sleeps already.
+        if (N()["Time"]["Hour"].i() < 18) wait_until(18);
+        if (active()["Core"]["Status"].i() != home::kAsleep) feed();
+        wait_until(8);
+        ASSERT_FALSE(HasFailure());
+        EXPECT_EQ(N()["Time"]["Day"].i(), day);
+        EXPECT_EQ(N()["Time"]["Hour"].i(), 8);
+        EXPECT_EQ(N()["Records"]["Tenure"].i(), tenure + 1) << "a day more of tenure";
+        EXPECT_EQ(party_size(), 2) << "nobody died";
+        feed();
+        ASSERT_FALSE(HasFailure());
+    }
+
+    step("saved from the system menu");
+    play(open_icon(kMenuIcon) +
+         "expect-scene scene_gamemenu\npress accept\nexpect-scene scene_menu_data\npress accept\n"
+         "expect-scene scene_data_save\npress accept\nexpect-scene scene_menu_data\n");
+    ASSERT_FALSE(HasFailure());
+    const std::optional<Value> saved = g().read_record_file(user_.path() / "SAVE1.NBR");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, g().Nubra) << "the slot holds the game as it stands";
+    EXPECT_EQ((*saved)["Time"]["Day"].i(), 7);
+
+    step("quit");
+    play(
+        "press cancel\nexpect-scene scene_gamemenu\npress down\npress down\npress down\npress accept\n"
+        "expect-scene scene_menu_quit\npress down\npress accept\nexpect-scene scene_quit_game\npress accept\n");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(game_->engine.quitting());
+
+    step("power-on: a new run on the same saves, and the slot loaded");
+    power_on();
+    play("wait 6100\nexpect-scene scene_menu\npress down\npress accept\nexpect-scene scene_load\npress accept\n");
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(g().Nubra, *saved) << "the loaded game is the saved one";
+    play("wait 3100\nexpect-scene scene_home\n");
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(party_size(), 2);
+    EXPECT_EQ(active()["Core"]["Nickname"].s(), "Sprout");
+    EXPECT_TRUE(console().err_lines().empty()) << console().err_lines().front();
+    if (HasFailure()) ADD_FAILURE() << replay();
+    // The road as played, for a look at it: NUBRA_CAREER_SCRIPT=FILE.
+    if (const char* file = std::getenv("NUBRA_CAREER_SCRIPT")) std::ofstream(file) << played_;
+}
+
+}  // namespace
+}  // namespace nubra

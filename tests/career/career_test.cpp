@@ -2,14 +2,17 @@
 // fixed seed, as a player would play it, checking the records after every step
 // (money, supplies, counters, party, clock). Day one: the starter is fed and
 // trained, a delivery is taken from the board, its goods bought at the shop (and
-// one sold back) and handed over; an egg is hatched. Every day after: the active
-// creature is fed morning and night and the day waited out at home. At the end of the week the game
-// is saved, the program quit, switched on again and the slot loaded: the loaded
-// game must equal the saved one.
+// one sold back) and handed over. Every day after: the active creature is fed
+// morning and night and the day waited out at home; the starter trains on the
+// first days, and on the fifth and sixth sets out on a venture (fights, finds),
+// after which an egg is hatched. At the end of the week the game is saved, the
+// program quit, switched on again and the slot loaded: the loaded game must equal
+// the saved one.
 //
-// The steps read the board and the shop as they stand on the seed's day, so the
-// buttons follow the game's own data; what was played is written out on a failure
-// with the command that replays it (nubra --headless --seed N --script FILE).
+// The steps read the board, the shop and the venture as they stand, so the
+// buttons follow the game's own data and draws; what was played is written out on
+// a failure with the command that replays it (nubra --headless --seed N --script
+// FILE; after the power-on mark, a new run on the same saves).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,6 +41,9 @@ namespace {
 constexpr uint64_t kSeed = 26;
 constexpr int kPartySlots = 20;
 constexpr int kStockSlots = 50;
+// The starter trains three times a day until the first venture; it sets out every
+// day until the egg is hatched.
+constexpr int64_t kFirstVentureDay = 5, kEggDay = 6;
 
 // Boot, then a new game on slot 1: the first edition, keeper and starter as the
 // choosers first show them, named Kay and Pip, in the first village.
@@ -197,6 +203,109 @@ protected:
         EXPECT_GT(minutes(), clock_before) << "a meal takes time";
     }
 
+    // A won brick game from the play menu's training; back on the home screen.
+    void train() {
+        const int64_t exp = active()["Core"]["EXP"].i() + 100 * active()["Core"]["Level"].i();
+        const int64_t trained = active()["Records"]["Trained"].i();
+        play(open_icon(kPlayIcon) +
+             "expect-scene scene_play\npress accept\nexpect-scene scene_game_train\n"
+             "press accept\nexpect-scene scene_brick\nwait 633\npress accept\nwait 5300\n"
+             "expect-scene scene_game_train\npress cancel\nexpect-scene scene_play\npress cancel\n"
+             "expect-scene scene_home\n");
+        EXPECT_GT(active()["Core"]["EXP"].i() + 100 * active()["Core"]["Level"].i(), exp) << "experience won";
+        EXPECT_EQ(active()["Records"]["Trained"].i(), trained + 1);
+    }
+
+    int64_t pouch_units() {
+        int64_t n = 0;
+        for (int s = 1; s <= 10; ++s) n += N()["Pouch"][s].get().at(1).i();
+        return n;
+    }
+
+    // Walks a venture to its end as a player does: every creature met is fought,
+    // every find taken, anything else waited out or passed by; back on the home
+    // screen.
+    struct VentureWalk {
+        int fights = 0, won = 0, passed = 0, finds = 0;
+        bool finished = false;  // walked to the end, not sent home by a lost fight
+    };
+    VentureWalk walk_the_venture() {
+        VentureWalk w;
+        for (int turn = 0; turn < 2000 && stem() != stem::kHome && !HasFailure(); ++turn) {
+            const std::string at = stem();
+            if (at == stem::kVentureEncounter) {
+                // A foe above the leader's level is passed by, as a careful keeper does.
+                const int64_t slot = g().TempData["Party"]["Leader"]["Slot"].i();
+                if (g().TempData["Encounter"]["Level"].r() > N()["Party"][slot]["Core"]["Level"].r()) {
+                    ++w.passed;
+                    play("wait 2100\npress down\npress accept\nexpect-scene scene_venture\n");
+                    continue;
+                }
+                ++w.fights;
+                const int64_t wins = N()["Records"]["Wins"]["Battles"].i();
+                play("wait 2100\npress accept\nexpect-scene scene_battle_quick\n");
+                for (int t = 0; t < 300 && stem() == stem::kBattleQuick; ++t) play("wait 1000\n");
+                w.won += int(N()["Records"]["Wins"]["Battles"].i() - wins);
+            } else if (at == stem::kVentureItem) {
+                ++w.finds;
+                play("wait 2100\npress accept\n");
+            } else if (at == stem::kVentureFinish) {
+                w.finished = true;
+                play("wait 1000\n");
+            } else if (at == stem::kVenture || at == stem::kBattleQuick) {
+                play("wait 1000\n");
+            } else {
+                // A boss, an egg or a recruit: passed by.
+                play("wait 2000\npress cancel\n");
+            }
+        }
+        play("expect-scene scene_home\n");
+        return w;
+    }
+
+    // A venture to the first area of the world map, the starter alone, walked to its
+    // end; what the walk met, after the records' checks.
+    VentureWalk venture() {
+        const int64_t tours = N()["Records"]["Tours"].i();
+        const int64_t battles = N()["Records"]["Battles"].i();
+        const int64_t clock = minutes();
+        const int64_t pouch = pouch_units();
+        play(open_icon(kPlayIcon) +
+             "expect-scene scene_play\npress down\npress down\npress down\npress accept\n"
+             "expect-scene scene_play_travel\npress down\npress accept\nexpect-scene scene_travel_world\n"
+             "press right\npress accept\nexpect-scene scene_world_menu\npress accept\nexpect-scene scene_soloduo\n"
+             "press accept\nexpect-scene scene_playparty\npress down\npress accept\nexpect-scene scene_game_ready\n"
+             "press accept\nwait 3100\nexpect-scene scene_venture\n");
+        if (HasFailure()) return {};
+        const VentureWalk walk = walk_the_venture();
+        if (HasFailure()) return walk;
+        played_ += "# the venture: " + std::to_string(walk.fights) + " fights, " + std::to_string(walk.won) + " won, " +
+                   std::to_string(walk.passed) + " foes passed by, " + std::to_string(walk.finds) + " finds\n";
+        EXPECT_EQ(N()["Records"]["Battles"].i(), battles + walk.fights);
+        EXPECT_EQ(pouch_units(), pouch + walk.finds) << "the finds go into the pouch";
+        EXPECT_EQ(N()["Records"]["Tours"].i(), tours + (walk.finished ? 1 : 0));
+        EXPECT_GT(minutes(), clock) << "a venture takes time";
+        EXPECT_EQ(g().TempData, Value(Dict{})) << "the outing's scratch record is emptied";
+        return walk;
+    }
+
+    void hatch_an_egg() {
+        step("an egg hatched");
+        {
+            // The egg a venture's find leaves in the carton.
+            play("set Nubra.Carton.1 {\"ID\": 4, \"EggType\": 0}\n" + open_icon(kGearIcon) +
+                 "expect-scene scene_gear\npress down\npress accept\nexpect-scene scene_gear_carton\npress accept\n"
+                 "expect-scene scene_carton_menu\npress accept\nexpect-scene scene_nickname_game\ntype Sprout\n"
+                 "press keyboard_accept\nexpect-scene scene_home\n");
+            if (HasFailure()) return;
+            EXPECT_EQ(party_size(), 2);
+            EXPECT_EQ(N()["Party"][2]["Core"]["Species"].i(), 4);
+            EXPECT_EQ(N()["Party"][2]["Core"]["Nickname"].s(), "Sprout");
+            EXPECT_EQ(N()["Core"]["Active"].i(), 2) << "the hatchling is the one at home";
+            EXPECT_EQ(N()["Carton"][1]["ID"].i(), -1);
+        }
+    }
+
     // Waits at home until the clock next shows `hour` o'clock; the clock runs there alone.
     void wait_until(int64_t hour) {
         Ref t = N()["Time"];
@@ -235,17 +344,8 @@ TEST_F(Career, ANewGamePlayedForAWeekIsSavedQuitAndLoadedWhole) {
     ASSERT_FALSE(HasFailure());
 
     step("training: the brick game, won");
-    {
-        const int64_t exp = active()["Core"]["EXP"].i();
-        const int64_t trained = active()["Records"]["Trained"].i();
-        play(open_icon(kPlayIcon) +
-             "expect-scene scene_play\npress accept\nexpect-scene scene_game_train\n"
-             "press accept\nexpect-scene scene_brick\nwait 633\npress accept\nwait 5300\n"
-             "expect-scene scene_game_train\npress cancel\nexpect-scene scene_play\npress cancel\n");
-        ASSERT_FALSE(HasFailure());
-        EXPECT_GT(active()["Core"]["EXP"].i(), exp);
-        EXPECT_EQ(active()["Records"]["Trained"].i(), trained + 1);
-    }
+    train();
+    ASSERT_FALSE(HasFailure());
 
     step("a delivery taken from the board");
     // The first offer on the board that asks for goods the home shop sells.
@@ -310,38 +410,44 @@ TEST_F(Career, ANewGamePlayedForAWeekIsSavedQuitAndLoadedWhole) {
         EXPECT_EQ(N()["Quests"][1]["ID"].i(), -1);
     }
 
-    step("an egg hatched");
-    {
-        // The egg a venture's find leaves in the carton.
-        play("set Nubra.Carton.1 {\"ID\": 4, \"EggType\": 0}\n" + open_icon(kGearIcon) +
-             "expect-scene scene_gear\npress down\npress accept\nexpect-scene scene_gear_carton\npress accept\n"
-             "expect-scene scene_carton_menu\npress accept\nexpect-scene scene_nickname_game\ntype Sprout\n"
-             "press keyboard_accept\nexpect-scene scene_home\n");
-        ASSERT_FALSE(HasFailure());
-        EXPECT_EQ(party_size(), 2);
-        EXPECT_EQ(N()["Party"][2]["Core"]["Species"].i(), 4);
-        EXPECT_EQ(N()["Party"][2]["Core"]["Nickname"].s(), "Sprout");
-        EXPECT_EQ(N()["Core"]["Active"].i(), 2) << "the hatchling is the one at home";
-        EXPECT_EQ(N()["Carton"][1]["ID"].i(), -1);
-    }
-
     // ---- The rest of the week: a meal in the morning and one at night ----
+    int fights = 0, finds = 0;
+    const int64_t tenure = N()["Records"]["Tenure"].i();
     for (int64_t day = 2; day <= 7; ++day) {
         step("day " + std::to_string(day));
         SCOPED_TRACE("day " + std::to_string(day));
-        const int64_t tenure = N()["Records"]["Tenure"].i();
-        // The evening meal of the day before, unless it sleeps already.
-        if (N()["Time"]["Hour"].i() < 18) wait_until(18);
-        if (active()["Core"]["Status"].i() != home::kAsleep) feed();
-        wait_until(8);
+        // The evening meal of the day before (unless it sleeps already, or the
+        // day's outing ran on past midnight), then the night waited out.
+        if (N()["Time"]["Day"].i() < day) {
+            if (N()["Time"]["Hour"].i() < 18) wait_until(18);
+            if (active()["Core"]["Status"].i() != home::kAsleep) feed();
+        }
+        if (N()["Time"]["Day"].i() < day || N()["Time"]["Hour"].i() < 8) wait_until(8);
         ASSERT_FALSE(HasFailure());
         EXPECT_EQ(N()["Time"]["Day"].i(), day);
-        EXPECT_EQ(N()["Time"]["Hour"].i(), 8);
-        EXPECT_EQ(N()["Records"]["Tenure"].i(), tenure + 1) << "a day more of tenure";
-        EXPECT_EQ(party_size(), 2) << "nobody died";
+        EXPECT_EQ(N()["Records"]["Tenure"].i(), tenure + day - 1) << "a day more of tenure every day";
+        EXPECT_EQ(party_size(), day > kEggDay ? 2 : 1) << "nobody died";
         feed();
         ASSERT_FALSE(HasFailure());
+        for (int session = 0; session < 3 && day < kFirstVentureDay; ++session) {
+            train();
+            ASSERT_FALSE(HasFailure());
+        }
+        if (day >= kFirstVentureDay && day <= kEggDay) {
+            step("a venture");
+            const VentureWalk walk = venture();
+            ASSERT_FALSE(HasFailure());
+            fights += walk.fights;
+            finds += walk.finds;
+        }
+        if (day == kEggDay) {
+            hatch_an_egg();
+            ASSERT_FALSE(HasFailure());
+        }
     }
+
+    EXPECT_GE(fights, 1) << "seed " << kSeed << ": the ventures met nobody to fight";
+    EXPECT_GE(finds, 1) << "seed " << kSeed << ": the ventures found nothing";
 
     step("saved from the system menu");
     play(open_icon(kMenuIcon) +
@@ -360,8 +466,8 @@ TEST_F(Career, ANewGamePlayedForAWeekIsSavedQuitAndLoadedWhole) {
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(game_->engine.quitting());
 
-    step("power-on: a new run on the same saves, and the slot loaded");
     power_on();
+    step("the slot loaded");
     play("wait 6100\nexpect-scene scene_menu\npress down\npress accept\nexpect-scene scene_load\npress accept\n");
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(g().Nubra, *saved) << "the loaded game is the saved one";

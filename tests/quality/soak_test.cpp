@@ -163,9 +163,9 @@ std::string random_stack(const Game& g, std::mt19937_64& gen) {
 }
 
 // Hard times: for the active creature, so that illness, injury, starving, sleep and
-// death are reached too, and an item for it to hold; and for outings and the home's
-// stores: a leader out of energy, a full pouch, a full carton, a full party. What is set is written out in
-// full, so that the script replays it.
+// death are reached too, and an item for it to hold; and for outings and the
+// home's stores: a leader out of energy, a full pouch, a full carton, a full party.
+// What is set is written out in full, so that the script replays it.
 std::vector<std::string> hard_time(const Game& g, std::mt19937_64& gen) {
     static const char* creature[] = {"set Nubra.Party.1.Decay.Hunger -199.0", "set Nubra.Party.1.Core.Status 1",
                                      "set Nubra.Party.1.Core.Status 3",       "set Nubra.Party.1.Decay.Energy 1.0",
@@ -245,6 +245,10 @@ std::vector<std::string> random_commands(const Game& g, const SoakStyle& style, 
         road.insert(road.end(), size_t(std::uniform_int_distribution<int>(0, 3)(gen)), "press right");
         road.push_back("press accept");
         return road;
+    }
+    if (stem == stem::kVenture && k < 85) {
+        // On a venture's walk a player mostly watches it go on.
+        return {"wait " + std::to_string(std::uniform_int_distribution<int>(1000, 6000)(gen))};
     }
     if (k < 70) {
         std::discrete_distribution<int> pick(style.weights.begin(), style.weights.end());

@@ -4,10 +4,12 @@
 // trained, a delivery is taken from the board, its goods bought at the shop (and
 // one sold back) and handed over. Every day after: the active creature is fed
 // morning and night and the day waited out at home; the starter trains on the
-// first days, and on the fifth and sixth sets out on a venture (fights, finds),
-// after which an egg is hatched. At the end of the week the game is saved, the
-// program quit, switched on again and the slot loaded: the loaded game must equal
-// the saved one.
+// first days, with a spar on the second, a tourney round on the third and a melee
+// on the fourth; on the fifth and sixth it sets out on a venture (fights, finds),
+// after which it evolves at the special place and an egg is hatched; on the last
+// day the hatchling is sealed into its file and called back. At the end of the
+// week the game is saved, the program quit, switched on again and the slot
+// loaded: the loaded game must equal the saved one.
 //
 // The steps read the board, the shop and the venture as they stand, so the
 // buttons follow the game's own data and draws; what was played is written out on
@@ -27,6 +29,7 @@
 #include "core/serial.hpp"
 #include "engine/headless.hpp"
 #include "engine/script.hpp"
+#include "game/evolution.hpp"
 #include "game/game.hpp"
 #include "game/home_life.hpp"
 #include "game/quests.hpp"
@@ -44,6 +47,11 @@ constexpr int kStockSlots = 50;
 // The starter trains three times a day until the first venture; it sets out every
 // day until the egg is hatched.
 constexpr int64_t kFirstVentureDay = 5, kEggDay = 6;
+// A spar, a tourney round and a melee, one a day between the trainings; the
+// hatchling is sealed and called back on the last day.
+constexpr int64_t kSparDay = 2, kTourneyDay = 3, kMeleeDay = 4, kSealDay = 7;
+// The level from which a starter's kind evolves at the special place.
+constexpr int64_t kEvolveLevel = 8;
 
 // Boot, then a new game on slot 1: the first edition, keeper and starter as the
 // choosers first show them, named Kay and Pip, in the first village.
@@ -289,6 +297,175 @@ protected:
         return walk;
     }
 
+    // Waits in the runner's steps while `at` is shown; at most `limit_ms`.
+    void wait_out(std::string_view at, int64_t limit_ms = 600'000) {
+        for (int64_t t = 0; stem() == at && t < limit_ms && !HasFailure(); t += 500) play("wait 500\n");
+    }
+    // From the home screen to the battle menu.
+    void open_battle_menu() {
+        play(open_icon(kPlayIcon) +
+             "expect-scene scene_play\npress down\npress down\npress accept\nexpect-scene scene_play_battle\n");
+    }
+    void battle_menu_home() {
+        play("expect-scene scene_play_battle\npress cancel\nexpect-scene scene_play\npress cancel\n");
+    }
+
+    // A training spar: the active creature against the keeper, which counts nothing;
+    // back on the home screen.
+    void spar() {
+        const Value records = N()["Records"].get();
+        const Value player_records = N()["Player"]["Records"].get();
+        const int64_t clock = minutes();
+        open_battle_menu();
+        play(
+            "press accept\nexpect-scene scene_party_select\npress accept\nexpect-scene scene_playparty\n"
+            "press accept\nexpect-scene scene_battle_quick\n");
+        wait_out(stem::kBattleQuick);
+        play("expect-scene scene_home\n");
+        if (HasFailure()) return;
+        EXPECT_EQ(N()["Records"].get(), records) << "a spar counts nothing";
+        EXPECT_EQ(N()["Player"]["Records"].get(), player_records);
+        EXPECT_EQ((minutes() - clock) % 2, 0) << "two minutes a full round";
+        EXPECT_EQ(g().BattlerData["Type"], Value()) << "the battlers are cleared";
+    }
+
+    // The first round of the first tourney, the keeper fighting; back on the home
+    // screen. Whether the round was won.
+    bool tourney_round() {
+        const int64_t entered = N()["Records"]["Tourney"].i();
+        const int64_t won = N()["Records"]["Wins"]["Tourney"].i();
+        const double cash = money();
+        open_battle_menu();
+        play(
+            "press down\npress accept\nexpect-scene scene_playparty\npress accept\nexpect-scene scene_battle_tourney\n"
+            "expect global.BattlerData.Progress 1\npress accept\nexpect-scene scene_battle_quick\n");
+        wait_out(stem::kBattleQuick);
+        if (HasFailure()) return false;
+        const bool winner = stem() == stem::kBattleTourney;
+        if (winner) {
+            EXPECT_EQ(g().BattlerData["Progress"].i(), 2) << "the next opponent waits";
+            play("press cancel\n");
+            battle_menu_home();
+        }
+        play("expect-scene scene_home\n");
+        EXPECT_EQ(N()["Records"]["Tourney"].i(), entered + 1);
+        EXPECT_EQ(N()["Records"]["Wins"]["Tourney"].i(), won + (winner ? 1 : 0));
+        EXPECT_DOUBLE_EQ(money(), cash) << "a cup is paid only at the tourney's end";
+        return winner;
+    }
+
+    // The first raid, the keeper and the active creature as a duo, the keeper
+    // fighting every wave, to the melee's end; back on the home screen. Whether it
+    // was won.
+    bool melee() {
+        const double cash = money();
+        const int64_t clock = minutes();
+        open_battle_menu();
+        play(
+            "press down\npress down\npress accept\nexpect-scene scene_soloduo\npress down\npress accept\n"
+            "expect-scene scene_multi_select\npress accept\npress right\npress accept\npress accept\n"
+            "expect-scene scene_battle_melee\npress accept\nexpect-scene scene_game_ready\npress accept\n"
+            "wait 3100\nexpect-scene scene_melee_encounter\n");
+        if (HasFailure()) return false;
+        const int64_t raid = g().TempData["ID"].i();
+        const int64_t waves = g().TempData["Waves"].i();
+        int64_t fights = 0;
+        for (int64_t guard = 0; guard < 3 * waves && stem() == stem::kMeleeEncounter && !HasFailure(); ++guard) {
+            wait_out(stem::kMeleeEncounter, 30'000);
+            if (stem() == stem::kMeleeSelect) play("press accept\n");
+            play("expect-scene scene_battle_quick\n");
+            wait_out(stem::kBattleQuick);
+            ++fights;
+            wait_out(stem::kMeleeEncounter, 10'000);
+            if (stem() == stem::kMeleeMenu) play("press accept\nexpect-scene scene_melee_encounter\n");
+        }
+        const bool winner = stem() == stem::kMeleeFinish;
+        played_ += "# the melee: " + std::to_string(fights) + " of " + std::to_string(waves) + " waves fought, " +
+                   (winner ? "won" : "lost") + "\n";
+        wait_out(stem::kMeleeFinish, 30'000);
+        play("expect-scene scene_home\n");
+        if (HasFailure()) return false;
+        EXPECT_EQ(g().TempData, Value(Dict{})) << "the outing's scratch record is emptied";
+        if (winner) {
+            EXPECT_EQ(fights, waves) << "every wave fought";
+            EXPECT_DOUBLE_EQ(money(), cash + g().table("raids").cell(raid, "CashReward").r());
+            EXPECT_GE(minutes(), clock + 120) << "the end of a melee takes two hours";
+        } else {
+            EXPECT_DOUBLE_EQ(money(), cash) << "a lost melee pays nothing";
+        }
+        return winner;
+    }
+
+    // From the home screen to the special place's menu.
+    void open_special_place() {
+        play(open_icon(kPlayIcon) +
+             "expect-scene scene_play\npress down\npress down\npress down\npress accept\n"
+             "expect-scene scene_play_travel\npress down\npress down\npress accept\n"
+             "expect-scene scene_travel_special_Free\n");
+    }
+
+    // The active creature evolved at the special place into its first target.
+    void evolve() {
+        const int64_t slot = N()["Core"]["Active"].i();
+        const int64_t from = N()["Party"][slot]["Core"]["Species"].i();
+        const std::optional<evolution::Targets> targets = evolution::alternate(g(), from);
+        ASSERT_TRUE(targets) << "species " << from << " has no evolution";
+        const int64_t clock = minutes();
+        open_special_place();
+        play(
+            "press accept\nexpect-scene scene_special_eotl\nwait 2100\npress accept\nexpect-scene scene_eotl_yn\n"
+            "press accept\nexpect-scene scene_active_evolve\n");
+        wait_out(stem::kActiveEvolve, 20'000);
+        play("expect-scene scene_home\n");
+        if (HasFailure()) return;
+        EXPECT_EQ(N()["Party"][slot]["Core"]["Species"].i(), targets->first);
+        EXPECT_EQ(N()["Party"][slot]["Decay"]["Hunger"].r(), 200.0) << "an evolution leaves it full";
+        EXPECT_GE(minutes(), clock + 120) << "an evolution takes two hours";
+    }
+
+    // The active creature sealed into its file at the transfer counter, then called
+    // back by its name: it comes back as it left.
+    void seal_and_call_back() {
+        const int64_t slot = N()["Core"]["Active"].i();
+        const Value creature = N()["Party"][slot].get();
+        const std::string name = creature["Core"]["Nickname"].s();
+        const std::filesystem::path file = user_.path() / (name + ".CHR");
+        const int64_t clock = minutes();
+        const int before = party_size();
+        open_special_place();
+        play(
+            "press down\npress accept\nexpect-scene scene_special_tc\nwait 2100\npress accept\n"
+            "expect-scene scene_tc_yn\npress accept\nexpect-scene scene_active_seal\n");
+        wait_out(stem::kActiveSeal, 20'000);
+        play("expect-scene scene_home\n");
+        if (HasFailure()) return;
+        EXPECT_EQ(party_size(), before - 1);
+        EXPECT_EQ(N()["Party"][slot]["Core"]["Species"].i(), -1) << "its slot is blank";
+        EXPECT_NE(N()["Core"]["Active"].i(), slot);
+        EXPECT_TRUE(std::filesystem::exists(file)) << file;
+        EXPECT_GE(minutes(), clock + 120) << "a seal takes two hours";
+        const std::optional<Value> slot_file = g().read_record_file(user_.path() / "SAVE1.NBR");
+        ASSERT_TRUE(slot_file);
+        EXPECT_EQ((*slot_file)["Party"][slot]["Core"]["Species"].i(), -1) << "the slot is saved without it";
+
+        const int64_t sealed_at = minutes();
+        open_special_place();
+        play(
+            "press down\npress accept\nexpect-scene scene_special_tc\nwait 2100\npress down\npress accept\n"
+            "expect-scene scene_nickname_game\ntype " +
+            name + "\npress keyboard_accept\nexpect-scene scene_active_call\n");
+        wait_out(stem::kActiveCall, 20'000);
+        play("expect-scene scene_home\n");
+        if (HasFailure()) return;
+        EXPECT_EQ(party_size(), before);
+        EXPECT_FALSE(std::filesystem::exists(file)) << "the file goes when it is called back";
+        const int64_t back = N()["Core"]["Active"].i();
+        EXPECT_EQ(N()["Party"][back]["Core"]["Token"].get(), creature["Core"]["Token"]) << "the same creature";
+        EXPECT_EQ(N()["Party"][back]["Core"]["Species"].get(), creature["Core"]["Species"]);
+        EXPECT_EQ(N()["Party"][back]["Core"]["Nickname"].s(), name);
+        EXPECT_GE(minutes(), sealed_at + 120) << "a call back takes two hours";
+    }
+
     void hatch_an_egg() {
         step("an egg hatched");
         {
@@ -433,6 +610,22 @@ TEST_F(Career, ANewGamePlayedForAWeekIsSavedQuitAndLoadedWhole) {
             train();
             ASSERT_FALSE(HasFailure());
         }
+        if (day == kSparDay) {
+            step("a spar");
+            spar();
+            ASSERT_FALSE(HasFailure());
+        }
+        if (day == kTourneyDay) {
+            step("a tourney round");
+            const bool won = tourney_round();
+            ASSERT_FALSE(HasFailure());
+            played_ += std::string("# the round was ") + (won ? "won" : "lost") + "\n";
+        }
+        if (day == kMeleeDay) {
+            step("a melee");
+            melee();
+            ASSERT_FALSE(HasFailure());
+        }
         if (day >= kFirstVentureDay && day <= kEggDay) {
             step("a venture");
             const VentureWalk walk = venture();
@@ -441,7 +634,20 @@ TEST_F(Career, ANewGamePlayedForAWeekIsSavedQuitAndLoadedWhole) {
             finds += walk.finds;
         }
         if (day == kEggDay) {
+            step("the starter evolved");
+            // A week's training leaves the starter short of the level its kind evolves
+            // at; the weeks more of training a player would need are skipped.
+            if (active()["Core"]["Level"].i() < kEvolveLevel)
+                play("set Nubra.Party." + std::to_string(N()["Core"]["Active"].i()) + ".Core.Level " +
+                     std::to_string(kEvolveLevel) + "\n");
+            evolve();
+            ASSERT_FALSE(HasFailure());
             hatch_an_egg();
+            ASSERT_FALSE(HasFailure());
+        }
+        if (day == kSealDay) {
+            step("the hatchling sealed and called back");
+            seal_and_call_back();
             ASSERT_FALSE(HasFailure());
         }
     }

@@ -6,7 +6,7 @@
 #
 # NUBRA_SOAK_JOBS sets how many processes play at once (default: every core). Each
 # failing seed leaves the script that replays it in build/debug/soak/; at the end the
-# soak fails if any seed failed or if a screen the game names and registers was
+# soak fails if any seed failed or if a screen the game registers was
 # reached by no seed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,9 +42,9 @@ if [ -n "$failed" ]; then
         grep -h -B1 -A1 '^replay:' "$log" || grep -h 'Failure\|ERROR' "$log" | head -5
     done
 fi
-if ! "$tests" --gtest_filter=Soak.LongSoakReachesEveryNamedScreen >"$out/reached.log" 2>&1; then
+if ! "$tests" --gtest_filter=Soak.LongSoakReachesEveryRegisteredScreen >"$out/reached.log" 2>&1; then
     status=1
     grep -h 'never reached' "$out/reached.log"
 fi
-[ "$status" = 0 ] && echo "soak: no faults, every named screen reached"
+[ "$status" = 0 ] && echo "soak: no faults, every registered screen reached"
 exit "$status"

@@ -8,8 +8,8 @@
 // The test command plays a short soak and lists the registered screens it never
 // reached. The long soak (scripts/soak.sh) plays many seeds in parallel processes,
 // each writing the screens it reached into NUBRA_SOAK_REACHED_DIR; the test
-// Soak.LongSoakReachesEveryNamedScreen then fails for every screen the game names
-// and registers that no seed reached.
+// Soak.LongSoakReachesEveryRegisteredScreen then fails for every screen the game
+// registers that no seed reached.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,7 +19,6 @@
 #include <fstream>
 #include <random>
 #include <set>
-#include <sstream>
 
 #include "core/console.hpp"
 #include "core/random.hpp"
@@ -28,6 +27,7 @@
 #include "engine/platform.hpp"
 #include "engine/script.hpp"
 #include "game/game.hpp"
+#include "game/quests.hpp"
 #include "game/screen_names.hpp"
 #include "records/temp_dir.hpp"
 #include "scenes/registry.hpp"
@@ -152,44 +152,72 @@ std::optional<std::string> check_game(Game& g, GameWatch& w) {
     return std::nullopt;
 }
 
-// An item stack of a random row of the items table, as the game fills one.
-std::string random_stack(const Game& g, std::mt19937_64& gen) {
+// One unit of `id` as the game fills a stack of it.
+std::string stack_of(const Game& g, int64_t id) {
     const Table& items = g.global.table("items");
-    if (items.size() == 0) return "[-1, 0, 0, 100, -1]";
-    auto id = int64_t(std::uniform_int_distribution<size_t>(0, items.size() - 1)(gen));
     if (!items.has_row(id)) return "[-1, 0, 0, 100, -1]";
     const Value& row = items.row(id);
     return serialize(List{id, 1, row["Uses"].i(), row["Quality"].i(), -1});
 }
 
+// An item stack of a random row of the items table.
+std::string random_stack(const Game& g, std::mt19937_64& gen) {
+    const size_t rows = g.global.table("items").size();
+    if (rows == 0) return "[-1, 0, 0, 100, -1]";
+    return stack_of(g, int64_t(std::uniform_int_distribution<size_t>(0, rows - 1)(gen)));
+}
+
 // Hard times: for the active creature, so that illness, injury, starving, sleep and
-// death are reached too, and an item for it to hold; and for outings and the
-// home's stores: a leader out of energy, a full pouch, a full carton, a full party.
-// What is set is written out in full, so that the script replays it.
-std::vector<std::string> hard_time(const Game& g, std::mt19937_64& gen) {
-    static const char* creature[] = {"set Nubra.Party.1.Decay.Hunger -199.0", "set Nubra.Party.1.Core.Status 1",
-                                     "set Nubra.Party.1.Core.Status 3",       "set Nubra.Party.1.Decay.Energy 1.0",
-                                     "set Nubra.Party.1.Decay.Mood 10.0",     "set Nubra.Time.Hour 23"};
-    int k = std::uniform_int_distribution<int>(0, 10)(gen);
-    if (k < 6) return {creature[k]};
+// death are reached too, and an item for it to hold; for outings and the home's
+// stores: a leader out of energy, a full pouch, a full carton, a full party; and
+// for the town: a keeper of a higher rank (more areas on the map, some that ask for
+// an ability), the goods the held deliveries ask for in the stock, an active
+// creature old enough to evolve or one of the dolls the store upgrades. What is set
+// is written out in full, so that the script replays it.
+// The hard times of outings, stores and the town, as roads name them too.
+enum class Hard { LowEnergy, FullPouch, FullCarton, FullParty, HeldItem, Rank, DeliveryGoods, Grown, Doll, Rich };
+
+std::vector<std::string> hard_time_of(const Game& g, std::mt19937_64& gen, Hard k) {
     std::vector<std::string> lines;
     const Value& n = g.global.Nubra;
-    if (k == 10) {
+    const int64_t active = n["Core"]["Active"].i();
+    const std::string active_core = "set Nubra.Party." + std::to_string(active) + ".Core.";
+    if (k == Hard::Grown) {
+        // The active creature grown to where its kind evolves at the special place.
+        if (active > 0)
+            lines.push_back(active_core + "Level " + std::to_string(std::uniform_int_distribution<int>(8, 30)(gen)));
+    } else if (k == Hard::Doll) {
+        // The active creature one of the dolls the store's upgrade serves.
+        if (active > 0)
+            lines.push_back(active_core + "Species " +
+                            std::to_string(std::uniform_int_distribution<int>(147, 151)(gen)));
+    } else if (k == Hard::Rank) {
+        lines.push_back("set Nubra.Core.Rank " + std::to_string(std::uniform_int_distribution<int>(1, 10)(gen)));
+    } else if (k == Hard::DeliveryGoods) {
+        int free = 1;
+        for (int q = 1; q <= 5; ++q) {
+            const Value& quest = n["Quests"][q];
+            if (quest["ID"].i() != quests::kDelivery) continue;
+            while (free <= 50 && n["Inventory"][free].at(0).i() != -1) ++free;
+            if (free > 50) break;
+            lines.push_back("set Nubra.Inventory." + std::to_string(free++) + " " + stack_of(g, quest["Target"].i()));
+        }
+    } else if (k == Hard::HeldItem) {
         // Something in the first creature's paws.
         if (n["Party"][1]["Core"]["Species"].i() != -1)
             lines.push_back("set Nubra.Party.1.Core.HeldItem " + random_stack(g, gen));
-    } else if (k == 6) {
+    } else if (k == Hard::LowEnergy) {
         // Out of energy on an outing (its leader and partner), else at home.
         const Value* party = g.global.TempData.find("Party");
         for (const char* role : {"Leader", "Partner"})
             if (party && party->is_dict() && (*party)[role].has("Energy"))
                 lines.push_back(std::string("set global.TempData.Party.") + role + ".Energy 1");
         if (lines.empty()) lines.push_back("set Nubra.Party.1.Decay.Energy 1.0");
-    } else if (k == 7) {
+    } else if (k == Hard::FullPouch) {
         for (int s = 1; s <= 10; ++s)
             if (n["Pouch"][s].at(0).i() == -1)
                 lines.push_back("set Nubra.Pouch." + std::to_string(s) + " " + random_stack(g, gen));
-    } else if (k == 8) {
+    } else if (k == Hard::FullCarton) {
         const Table& species = g.global.table("species");
         for (int s = 1; s <= 10 && species.size() > 0; ++s)
             if (n["Carton"][s]["ID"].i() == -1) {
@@ -197,6 +225,8 @@ std::vector<std::string> hard_time(const Game& g, std::mt19937_64& gen) {
                 lines.push_back("set Nubra.Carton." + std::to_string(s) + " {\"ID\": " + std::to_string(id) +
                                 ", \"EggType\": 0}");
             }
+    } else if (k == Hard::Rich) {
+        lines.push_back("set Nubra.Core.Currency.Money 20000");  // enough for the store's upgrade
     } else {
         // Every empty slot takes a copy of the first creature, each with a token of its own.
         const Value* first = nullptr;
@@ -211,6 +241,17 @@ std::vector<std::string> hard_time(const Game& g, std::mt19937_64& gen) {
     }
     if (lines.empty()) lines.push_back("wait 16");  // already full, or nothing to copy
     return lines;
+}
+
+std::vector<std::string> hard_time(const Game& g, std::mt19937_64& gen) {
+    static const char* creature[] = {"set Nubra.Party.1.Decay.Hunger -199.0", "set Nubra.Party.1.Core.Status 1",
+                                     "set Nubra.Party.1.Core.Status 3",       "set Nubra.Party.1.Decay.Energy 1.0",
+                                     "set Nubra.Party.1.Decay.Mood 10.0",     "set Nubra.Time.Hour 23",
+                                     "set Nubra.Party.1.Core.Status 9"};
+    constexpr int kCreature = int(std::size(creature));
+    const int k = std::uniform_int_distribution<int>(0, kCreature + int(Hard::Rich))(gen);
+    if (k < kCreature) return {creature[k]};
+    return hard_time_of(g, gen, Hard(k - kCreature));
 }
 
 // What a seed plays with: how often it presses each button (so that some seeds go
@@ -230,21 +271,137 @@ struct SoakStyle {
     }
 };
 
+// Roads a player who knows the game takes from the home screen by the play menu (the
+// icon row's third), each to an activity; random play goes on from where it ends.
+// "(n)" is n presses of the button before it, n drawn from 0 to 3; a hard time's
+// name sets it up before the road (a creature grown enough to evolve, a doll for
+// the upgrade, money for it, a full party, a full pouch, the goods a delivery asks,
+// a higher rank with more areas).
+const char* const kRoads[] = {
+    // battles: a spar, a tourney, a melee alone or with a partner
+    "battle;accept;accept;accept",
+    "battle;down;accept;accept;accept",
+    "battle;down;down;accept;accept;accept;accept;accept;wait 3100",
+    "pouch;battle;down;down;accept;down;accept;accept;right;accept;accept;accept;accept;wait 3100",
+    // a venture to an area of the map, alone or with a partner, or the area's page
+    "travel;down;accept;right(n);accept;accept;accept;down;accept;accept;wait 3100",
+    "pouch;travel;down;accept;right(n);accept;accept;down;accept;accept;right;accept;accept;accept;wait 3100",
+    "travel;down;accept;right(n);accept;down;accept",
+    "rank;travel;down;accept;right(n);accept;accept;accept;down;accept;accept;wait 3100",
+    // home services; the special place: evolution, a seal, a call back, an
+    // adoption, the depot, the upgrade
+    "travel;accept;wait 2100;down(n);accept",
+    "grown;travel;down;down;accept;accept;wait 2100;accept;accept",
+    "party;travel;down;down;accept;down;accept;wait 2100;accept;accept",
+    "travel;down;down;accept;down;accept;wait 2100;down;accept",
+    "travel;down;down;accept;down;down;accept;wait 2100;down(n);accept;down(n);accept;accept",
+    "doll;rich;travel;down;down;accept;down;down;accept;wait 2100;down;down;accept;right(n);accept;accept",
+    // the quest board, and the quests held
+    "quest;down;accept;right(n);accept;accept",
+    "goods;quest;accept;down(n);accept;down(n);accept;wait 2100",
+};
+
+// The commands of one road of kRoads.
+std::vector<std::string> road_commands(const Game& g, std::string_view road, std::mt19937_64& gen) {
+    static const std::pair<std::string_view, Hard> kHard[] = {
+        {"grown", Hard::Grown},     {"doll", Hard::Doll},           {"rich", Hard::Rich}, {"party", Hard::FullParty},
+        {"pouch", Hard::FullPouch}, {"goods", Hard::DeliveryGoods}, {"rank", Hard::Rank}};
+    std::vector<std::string> out, menu{"press up", "press right", "press right", "press accept"};
+    bool in_menu = false;
+    for (size_t at = 0; at < road.size();) {
+        size_t end = std::min(road.find(';', at), road.size());
+        std::string step(road.substr(at, end - at));
+        at = end + 1;
+        bool hard = false;
+        for (const auto& [name, k] : kHard)
+            if (step == name) {
+                for (std::string& line : hard_time_of(g, gen, k)) out.push_back(std::move(line));
+                hard = true;
+            }
+        if (hard) continue;
+        if (!in_menu) {
+            out.insert(out.end(), menu.begin(), menu.end());
+            in_menu = true;
+        }
+        if (step == "battle" || step == "travel" || step == "quest") {
+            const int downs = step == "battle" ? 2 : step == "travel" ? 3 : 1;
+            out.insert(out.end(), size_t(downs), "press down");
+            out.push_back("press accept");
+            continue;
+        }
+        if (step.rfind("wait", 0) == 0) {
+            out.push_back(step);
+            continue;
+        }
+        int times = 1;
+        if (step.size() > 3 && step.substr(step.size() - 3) == "(n)") {
+            step.resize(step.size() - 3);
+            times = std::uniform_int_distribution<int>(0, 3)(gen);
+        }
+        out.insert(out.end(), size_t(times), "press " + step);
+    }
+    return out;
+}
+
+// The title menu and the screens of a new game, up to the home screen.
+bool new_game_screen(std::string_view stem) {
+    for (std::string_view s : {stem::kMenu, stem::kMode, stem::kSlot, stem::kVersion, stem::kPlayer, stem::kNickname,
+                               stem::kStarter, stem::kStarterSelectFree, stem::kVillage, stem::kReady})
+        if (stem == s) return true;
+    return false;
+}
+
 // The next random commands: mostly buttons (now and then the same one a few times
 // over, to walk along a list), sometimes waits long enough for timers, sometimes
-// text for name screens, now and then hard times or the boot's reset chord.
+// text for name screens, now and then hard times, the boot's reset chord or a road
+// a few entries deep into the menus.
 std::vector<std::string> random_commands(const Game& g, const SoakStyle& style, std::mt19937_64& gen) {
     static const char* buttons[] = {
         "up", "down", "left", "right", "accept", "cancel", "keyboard_accept", "keyboard_cancel"};
     std::uniform_int_distribution<int> kind(0, 99);
     int k = kind(gen);
     const std::string stem = g.engine.current_stem();
-    if ((stem == stem::kHome || stem == stem::kHomePlayer) && k < 15) {
-        // A player at home mostly opens one of the four menus of the icon row.
-        std::vector<std::string> road{"press up"};
-        road.insert(road.end(), size_t(std::uniform_int_distribution<int>(0, 3)(gen)), "press right");
+    const bool at_home = stem == stem::kHome || stem == stem::kHomePlayer;
+    if (stem == stem::kHome && k < 10)
+        return road_commands(g, kRoads[std::uniform_int_distribution<size_t>(0, std::size(kRoads) - 1)(gen)], gen);
+    if ((stem == stem::kMeleeMenu || stem == stem::kVentureMenu) && k < 10) {
+        // Between fights: the team's status pages or its items.
+        std::vector<std::string> road(size_t(std::uniform_int_distribution<int>(1, 2)(gen)), "press down");
+        road.push_back("press accept");
+        road.insert(road.end(), size_t(std::uniform_int_distribution<int>(0, 2)(gen)), "press down");
         road.push_back("press accept");
         return road;
+    }
+    if (stem == stem::kNicknameGame && k < 30) return {"type Pip", "press keyboard_accept"};  // the starter's name
+    if (stem == stem::kBattleTourney && k < 5) {
+        // A tourney at its last round, so that its cup can be won.
+        const Table& cups = g.global.table("tourneys");
+        if (cups.has_row(g.global.Select) && g.global.BattlerData.has("Progress"))
+            return {"set global.BattlerData.Progress " + std::to_string(cups.cell(g.global.Select, "Count").i())};
+    }
+    if ((at_home && k < 25) || k == 99) {
+        // A player who knows where things are: at home one of the four menus of the
+        // icon row, then (as anywhere now and then) a few entries deep, each step
+        // along its list by a few presses and accepted.
+        std::vector<std::string> road;
+        if (at_home) {
+            road.push_back("press up");
+            road.insert(road.end(), size_t(std::uniform_int_distribution<int>(0, 3)(gen)), "press right");
+            road.push_back("press accept");
+        }
+        for (int depth = std::uniform_int_distribution<int>(1, 4)(gen); depth > 0; --depth) {
+            const char* along = std::uniform_int_distribution<int>(0, 2)(gen) == 0 ? "press right" : "press down";
+            road.insert(road.end(), size_t(std::uniform_int_distribution<int>(0, 4)(gen)), along);
+            road.push_back("press accept");
+            if (std::uniform_int_distribution<int>(0, 2)(gen) == 0) road.push_back("wait 2100");  // an arrival
+        }
+        return road;
+    }
+    if (k < 30 && new_game_screen(stem)) {
+        // A player starting a game mostly goes on: a name typed where one is asked.
+        if (stem == stem::kNickname) return {"type Pip", "press keyboard_accept"};
+        if (k < 5) return {"press down", "press accept"};  // the other road: an import, a second slot
+        return {"press accept"};
     }
     if (stem == stem::kVenture && k < 85) {
         // On a venture's walk a player mostly watches it go on.
@@ -330,20 +487,6 @@ SoakResult soak(uint64_t seed, int presses, std::set<std::string>& reached) {
     return out;
 }
 
-// The stems the game names for its screens, as the names header spells them.
-std::vector<std::string> named_stems() {
-    std::ifstream in(fs::path(NUBRA_SOURCE_RES).parent_path() / "src" / "game" / "screen_names.hpp");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string s = text.str();
-    std::vector<std::string> stems;
-    for (size_t at = s.find("\"scene_"); at != std::string::npos; at = s.find("\"scene_", at + 1)) {
-        size_t end = s.find('"', at + 1);
-        if (end != std::string::npos) stems.push_back(s.substr(at + 1, end - at - 1));
-    }
-    return stems;
-}
-
 // Every screen a game registers, from a game switched on in a scratch folder.
 std::vector<std::string> registered_stems() {
     test::TempDir dir;
@@ -420,7 +563,7 @@ TEST(Soak, RandomPlayKeepsTheGameWhole) {
 
 // The long soak's own check, over what every process of it reached (only when
 // NUBRA_SOAK_REACHED_DIR names their folder).
-TEST(Soak, LongSoakReachesEveryNamedScreen) {
+TEST(Soak, LongSoakReachesEveryRegisteredScreen) {
     const std::string dir = env_text("NUBRA_SOAK_REACHED_DIR");
     if (dir.empty()) GTEST_SKIP() << "only for the long soak (scripts/soak.sh)";
     console().set_echo(false);
@@ -435,13 +578,10 @@ TEST(Soak, LongSoakReachesEveryNamedScreen) {
             if (!line.empty()) reached.insert(line);
     }
     ASSERT_GT(lists, 0) << "no soak wrote its reached screens into " << dir;
-    std::vector<std::string> registered = registered_stems();
-    std::set<std::string> is_registered(registered.begin(), registered.end());
     std::vector<std::string> never;
-    for (const std::string& stem : named_stems())
-        if (is_registered.count(stem) && !reached.count(stem)) never.push_back(stem);
-    ASSERT_FALSE(named_stems().empty()) << "no screen names read from the names header";
-    EXPECT_TRUE(never.empty()) << never.size() << " named screens never reached:" << joined(never);
+    for (const std::string& stem : registered_stems())
+        if (!reached.count(stem)) never.push_back(stem);
+    EXPECT_TRUE(never.empty()) << never.size() << " registered screens never reached:" << joined(never);
 }
 
 }  // namespace

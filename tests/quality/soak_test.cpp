@@ -29,6 +29,7 @@
 #include "game/game.hpp"
 #include "game/quests.hpp"
 #include "game/screen_names.hpp"
+#include "game/venture.hpp"
 #include "records/temp_dir.hpp"
 #include "scenes/registry.hpp"
 
@@ -167,14 +168,13 @@ std::string random_stack(const Game& g, std::mt19937_64& gen) {
     return stack_of(g, int64_t(std::uniform_int_distribution<size_t>(0, rows - 1)(gen)));
 }
 
-// Hard times: for the active creature, so that illness, injury, starving, sleep and
-// death are reached too, and an item for it to hold; for outings and the home's
-// stores: a leader out of energy, a full pouch, a full carton, a full party; and
-// for the town: a keeper of a higher rank (more areas on the map, some that ask for
-// an ability), the goods the held deliveries ask for in the stock, an active
-// creature old enough to evolve or one of the dolls the store upgrades. What is set
-// is written out in full, so that the script replays it.
-// The hard times of outings, stores and the town, as roads name them too.
+// The hard times of outings, the home's stores and the town, which roads name too:
+// a leader out of energy, a full pouch, carton or party, something in the first
+// creature's paws, a keeper of a higher rank (more areas on the map, some that ask
+// for an ability), the goods the held deliveries ask for in the stock, an active
+// creature old enough to evolve or one of the dolls the store upgrades, money
+// enough for the upgrade. What is set is written out in full, so that the script
+// replays it.
 enum class Hard { LowEnergy, FullPouch, FullCarton, FullParty, HeldItem, Rank, DeliveryGoods, Grown, Doll, Rich };
 
 std::vector<std::string> hard_time_of(const Game& g, std::mt19937_64& gen, Hard k) {
@@ -243,6 +243,8 @@ std::vector<std::string> hard_time_of(const Game& g, std::mt19937_64& gen, Hard 
     return lines;
 }
 
+// A hard time drawn at random: one of the above, or one for the first creature, so
+// that illness, injury, starving, sleep, dying and death are reached too.
 std::vector<std::string> hard_time(const Game& g, std::mt19937_64& gen) {
     static const char* creature[] = {"set Nubra.Party.1.Decay.Hunger -199.0", "set Nubra.Party.1.Core.Status 1",
                                      "set Nubra.Party.1.Core.Status 3",       "set Nubra.Party.1.Decay.Energy 1.0",
@@ -371,6 +373,20 @@ std::vector<std::string> random_commands(const Game& g, const SoakStyle& style, 
         road.insert(road.end(), size_t(std::uniform_int_distribution<int>(0, 2)(gen)), "press down");
         road.push_back("press accept");
         return road;
+    }
+    if (stem == stem::kVentureEncounter && k < 5) {
+        // A held quest that asks for an egg of the creature met, run by this venture:
+        // the recruit screen then hands its egg over.
+        const Value& n = g.global.Nubra;
+        const Value& met = g.global.TempData["Encounter"];
+        for (int q = 1; q <= 5; ++q)
+            if (n["Quests"][q]["ID"].i() != -1 && met["Type"].s() != "Invader" && met.has("Species")) {
+                const std::string quest = "set Nubra.Quests." + std::to_string(q);
+                return {quest + ".ID " + std::to_string(venture::kQuestEgg),
+                        quest + ".Target " + std::to_string(met["Species"].i()),
+                        "set global.TempData.Quest.isActive true",
+                        "set global.TempData.Quest.Slot " + std::to_string(q)};
+            }
     }
     if (stem == stem::kNicknameGame && k < 30) return {"type Pip", "press keyboard_accept"};  // the starter's name
     if (stem == stem::kBattleTourney && k < 5) {

@@ -374,19 +374,25 @@ std::vector<std::string> random_commands(const Game& g, const SoakStyle& style, 
         road.push_back("press accept");
         return road;
     }
-    if (stem == stem::kVentureEncounter && k < 5) {
-        // A held quest that asks for an egg of the creature met, run by this venture:
-        // the recruit screen then hands its egg over.
+    if (stem == stem::kVentureRecruit && k < 40) {
+        // A quest that asks for an egg of the creature just beaten, run by this
+        // venture (a held one, else the board's first offer taken into the first
+        // slot): the recruit screen hands its egg over.
         const Value& n = g.global.Nubra;
-        const Value& met = g.global.TempData["Encounter"];
-        for (int q = 1; q <= 5; ++q)
-            if (n["Quests"][q]["ID"].i() != -1 && met["Type"].s() != "Invader" && met.has("Species")) {
-                const std::string quest = "set Nubra.Quests." + std::to_string(q);
-                return {quest + ".ID " + std::to_string(venture::kQuestEgg),
-                        quest + ".Target " + std::to_string(met["Species"].i()),
+        const Value* met = g.global.TempData.find("Encounter");
+        if (met && met->is_dict() && (*met)["Type"].s() != "Invader" && met->has("Species")) {
+            int slot = 1;
+            while (slot <= 5 && n["Quests"][slot]["ID"].i() == -1) ++slot;
+            Value quest = slot <= 5 ? n["Quests"][slot] : n["Tray"]["Quests"][1];
+            if (slot > 5) slot = 1;
+            if (quest.is_dict() && quest["ID"].i() != -1) {
+                quest["ID"] = venture::kQuestEgg;
+                quest["Target"] = (*met)["Species"].i();
+                return {"set Nubra.Quests." + std::to_string(slot) + " " + serialize(quest),
                         "set global.TempData.Quest.isActive true",
-                        "set global.TempData.Quest.Slot " + std::to_string(q)};
+                        "set global.TempData.Quest.Slot " + std::to_string(slot)};
             }
+        }
     }
     if (stem == stem::kNicknameGame && k < 30) return {"type Pip", "press keyboard_accept"};  // the starter's name
     if (stem == stem::kBattleTourney && k < 5) {

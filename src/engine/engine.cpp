@@ -116,8 +116,19 @@ bool Engine::timer_pending(TimerId id) const {
 double Engine::next_timer_in() const {
     int64_t best = INT64_MAX;
     for (const Timer& t : timers_) best = std::min(best, t.due_us);
-    if (best == INT64_MAX) return 1e9;
+    if (best == INT64_MAX) return Node::kNever;
     return std::max(0.0, double(best - now_us_) / 1e6);
+}
+
+double Engine::next_wake_in(double frame_period) const {
+    double t = next_timer_in();
+    auto frame_in = [&](double wake) { return wake <= 0 ? frame_period : wake; };  // "every frame"
+    for (const auto& l : layers_) t = std::min(t, frame_in(l->wake_in_tree()));
+    if (current_) {
+        if (current_->wants_frame()) t = std::min(t, frame_period);
+        t = std::min(t, frame_in(current_->root().wake_in_tree()));
+    }
+    return std::max(0.0, t);
 }
 
 void Engine::advance(double seconds) {

@@ -75,8 +75,13 @@ public:
     // Time: runs every timer that falls due, in order, then one frame update.
     void advance(double seconds);
     double now() const { return double(now_us_) / 1e6; }
-    // Seconds until the next timer is due (or a large number when none is).
+    // Seconds until the next timer is due (Node::kNever when none is).
     double next_timer_in() const;
+    // Seconds a real-time loop may sleep before the next frame changes something:
+    // the next timer, the next animation step, or `frame_period` while the screen
+    // wants frames (Node::kNever when nothing is due; input wakes the loop anyway).
+    // Frame listeners run on the frames made for these and for input.
+    double next_wake_in(double frame_period) const;
 
     // Input.
     void handle(const InputEvent& ev);

@@ -64,7 +64,20 @@ bool Node::fingerprint_tree(Fingerprint& fp) const {
     return true;
 }
 
+double Node::wake_in_tree() const {
+    double t = wake_in();
+    for (const auto& c : children_) t = std::min(t, c->wake_in_tree());
+    return t;
+}
+
 // Sprite
+
+double Sprite::wake_in() const {
+    if (playing_.empty()) return kNever;
+    auto it = animations.find(playing_);
+    if (it == animations.end() || it->second.frames.empty() || it->second.fps <= 0) return kNever;
+    return std::max(0.0, 1.0 / it->second.fps - anim_time_);
+}
 
 bool Sprite::fingerprint(Fingerprint& fp) const {
     fp.add(texture);

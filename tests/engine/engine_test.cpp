@@ -333,4 +333,85 @@ TEST(SpriteScale, AScaledFrameCoversItsPixelsTimesTheFactorAndStaysCentred) {
     std::filesystem::remove_all(dir);
 }
 
+constexpr double kFrame = 1.0 / 30;
+
+// A screen that does work every frame, as a screen written before the window slept.
+class Busy : public Scene {
+public:
+    void frame(double dt) override { elapsed += dt; }
+    double elapsed = 0;
+};
+
+// A screen that wants a frame only when it says so.
+class Asks : public Scene {
+public:
+    void frame(double) override { pending = false; }
+    bool wants_frame() const override { return pending; }
+    bool pending = false;
+};
+
+TEST_F(EngineTest, TheWindowSleepsUntilTheNextTimerOrAnimationStep) {
+    Sprite* sprite = nullptr;
+    add("quiet", [&](LogScene& s) {
+        sprite = &s.root().add<Sprite>("res/none.png", 4, 1);
+        sprite->animations["blink"] = {{0, 1, 2}, 4.0, false};
+    });
+    engine.start("quiet");
+    engine.advance(0);  // the screen's first frame
+    EXPECT_EQ(engine.next_wake_in(kFrame), Node::kNever) << "nothing due: sleep until input";
+
+    TimerId t = engine.current()->after(2.5, [] {});
+    EXPECT_DOUBLE_EQ(engine.next_wake_in(kFrame), 2.5);
+    engine.advance(1.0);
+    EXPECT_DOUBLE_EQ(engine.next_wake_in(kFrame), 1.5);
+
+    sprite->play("blink");  // a step every quarter second
+    EXPECT_DOUBLE_EQ(engine.next_wake_in(kFrame), 0.25);
+    engine.advance(0.1);
+    EXPECT_NEAR(engine.next_wake_in(kFrame), 0.15, 1e-9);
+    // Waking when told finds the step due: the frame changes, no wake is wasted.
+    engine.advance(engine.next_wake_in(kFrame));
+    EXPECT_EQ(sprite->frame, 1);
+    engine.advance(engine.next_wake_in(kFrame));
+    EXPECT_EQ(sprite->frame, 2);
+    engine.advance(engine.next_wake_in(kFrame));
+    EXPECT_TRUE(sprite->finished());
+    EXPECT_NEAR(engine.next_wake_in(kFrame), 1.5 - 0.75, 1e-9) << "a finished animation wakes nothing";
+
+    engine.current()->cancel(t);
+    EXPECT_EQ(engine.next_wake_in(kFrame), Node::kNever);
+    // Something of the device's own layers that animates counts as well.
+    Sprite& icon = engine.layer(Layer::Icons).add<Sprite>("res/none.png", 2, 1);
+    icon.animations["glow"] = {{0, 1}, 2.0, true};
+    icon.play("glow");
+    EXPECT_DOUBLE_EQ(engine.next_wake_in(kFrame), 0.5);
+}
+
+TEST_F(EngineTest, AScreenWithWorkEveryFrameGetsFramesAndOneThatAsksGetsThemWhenItAsks) {
+    engine.register_scene("busy", [] { return std::make_unique<Busy>(); });
+    engine.register_scene("asks", [] { return std::make_unique<Asks>(); });
+    engine.start("busy");
+    engine.advance(0.01);
+    EXPECT_DOUBLE_EQ(engine.next_wake_in(kFrame), kFrame);
+    EXPECT_DOUBLE_EQ(static_cast<Busy*>(engine.current())->elapsed, 0.01);
+
+    engine.change_scene("asks");
+    engine.advance(0);
+    EXPECT_EQ(engine.next_wake_in(kFrame), Node::kNever);
+    static_cast<Asks*>(engine.current())->pending = true;
+    EXPECT_DOUBLE_EQ(engine.next_wake_in(kFrame), kFrame);
+    engine.advance(kFrame);
+    EXPECT_EQ(engine.next_wake_in(kFrame), Node::kNever) << "the frame it asked for came";
+
+    // A screen with no work of its own every frame needs none, after its first.
+    add("plain");
+    engine.change_scene("plain");
+    EXPECT_DOUBLE_EQ(engine.next_wake_in(kFrame), kFrame) << "not yet known";
+    engine.advance(kFrame);
+    EXPECT_EQ(engine.next_wake_in(kFrame), Node::kNever);
+    // A node that draws on its own must be drawn every frame.
+    engine.current()->root().add<Canvas>().on_draw = [](DrawContext&, int, int) {};
+    EXPECT_DOUBLE_EQ(engine.next_wake_in(kFrame), kFrame);
+}
+
 }  // namespace

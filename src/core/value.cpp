@@ -44,6 +44,8 @@ Value& Dict::append_new(Key k) {
     return items_.back().second;
 }
 
+void Dict::append_new(Key k, Value v) { items_.emplace_back(std::move(k), std::move(v)); }
+
 bool Dict::erase(const Key& k) {
     for (auto it = items_.begin(); it != items_.end(); ++it) {
         if (it->first == k) {

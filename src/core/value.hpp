@@ -54,6 +54,8 @@ public:
     // Adds a key the caller knows to be new, without searching (bulk readers that
     // check for repeated keys themselves).
     Value& append_new(Key k);
+    void append_new(Key k, Value v);
+    void adopt(std::vector<Entry>&& items) { items_ = std::move(items); }
     void reserve(size_t n);
     bool erase(const Key& k);
     // Defined below Value: the entries need it complete.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "bench_dirs.hpp"
 #include "core/console.hpp"
 #include "engine/headless.hpp"
 #include "engine/platform.hpp"
@@ -14,12 +15,8 @@ using namespace nubra;
 
 namespace {
 
-std::filesystem::path temp_user_dir() {
-    auto d = std::filesystem::temp_directory_path() / "nubra-bench-user";
-    std::filesystem::remove_all(d);
-    std::filesystem::create_directories(d);
-    return d;
-}
+// A player's folder as on a new machine: each boot is a first start.
+std::filesystem::path temp_user_dir() { return bench::temp_dir("user", /*empty=*/true); }
 
 GameOptions options() {
     GameOptions o;

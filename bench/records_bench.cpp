@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench_dirs.hpp"
 #include "core/console.hpp"
 #include "core/serial.hpp"
 #include "core/tables.hpp"
@@ -102,8 +103,7 @@ BENCHMARK(BM_RecordLineUnwrap)->Unit(benchmark::kMicrosecond);
 
 // Stand-in tables of the game's sizes, for a tree without its data yet.
 std::filesystem::path synthetic_data() {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "nubra-bench-data";
-    std::filesystem::create_directories(dir);
+    std::filesystem::path dir = bench::temp_dir("data");
     struct Shape {
         const char* name;
         int rows, columns;

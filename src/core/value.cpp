@@ -47,6 +47,8 @@ Value& Dict::append_new(Key k) {
 
 void Dict::append_new(Key k, Value v) { items_.emplace_back(std::move(k), std::move(v)); }
 
+void Dict::adopt(std::vector<Entry>&& items) { items_ = std::move(items); }
+
 bool Dict::erase(const Key& k) {
     for (auto it = items_.begin(); it != items_.end(); ++it) {
         if (it->first == k) {

@@ -55,7 +55,8 @@ public:
     // check for repeated keys themselves).
     Value& append_new(Key k);
     void append_new(Key k, Value v);
-    void adopt(std::vector<Entry>&& items) { items_ = std::move(items); }
+    // Takes `items` as the whole dictionary (a bulk reader that checked its keys).
+    void adopt(std::vector<Entry>&& items);
     void reserve(size_t n);
     bool erase(const Key& k);
     // Defined below Value: the entries need it complete.

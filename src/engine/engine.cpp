@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "core/console.hpp"
 
@@ -68,6 +71,10 @@ void Engine::apply_pending_switch() {
             cancel_timers_of(current_.get());
             current_.reset();
         }
+        trim_textures();  // between two screens no picture is held
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
         focused_text_ = nullptr;
         std::unique_ptr<Scene> next = factories_.at(stem)();
         next->engine_ = this;
@@ -251,9 +258,25 @@ const Image* Engine::texture(const std::string& res_path) {
         std::string err;
         auto img = backend_.load_image(resolve(res_path).string(), &err);
         if (!img) console().err("Missing picture " + res_path + (err.empty() ? "" : ": " + err));
-        it = textures_.emplace(res_path, std::move(img)).first;
+        if (img) texture_bytes_ += img->px.size() * sizeof(Rgba);
+        it = textures_.emplace(res_path, Texture{std::move(img), 0}).first;
     }
-    return it->second ? &*it->second : nullptr;
+    it->second.used = ++texture_clock_;
+    return it->second.image ? &*it->second.image : nullptr;
+}
+
+void Engine::trim_textures() {
+    if (texture_bytes_ <= config_.texture_budget) return;
+    std::vector<std::pair<uint64_t, const std::string*>> held;
+    for (const auto& [path, t] : textures_)
+        if (t.image) held.emplace_back(t.used, &path);
+    std::sort(held.begin(), held.end());
+    for (const auto& [_, path] : held) {
+        if (texture_bytes_ <= config_.texture_budget) break;
+        auto it = textures_.find(*path);
+        texture_bytes_ -= it->second.image->px.size() * sizeof(Rgba);
+        textures_.erase(it);
+    }
 }
 
 void Engine::play(Player p, const std::string& res_path) {

@@ -50,6 +50,10 @@ struct SoundPlayer {
 struct EngineConfig {
     std::filesystem::path res_root;  // folder that holds res/
     std::filesystem::path user_dir;  // the player's data folder
+    // Decoded pictures kept beyond this are let go, least recently drawn first,
+    // when the screen changes: a long session visits hundreds of pictures (some of
+    // the world maps are two megabytes each) and needs only those of its screen.
+    size_t texture_budget = size_t{3} << 20;
 };
 
 class Engine {
@@ -104,7 +108,10 @@ public:
     void present();
     // The next render draws everything again, changed or not.
     void invalidate() { last_print_.reset(); }
-    const Image* texture(const std::string& res_path);  // cached; nullptr when missing
+    // Cached; nullptr when missing. Valid until the screen changes (see
+    // EngineConfig::texture_budget): keep the path, not the pointer.
+    const Image* texture(const std::string& res_path);
+    size_t texture_bytes() const { return texture_bytes_; }
     std::filesystem::path resolve(const std::string& res_path) const;
 
     // Sound.
@@ -160,7 +167,14 @@ private:
     std::array<std::unique_ptr<Node>, size_t(Layer::Count)> layers_;
     std::array<Camera, 2> cameras_;
     std::array<SoundPlayer, 2> players_;
-    std::unordered_map<std::string, std::optional<Image>> textures_;
+    struct Texture {
+        std::optional<Image> image;  // nothing: the file is missing (reported once)
+        uint64_t used = 0;           // when it was last asked for
+    };
+    void trim_textures();
+    std::unordered_map<std::string, Texture> textures_;
+    size_t texture_bytes_ = 0;
+    uint64_t texture_clock_ = 0;
     Image device_;
     Image frame_;
     bool frame_new_ = false;  // drawn since it was last presented

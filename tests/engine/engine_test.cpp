@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -412,6 +414,56 @@ TEST_F(EngineTest, AScreenWithWorkEveryFrameGetsFramesAndOneThatAsksGetsThemWhen
     // A node that draws on its own must be drawn every frame.
     engine.current()->root().add<Canvas>().on_draw = [](DrawContext&, int, int) {};
     EXPECT_DOUBLE_EQ(engine.next_wake_in(kFrame), kFrame);
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures decoded for earlier screens are let go when the screen changes and the
+// cache holds more than its budget, least recently drawn first; one that is drawn
+// again is read again, and those of the screen shown stay.
+TEST(EngineTextures, PicturesBeyondTheBudgetGoWhenTheScreenChanges) {
+    console().set_echo(false);
+    const auto dir = std::filesystem::temp_directory_path() / ("nubra-textures-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "res");
+    for (const char* name : {"a", "b", "c", "d"})
+        ASSERT_TRUE(png_save((dir / "res" / (std::string(name) + ".png")).string(), Image(64, 64, kWhite)));
+    constexpr size_t kPicture = 64 * 64 * 4;
+    HeadlessBackend backend;
+    Engine engine(backend, EngineConfig{dir, dir, 2 * kPicture});
+    struct Shows : Scene {
+        explicit Shows(std::vector<std::string> p) : pictures(std::move(p)) {}
+        void enter() override {
+            for (const auto& p : pictures) root().add<Sprite>(p);
+        }
+        std::vector<std::string> pictures;
+    };
+    auto screen = [&](const std::string& stem, std::vector<std::string> pictures) {
+        engine.register_scene(stem, [pictures] { return std::make_unique<Shows>(pictures); });
+    };
+    screen("ab", {"res/a.png", "res/b.png"});
+    screen("cd", {"res/c.png", "res/d.png"});
+    screen("a", {"res/a.png"});
+    engine.start("ab");
+    engine.render();
+    EXPECT_EQ(engine.texture_bytes(), 2 * kPicture);
+    engine.change_scene("cd");
+    engine.render();
+    EXPECT_EQ(engine.texture_bytes(), 4 * kPicture) << "what the screen shows is kept, over the budget or not";
+    engine.change_scene("a");
+    EXPECT_EQ(engine.texture_bytes(), 2 * kPicture) << "a and b went first: the least recently drawn";
+    engine.render();
+    EXPECT_EQ(engine.texture_bytes(), 3 * kPicture) << "a is read again";
+    const Image* a = engine.texture("res/a.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->w, 64);
+    engine.change_scene("a");
+    EXPECT_EQ(engine.texture_bytes(), 2 * kPicture) << "c went, a (just drawn) stayed";
+    EXPECT_EQ(engine.texture("res/a.png"), a);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    console().set_echo(true);
 }
 
 }  // namespace

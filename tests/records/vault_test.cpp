@@ -45,9 +45,9 @@ TEST(Vault, KeptKeysOpenOnlyWhatTheirPassPhraseSealed) {
     std::string foreign = a;
     foreign[5] = static_cast<char>(foreign[5] ^ 0x40);
     EXPECT_EQ(vault_open_bytes(foreign, "pass").error, VaultError::Damaged);
-    for (int i = 0; i < 12; ++i) {  // more salts than are kept
+    for (int i = 1; i <= 12; ++i) {  // more salts than are kept, each unlike ours
         std::string other = b;
-        other[6] = static_cast<char>(i);
+        other[6] = static_cast<char>(other[6] ^ i);
         EXPECT_FALSE(vault_open_bytes(other, "pass").ok());
     }
     EXPECT_EQ(vault_open_bytes(b, "pass").content, "two");

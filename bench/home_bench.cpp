@@ -15,6 +15,7 @@
 #include "game/game.hpp"
 #include "game/global.hpp"
 #include "game/home_life.hpp"
+#include "game/screen_names.hpp"
 #include "scenes/registry.hpp"
 
 using namespace nubra;
@@ -61,7 +62,7 @@ void run_fed(benchmark::State& state, Game& game, Tick tick) {
         tick();
         if (++n % 64 == 0) feed(game.global, 1);
     }
-    if (game.engine.current_stem() != "scene_home") state.SkipWithError("the home screen is gone");
+    if (game.engine.current_stem() != stem::kHome) state.SkipWithError("the home screen is gone");
 }
 
 // Twenty creatures, the first one active.
@@ -107,7 +108,7 @@ struct HomeOnScreen {
         game = std::make_unique<Game>(backend, o);
         full_party(game->global);
         register_scenes(*game);
-        game->engine.start("scene_home");
+        game->engine.start(std::string(stem::kHome));
     }
     engine::HeadlessBackend backend;
     std::unique_ptr<Game> game;
@@ -156,7 +157,7 @@ void BM_HomeScreenFrameOnGameData(benchmark::State& state) {
     c["Core"]["Status"].set(Value(0));
     g.N()["Core"]["Active"].set(Value(1));
     register_scenes(game);
-    game.engine.start("scene_home");
+    game.engine.start(std::string(stem::kHome));
     feed(g, 1);
     game.engine.advance(1.0);
     run_fed(state, game, [&] {

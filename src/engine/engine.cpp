@@ -7,6 +7,7 @@
 #endif
 
 #include "core/console.hpp"
+#include "engine/png.hpp"
 
 namespace nubra::engine {
 
@@ -263,6 +264,52 @@ const Image* Engine::texture(const std::string& res_path) {
     }
     it->second.used = ++texture_clock_;
     return it->second.image ? &*it->second.image : nullptr;
+}
+
+Engine::Cell Engine::texture_cell(const std::string& res_path, int hframes, int vframes, int frame) {
+    if (hframes <= 0 || vframes <= 0 || frame < 0 || frame >= hframes * vframes) return {};
+    auto in_whole = [&]() -> Cell {
+        const Image* img = texture(res_path);
+        if (!img) return {};
+        const int fw = img->w / hframes, fh = img->h / vframes;
+        if (fw <= 0 || fh <= 0) return {};
+        return {img, {(frame % hframes) * fw, (frame / hframes) * fh, fw, fh}};
+    };
+    if (hframes * vframes == 1 || textures_.count(res_path)) return in_whole();
+    const auto size = picture_size(res_path);
+    if (!size || size_t(size->first) * size_t(size->second) * sizeof(Rgba) <= config_.whole_sheet_limit)
+        return in_whole();
+    const int fw = size->first / hframes, fh = size->second / vframes;
+    if (fw <= 0 || fh <= 0) return {};
+    std::string key =
+        res_path + '#' + std::to_string(hframes) + 'x' + std::to_string(vframes) + ':' + std::to_string(frame);
+    auto it = textures_.find(key);
+    if (it == textures_.end()) {
+        std::string err;
+        const Rect part{(frame % hframes) * fw, (frame / hframes) * fh, fw, fh};
+        auto cell = backend_.load_image_cell(resolve(res_path).string(), part, &err);
+        // Damaged, or not what its header said: the whole sheet's road reads it and
+        // says why.
+        if (!cell || cell->w != fw || cell->h != fh) return in_whole();
+        texture_bytes_ += cell->px.size() * sizeof(Rgba);
+        it = textures_.emplace(std::move(key), Texture{std::move(*cell), 0}).first;
+    }
+    it->second.used = ++texture_clock_;
+    return {&*it->second.image, {0, 0, fw, fh}};
+}
+
+std::optional<std::pair<int, int>> Engine::picture_size(const std::string& res_path) {
+    if (res_path.empty()) return std::nullopt;
+    if (auto it = textures_.find(res_path); it != textures_.end()) {
+        if (!it->second.image) return std::nullopt;
+        return std::pair{it->second.image->w, it->second.image->h};
+    }
+    if (auto it = sizes_.find(res_path); it != sizes_.end()) return it->second;
+    if (auto size = png_size(resolve(res_path).string())) return sizes_.emplace(res_path, *size).first->second;
+    // No header to read (or a backend of its own pictures): the picture itself says.
+    const Image* img = texture(res_path);
+    if (!img) return std::nullopt;
+    return std::pair{img->w, img->h};
 }
 
 void Engine::trim_textures() {

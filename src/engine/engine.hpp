@@ -53,7 +53,12 @@ struct EngineConfig {
     // Decoded pictures kept beyond this are let go, least recently drawn first,
     // when the screen changes: a long session visits hundreds of pictures (some of
     // the world maps are two megabytes each) and needs only those of its screen.
-    size_t texture_budget = size_t{3} << 20;
+    // A megabyte keeps the device's frame, icons and fonts and the last screen's
+    // smaller pictures; a picture read again costs a millisecond or two.
+    size_t texture_budget = size_t{1} << 20;
+    // A sheet that decodes to more than this is read, cut and let go, and only the
+    // cells drawn from it are kept: a world map of twenty screens shows one.
+    size_t whole_sheet_limit = size_t{512} << 10;
 };
 
 class Engine {
@@ -111,6 +116,18 @@ public:
     // Cached; nullptr when missing. Valid until the screen changes (see
     // EngineConfig::texture_budget): keep the path, not the pointer.
     const Image* texture(const std::string& res_path);
+    // Cell `frame` of the sheet cut in hframes x vframes: the picture that holds it
+    // (the whole sheet, or the cell alone for a sheet past whole_sheet_limit) and
+    // where it lies in it; no picture when the sheet is missing or the cell is not
+    // in it. The same lifetime as texture()'s.
+    struct Cell {
+        const Image* image = nullptr;
+        Rect rect;
+    };
+    Cell texture_cell(const std::string& res_path, int hframes, int vframes, int frame);
+    // A picture's width and height, from its file's header unless it is held
+    // already, so that a screen learns a sheet's frames without reading it whole.
+    std::optional<std::pair<int, int>> picture_size(const std::string& res_path);
     size_t texture_bytes() const { return texture_bytes_; }
     std::filesystem::path resolve(const std::string& res_path) const;
 
@@ -172,7 +189,8 @@ private:
         uint64_t used = 0;           // when it was last asked for
     };
     void trim_textures();
-    std::unordered_map<std::string, Texture> textures_;
+    std::unordered_map<std::string, Texture> textures_;           // whole pictures, and cells by "path#HxV:frame"
+    std::unordered_map<std::string, std::pair<int, int>> sizes_;  // read from the files' headers
     size_t texture_bytes_ = 0;
     uint64_t texture_clock_ = 0;
     Image device_;

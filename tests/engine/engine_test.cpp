@@ -466,4 +466,67 @@ TEST(EngineTextures, PicturesBeyondTheBudgetGoWhenTheScreenChanges) {
     console().set_echo(true);
 }
 
+// A sheet past the whole-sheet limit is read, cut and let go: only the cells drawn
+// are held, and each draws the same pixels as the whole sheet would. One under the
+// limit is held whole; a missing one draws nothing and is reported once.
+TEST(EngineTextures, ABigSheetIsHeldOnlyByTheCellsDrawn) {
+    console().set_echo(false);
+    console().clear();
+    const auto dir = std::filesystem::temp_directory_path() / ("nubra-cells-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "res");
+    // Four frames of 8 x 6 in two rows, each of its own colour, one pixel marked.
+    const Rgba colours[4] = {{200, 0, 0, 255}, {0, 200, 0, 255}, {0, 0, 200, 255}, {200, 200, 0, 255}};
+    Image sheet(16, 12);
+    for (int f = 0; f < 4; ++f)
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 8; ++x) sheet.at((f % 2) * 8 + x, (f / 2) * 6 + y) = colours[f];
+    sheet.at(8 + 7, 6 + 5) = kWhite;  // the last pixel of frame 3
+    ASSERT_TRUE(png_save((dir / "res/sheet.png").string(), sheet));
+    constexpr size_t kSheet = 16 * 12 * 4, kCell = 8 * 6 * 4;
+    struct Case {
+        size_t limit;
+        size_t held_after_all_frames;
+    };
+    for (const Case c : {Case{kSheet, kSheet}, Case{kSheet - 1, 4 * kCell}, Case{0, 4 * kCell}}) {
+        SCOPED_TRACE(c.limit);
+        HeadlessBackend backend;
+        EngineConfig config{dir, dir};
+        config.whole_sheet_limit = c.limit;
+        Engine engine(backend, config);
+        Sprite* sprite = nullptr;
+        engine.register_scene("s", [&] {
+            auto s = std::make_unique<Scene>();
+            sprite = &s->root().add<Sprite>("res/sheet.png", 2, 2);
+            return s;
+        });
+        engine.start("s");
+        EXPECT_EQ(engine.picture_size("res/sheet.png"), (std::pair{16, 12}));
+        EXPECT_EQ(engine.texture_bytes(), 0u) << "the size came from the header";
+        for (int f : {3, 0, 1, 2, 3}) {
+            sprite->frame = f;
+            const Image& img = engine.render();
+            EXPECT_EQ(img.at(kScreenRect.x, kScreenRect.y), colours[f]) << f;
+            EXPECT_EQ(img.at(kScreenRect.x + 7, kScreenRect.y + 5), f == 3 ? kWhite : colours[f]) << f;
+            EXPECT_NE(img.at(kScreenRect.x + 8, kScreenRect.y), colours[f]) << "the next frame is not drawn";
+        }
+        EXPECT_EQ(engine.texture_bytes(), c.held_after_all_frames);
+        const Engine::Cell outside = engine.texture_cell("res/sheet.png", 2, 2, 4);
+        EXPECT_EQ(outside.image, nullptr);
+    }
+    HeadlessBackend backend;
+    EngineConfig config{dir, dir};
+    config.whole_sheet_limit = 0;
+    Engine engine(backend, config);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(engine.texture_cell("res/none.png", 2, 1, 0).image, nullptr);
+        EXPECT_EQ(engine.picture_size("res/none.png"), std::nullopt);
+    }
+    int reported = 0;
+    for (const auto& l : console().lines()) reported += l.text.find("res/none.png") != std::string::npos;
+    EXPECT_EQ(reported, 1);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    console().set_echo(true);
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "backend/sdl/sdl_backend.hpp"
 
 #include <SDL.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -8,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -28,6 +31,13 @@ using engine::InputEvent;
 using engine::Player;
 
 constexpr int kFrameMs = 33;  // a pet device needs no more than ~30 frames a second
+
+// The user's session bus where the bus library looks when no address is given.
+bool session_bus_socket() {
+    const char* run = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code ec;
+    return run && *run && std::filesystem::exists(std::filesystem::path(run) / "bus", ec);
+}
 
 // The device's two sound players, mixed in the audio callback: the beeper plays a
 // sound once, the music box loops its own, and a new sound cuts the one before.
@@ -210,7 +220,13 @@ public:
         std::optional<std::string> locale;
         if (const char* l = std::getenv("LC_ALL")) locale = l;
         setenv("LC_ALL", "C", 1);
+        // With no session bus to talk to, the bus library would try to launch one
+        // (a child process and its search of the PATH) before the window opens; the
+        // device needs none of the bus's services, so it goes without.
+        const bool no_bus = !std::getenv("DBUS_SESSION_BUS_ADDRESS") && !session_bus_socket();
+        if (no_bus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         int started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        if (no_bus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
         if (locale)
             setenv("LC_ALL", locale->c_str(), 1);
         else
@@ -245,6 +261,10 @@ public:
     // The game's own PNG reader: the same pictures, byte for byte, as the headless device.
     std::optional<engine::Image> load_image(const std::string& path, std::string* error) override {
         return engine::png_load(path, error);
+    }
+    std::optional<engine::Image> load_image_cell(const std::string& path, engine::Rect cell,
+                                                 std::string* error) override {
+        return engine::png_load_cell(path, cell, error);
     }
 
     // Sound comes up with the first sound played, after the first frame.
@@ -389,22 +409,58 @@ public:
     void start_clock() { clock_.restart(SDL_GetTicks64()); }
 
     // With NUBRA_STATS set, the error stream gets what each screen cost while it was
-    // shown: its wake-ups and the frames drawn (the idle measurement in
-    // docs/PERFORMANCE.md reads them).
+    // shown: its wake-ups, the frames drawn and the processor time of the whole
+    // process (sound included), then the memory held (the idle and memory
+    // measurements in docs/PERFORMANCE.md read them).
     void report_screen() {
         if (!stats_) return;
         uint64_t now = SDL_GetTicks64();
+        const double cpu = cpu_ms();
         if (!screen_.empty()) {
             double s = double(now - since_) / 1000.0;
-            std::fprintf(stderr, "stats: %s: %.1f s, %d wake-ups (%.2f a second), %d frames drawn\n", screen_.c_str(),
-                         s, wakes_, s > 0 ? wakes_ / s : 0.0, backend_.frames() - frames_at_);
+            std::fprintf(stderr,
+                         "stats: %s: %.1f s, %d wake-ups (%.2f a second), %d frames drawn, %.1f ms of processor "
+                         "(%.3f %% of a core), %ld KB resident (peak %ld KB), %zu KB of pictures\n",
+                         screen_.c_str(), s, wakes_, s > 0 ? wakes_ / s : 0.0, backend_.frames() - frames_at_,
+                         cpu - cpu_at_, s > 0 ? (cpu - cpu_at_) / (s * 10.0) : 0.0, resident_kb(), peak_kb(),
+                         game_.engine.texture_bytes() / 1024);
         }
         screen_ = game_.engine.current_stem();
         since_ = now;
         wakes_ = 0;
         frames_at_ = backend_.frames();
+        cpu_at_ = cpu;
     }
     bool stats() const { return stats_; }
+
+    // The process's resident memory now, where the system tells it (-1 elsewhere).
+    static long resident_kb() {
+        long pages = -1, resident = -1;
+        if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = -1;
+            std::fclose(f);
+        }
+        return resident < 0 ? -1 : resident * (sysconf(_SC_PAGESIZE) / 1024);
+    }
+    // The most the process has held resident so far (the kernel's high-water mark,
+    // which, unlike getrusage's, counts the pages taken since it was last updated).
+    static long peak_kb() {
+        long kb = -1;
+        if (FILE* f = std::fopen("/proc/self/status", "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, f))
+                if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) break;
+            std::fclose(f);
+        }
+        return kb;
+    }
+    // Processor time of the whole process, every thread, user and system.
+    static double cpu_ms() {
+        rusage u{};
+        if (getrusage(RUSAGE_SELF, &u) != 0) return 0;
+        auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+        return ms(u.ru_utime) + ms(u.ru_stime);
+    }
 
 private:
     void send(Action a, bool down) { game_.engine.handle(down ? InputEvent::press(a) : InputEvent::release(a)); }
@@ -504,6 +560,7 @@ private:
     std::string screen_;
     uint64_t since_ = 0;
     int wakes_ = 0, frames_at_ = 0;
+    double cpu_at_ = 0;
     bool text_on_ = true;
     std::map<SDL_Scancode, Action> pressed_;
 };
@@ -526,9 +583,13 @@ int run_windowed(const WindowedOptions& opts) {
     if (loop.stats()) {
         auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
         const Clock::time_point t3 = Clock::now();
-        std::fprintf(
-            stderr, "stats: first frame %.1f ms after the window was asked for (display %.1f, game %.1f, frame %.1f)\n",
-            ms(t3 - t0), ms(t1 - t0), ms(t2 - t1), ms(t3 - t2));
+        // The system clock's time too, for a measure from before the process started.
+        const auto shown =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch());
+        std::fprintf(stderr,
+                     "stats: first frame %.1f ms after the window was asked for (display %.1f, game %.1f, frame "
+                     "%.1f), shown at %lld us\n",
+                     ms(t3 - t0), ms(t1 - t0), ms(t2 - t1), ms(t3 - t2), static_cast<long long>(shown.count()));
     }
     if (opts.exit_after_first_frame) return 0;
     if (opts.script) {

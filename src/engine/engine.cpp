@@ -267,7 +267,8 @@ const Image* Engine::texture(const std::string& res_path) {
 }
 
 Engine::Cell Engine::texture_cell(const std::string& res_path, int hframes, int vframes, int frame) {
-    if (hframes <= 0 || vframes <= 0 || frame < 0 || frame >= hframes * vframes) return {};
+    const int64_t cells = int64_t(hframes) * int64_t(vframes);  // no overflow, whatever a screen asks
+    if (hframes <= 0 || vframes <= 0 || frame < 0 || frame >= cells) return {};
     auto in_whole = [&]() -> Cell {
         const Image* img = texture(res_path);
         if (!img) return {};
@@ -275,7 +276,7 @@ Engine::Cell Engine::texture_cell(const std::string& res_path, int hframes, int 
         if (fw <= 0 || fh <= 0) return {};
         return {img, {(frame % hframes) * fw, (frame / hframes) * fh, fw, fh}};
     };
-    if (hframes * vframes == 1 || textures_.count(res_path)) return in_whole();
+    if (cells == 1 || textures_.count(res_path)) return in_whole();
     const auto size = picture_size(res_path);
     if (!size || size_t(size->first) * size_t(size->second) * sizeof(Rgba) <= config_.whole_sheet_limit)
         return in_whole();

@@ -510,8 +510,8 @@ TEST(EngineTextures, ABigSheetIsHeldOnlyByTheCellsDrawn) {
             EXPECT_NE(img.at(kScreenRect.x + 8, kScreenRect.y), colours[f]) << "the next frame is not drawn";
         }
         EXPECT_EQ(engine.texture_bytes(), c.held_after_all_frames);
-        const Engine::Cell outside = engine.texture_cell("res/sheet.png", 2, 2, 4);
-        EXPECT_EQ(outside.image, nullptr);
+        EXPECT_EQ(engine.texture_cell("res/sheet.png", 2, 2, 4).image, nullptr) << "past the last frame";
+        EXPECT_EQ(engine.texture_cell("res/sheet.png", 1 << 20, 1 << 20, 5).image, nullptr) << "cells of no size";
     }
     HeadlessBackend backend;
     EngineConfig config{dir, dir};

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench_dirs.hpp"
 #include "core/console.hpp"
 #include "core/random.hpp"
 #include "engine/headless.hpp"
@@ -24,7 +25,7 @@ namespace fs = std::filesystem;
 // Two ordinary species of the bench's own (a brawler and a quick caster), so that it
 // measures the same fights whatever the game's data holds.
 fs::path bench_res() {
-    fs::path root = fs::temp_directory_path() / "nubra-bench-battle";
+    fs::path root = bench::temp_dir("battle");
     fs::create_directories(root / "res" / "data");
     auto put = [&](const char* name, const char* text) { std::ofstream(root / "res" / "data" / name) << text; };
     put("species.csv",
@@ -115,8 +116,7 @@ BENCHMARK(BM_QuickFightWithResults)->Unit(benchmark::kMicrosecond);
 // over starts again.
 void BM_BattleScreenFrame(benchmark::State& state) {
     console().set_echo(false);
-    fs::path user = fs::temp_directory_path() / "nubra-bench-battle-user";
-    fs::create_directories(user);
+    fs::path user = bench::temp_dir("battle-user");
     engine::HeadlessBackend backend;
     GameOptions o;
     o.res_root = engine::find_res_root("");

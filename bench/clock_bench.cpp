@@ -1,5 +1,6 @@
 // A whole game year on a full party: one skip of 256 days, and the same minute by
-// minute as the home screen's clock timer runs it. Goal: each under 200 ms.
+// minute as the home screen's clock timer runs it, on tables of the game's shape
+// and on the game's own tables.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,9 +9,11 @@
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
-
+#include "bench_dirs.hpp"
 #include "core/console.hpp"
+#include "core/random.hpp"
+#include "engine/platform.hpp"
+#include "game/creature_gen.hpp"
 #include "game/global.hpp"
 
 namespace {
@@ -24,16 +27,11 @@ void write(const fs::path& file, const std::string& text) { std::ofstream(file) 
 // Tables of the game's shape and about its size, in a folder removed when the run
 // ends: 200 species, 100 items, 40 areas, 11 villages with ten ranks each.
 struct BenchData {
-    fs::path dir = fs::temp_directory_path() / ("nubra-clock-bench-" + std::to_string(::getpid()));
+    fs::path dir = nubra::bench::temp_dir("clock");
     BenchData();
-    ~BenchData() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
 };
 
 BenchData::BenchData() {
-    fs::create_directories(dir);
     std::ostringstream species, items, areas, colonies, ranks;
     species << "Species,Rank,Value,Power\n";
     for (int s = 0; s < 200; ++s) species << 'S' << s << ',' << 1 + s % 10 << ',' << s % 4 << ',' << 5 + s % 20 << '\n';
@@ -91,6 +89,37 @@ nubra::Global& full_party() {
     return *g;
 }
 
+// Twenty creatures of the game's own species, made as the adoption tray makes them,
+// the first one active, on the game's own tables.
+nubra::Global& full_party_on_game_data() {
+    static std::unique_ptr<nubra::Global> g = [] {
+        using namespace nubra;
+        console().set_echo(false);
+        rng().seed(27);
+        fs::path data = engine::find_res_root("") / "res" / "data";
+        auto global = std::make_unique<Global>(GlobalConfig{bench::temp_dir("clock-user"), data});
+        Global& gl = *global;
+        const Table& species = gl.table("species");
+        gl.Nubra["Player"]["Species"] = gl.table("players").cell(0, "ID").i();
+        int64_t row = 1;
+        for (int64_t slot = 1; slot <= 20; ++slot) {
+            while (row + 1 < int64_t(species.size()) && !species.has_row(row)) ++row;
+            Value& core = gl.Nubra["Party"][slot]["Core"];
+            core["Species"] = row;
+            core["Gender"] = slot % 2;
+            core["Form"] = 1;
+            row += 7;  // species from all over the table
+            generate_adopt(gl, slot);
+            gl.Nubra["Party"][slot]["Core"]["Level"] = 5 * slot;
+        }
+        gl.Nubra["Core"]["Active"] = 1;
+        gl.Nubra["Core"]["Rank"] = 4;
+        console().clear();
+        return global;
+    }();
+    return *g;
+}
+
 void BM_SkipYear(benchmark::State& state) {
     nubra::Global& g = full_party();
     const nubra::Value start = g.Nubra;
@@ -118,5 +147,33 @@ void BM_YearMinuteByMinute(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_YearMinuteByMinute)->Unit(benchmark::kMillisecond);
+
+void BM_SkipYearOnGameData(benchmark::State& state) {
+    nubra::Global& g = full_party_on_game_data();
+    const nubra::Value start = g.Nubra;
+    for (auto _ : state) {
+        g.skip_time(kYearMinutes);
+        benchmark::DoNotOptimize(g.Nubra);
+        state.PauseTiming();
+        g.Nubra = start;
+        nubra::console().clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SkipYearOnGameData)->Unit(benchmark::kMillisecond);
+
+void BM_YearMinuteByMinuteOnGameData(benchmark::State& state) {
+    nubra::Global& g = full_party_on_game_data();
+    const nubra::Value start = g.Nubra;
+    for (auto _ : state) {
+        for (int64_t m = 0; m < kYearMinutes; ++m) g.advance_minute();
+        benchmark::DoNotOptimize(g.Nubra);
+        state.PauseTiming();
+        g.Nubra = start;
+        nubra::console().clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_YearMinuteByMinuteOnGameData)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,12 +1,15 @@
-// One frame of the device drawn by the software renderer, and the game's boot to
-// the title menu on the headless backend with virtual time skipped.
+// One frame of the device drawn by the software renderer, the game's boot to the
+// title menu on the headless backend with virtual time skipped, and the reading of
+// a big picture sheet.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "bench_dirs.hpp"
 #include "core/console.hpp"
 #include "engine/headless.hpp"
 #include "engine/platform.hpp"
+#include "engine/png.hpp"
 #include "game/game.hpp"
 #include "scenes/registry.hpp"
 
@@ -14,12 +17,8 @@ using namespace nubra;
 
 namespace {
 
-std::filesystem::path temp_user_dir() {
-    auto d = std::filesystem::temp_directory_path() / "nubra-bench-user";
-    std::filesystem::remove_all(d);
-    std::filesystem::create_directories(d);
-    return d;
-}
+// A player's folder as on a new machine: each boot is a first start.
+std::filesystem::path temp_user_dir() { return bench::temp_dir("user", /*empty=*/true); }
 
 GameOptions options() {
     GameOptions o;
@@ -67,5 +66,23 @@ void BM_BootToTitle(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BootToTitle)->Unit(benchmark::kMillisecond);
+
+// The first draw of one screen of the world's landscapes (21 screens in one sheet,
+// 1.9 MB decoded): the cell read row by row from the file, against the whole sheet
+// read as a small one is. The cost a screen change pays for a picture not held.
+void BM_BigSheetCellRead(benchmark::State& state) {
+    const std::string path = (engine::find_res_root("") / "res/screen/world_biomes_Day.png").string();
+    const auto size = engine::png_size(path);
+    if (!size) return state.SkipWithError("no built pictures");
+    const engine::Rect cell{3 * 180, 0, 180, size->second};
+    for (auto _ : state) benchmark::DoNotOptimize(engine::png_load_cell(path, cell));
+}
+BENCHMARK(BM_BigSheetCellRead)->Unit(benchmark::kMicrosecond);
+
+void BM_BigSheetWholeRead(benchmark::State& state) {
+    const std::string path = (engine::find_res_root("") / "res/screen/world_biomes_Day.png").string();
+    for (auto _ : state) benchmark::DoNotOptimize(engine::png_load(path));
+}
+BENCHMARK(BM_BigSheetWholeRead)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench_dirs.hpp"
 #include "core/console.hpp"
 #include "core/random.hpp"
 #include "engine/headless.hpp"
@@ -14,6 +15,7 @@
 #include "game/game.hpp"
 #include "game/global.hpp"
 #include "game/home_life.hpp"
+#include "game/screen_names.hpp"
 #include "scenes/registry.hpp"
 
 using namespace nubra;
@@ -25,7 +27,7 @@ namespace fs = std::filesystem;
 // Small tables of the bench's own, so that it measures the same work whatever
 // the game's data holds.
 fs::path bench_res() {
-    fs::path root = fs::temp_directory_path() / "nubra-bench-home";
+    fs::path root = bench::temp_dir("home");
     fs::create_directories(root / "res" / "data");
     auto put = [&](const char* name, const char* text) { std::ofstream(root / "res" / "data" / name) << text; };
     put("data.csv", "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n1,1,1,1,1,6\n");
@@ -43,7 +45,27 @@ fs::path bench_res() {
     return root;
 }
 
-// Twenty creatures, the first one active, needs high enough never to run out.
+constexpr const char* kNeeds[] = {"Hunger", "Energy", "Mood", "Bond", "Stress", "Spirit", "Fun", "Duty"};
+
+// Tops up every need of the creature in `slot`: the screen's entry caps them, and
+// a creature left alone starves within the hour, after which the home screen is
+// gone and a benchmark of it measures nothing.
+void feed(Global& g, int64_t slot) {
+    for (const char* n : kNeeds) g.N()["Party"][slot]["Decay"][n].set(Value(home::kNeedCap));
+}
+
+// Fed every so often; the home screen must still be shown at the end.
+template <class Tick>
+void run_fed(benchmark::State& state, Game& game, Tick tick) {
+    int64_t n = 0;
+    for (auto _ : state) {
+        tick();
+        if (++n % 64 == 0) feed(game.global, 1);
+    }
+    if (game.engine.current_stem() != stem::kHome) state.SkipWithError("the home screen is gone");
+}
+
+// Twenty creatures, the first one active.
 void full_party(Global& g) {
     g.N()["Player"]["Species"].set(Value(2));
     for (int slot = 1; slot <= 20; ++slot) {
@@ -52,8 +74,7 @@ void full_party(Global& g) {
         c["Core"]["Status"].set(Value(0));
         c["Personality"][1].set(Value(1));
         c["Personality"][2].set(Value(1));
-        for (const char* n : {"Hunger", "Energy", "Mood", "Bond", "Stress", "Spirit", "Fun", "Duty"})
-            c["Decay"][n].set(Value(1e12));
+        for (const char* n : kNeeds) c["Decay"][n].set(Value(1e12));
     }
     g.N()["Core"]["Active"].set(Value(1));
 }
@@ -87,7 +108,7 @@ struct HomeOnScreen {
         game = std::make_unique<Game>(backend, o);
         full_party(game->global);
         register_scenes(*game);
-        game->engine.start("scene_home");
+        game->engine.start(std::string(stem::kHome));
     }
     engine::HeadlessBackend backend;
     std::unique_ptr<Game> game;
@@ -97,10 +118,10 @@ struct HomeOnScreen {
 // clock tick, the routine's steps and one frame update.
 void BM_HomeScreenTick(benchmark::State& state) {
     HomeOnScreen h;
-    for (auto _ : state) {
+    run_fed(state, *h.game, [&] {
         h.game->engine.advance(1.0);
         benchmark::DoNotOptimize(h.game->global.Nubra);
-    }
+    });
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_HomeScreenTick)->Unit(benchmark::kMicrosecond);
@@ -109,10 +130,10 @@ BENCHMARK(BM_HomeScreenTick)->Unit(benchmark::kMicrosecond);
 // compose, and compare with the frame shown last.
 void BM_HomeScreenIdleFrame(benchmark::State& state) {
     HomeOnScreen h;
-    for (auto _ : state) {
+    run_fed(state, *h.game, [&] {
         h.game->engine.advance(1.0 / 30);
         h.game->engine.present();
-    }
+    });
     state.SetItemsProcessed(state.iterations());
     state.counters["presented"] = double(h.backend.frames_presented);
 }
@@ -123,8 +144,7 @@ BENCHMARK(BM_HomeScreenIdleFrame)->Unit(benchmark::kMicrosecond);
 void BM_HomeScreenFrameOnGameData(benchmark::State& state) {
     console().set_echo(false);
     fs::path root = engine::find_res_root("");
-    fs::path user = fs::temp_directory_path() / "nubra-bench-home-user";
-    fs::create_directories(user);
+    fs::path user = bench::temp_dir("home-user");
     engine::HeadlessBackend backend;
     GameOptions o;
     o.res_root = root;
@@ -135,16 +155,15 @@ void BM_HomeScreenFrameOnGameData(benchmark::State& state) {
     Ref c = g.N()["Party"][1];
     c["Core"]["Species"].set(Value(g.table("starters").cell(0, "ID").i()));
     c["Core"]["Status"].set(Value(0));
-    for (const char* n : {"Hunger", "Energy", "Mood", "Bond", "Stress", "Spirit", "Fun", "Duty"})
-        c["Decay"][n].set(Value(1e12));
     g.N()["Core"]["Active"].set(Value(1));
     register_scenes(game);
-    game.engine.start("scene_home");
+    game.engine.start(std::string(stem::kHome));
+    feed(g, 1);
     game.engine.advance(1.0);
-    for (auto _ : state) {
+    run_fed(state, game, [&] {
         game.engine.advance(1.0 / 30);
         game.engine.present();
-    }
+    });
     state.SetItemsProcessed(state.iterations());
     state.counters["presented"] = double(backend.frames_presented);
 }

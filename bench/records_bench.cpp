@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench_dirs.hpp"
 #include "core/console.hpp"
 #include "core/serial.hpp"
 #include "core/tables.hpp"
@@ -82,10 +83,27 @@ void BM_Deserialize(benchmark::State& state) {
 }
 BENCHMARK(BM_Deserialize)->Unit(benchmark::kMicrosecond);
 
+void BM_VaultSealOnly(benchmark::State& state) {
+    const std::string line = encode_record_line(full_save());
+    for (auto _ : state) benchmark::DoNotOptimize(vault_seal(line, kPass));
+}
+BENCHMARK(BM_VaultSealOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_VaultOpenOnly(benchmark::State& state) {
+    const std::string sealed = vault_seal(encode_record_line(full_save()), kPass);
+    for (auto _ : state) benchmark::DoNotOptimize(vault_open_bytes(sealed, kPass));
+}
+BENCHMARK(BM_VaultOpenOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_RecordLineUnwrap(benchmark::State& state) {
+    const std::string line = encode_record_line(full_save());
+    for (auto _ : state) benchmark::DoNotOptimize(json_string_decode(line));
+}
+BENCHMARK(BM_RecordLineUnwrap)->Unit(benchmark::kMicrosecond);
+
 // Stand-in tables of the game's sizes, for a tree without its data yet.
 std::filesystem::path synthetic_data() {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "nubra-bench-data";
-    std::filesystem::create_directories(dir);
+    std::filesystem::path dir = bench::temp_dir("data");
     struct Shape {
         const char* name;
         int rows, columns;

@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages Nubra builds with (skips what is already there).
 set -euo pipefail
 PKGS=(cmake ninja-build g++ pkg-config
-      libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+      libsdl2-dev
       libsodium-dev nlohmann-json3-dev libinih-dev libspng-dev
       libgtest-dev libgmock-dev libbenchmark-dev)
 # The test command also builds the libFuzzer targets, which need clang, and checks the format.

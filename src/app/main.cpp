@@ -33,11 +33,26 @@ void usage() {
                  "       nubra --check-data\n";
 }
 
-fs::path fresh_temp_dir() {
-    std::string tmpl = (fs::temp_directory_path() / "nubra-XXXXXX").string();
-    if (char* d = mkdtemp(tmpl.data())) return d;
-    return fs::temp_directory_path() / "nubra-run";
-}
+// A folder of the run's own, removed when the run ends: a script leaves nothing
+// behind unless it was told where to write.
+class RunFolder {
+public:
+    RunFolder() {
+        std::string tmpl = (fs::temp_directory_path() / "nubra-XXXXXX").string();
+        if (char* d = mkdtemp(tmpl.data())) path_ = d;
+    }
+    ~RunFolder() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+    // Empty when no folder could be made.
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
 
 }  // namespace
 
@@ -106,7 +121,15 @@ int main(int argc, char** argv) {
 
     if (headless) {
         // A script never touches the player's real saves unless told where to write.
-        opts.user_dir = data_dir ? *data_dir : fresh_temp_dir();
+        std::optional<RunFolder> run;
+        if (!data_dir) {
+            run.emplace();
+            if (run->path().empty()) {
+                console().err("Cannot make a folder for the run in " + fs::temp_directory_path().string());
+                return 2;
+            }
+        }
+        opts.user_dir = data_dir ? *data_dir : run->path();
         std::error_code ec;
         fs::create_directories(opts.user_dir, ec);
         if (seeded) rng().seed(seed);

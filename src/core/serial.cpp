@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 #include <vector>
 
@@ -47,8 +48,14 @@ struct PlainBytes {
 };
 constexpr PlainBytes kPlain;
 
+// The text form, or with `Json` that text form as it stands inside a JSON string
+// (each of its quotes and backslashes escaped once more): a record line is written
+// in one pass, without the text form in between.
+template <bool Json>
 void write_text(std::string& out, std::string_view s) {
-    out += '"';
+    constexpr std::string_view kQuote = Json ? "\\\"" : "\"";
+    constexpr std::string_view kSlash = Json ? "\\\\" : "\\";  // the text form's escape mark
+    out += kQuote;
     size_t i = 0;
     while (i < s.size()) {
         size_t run = i;
@@ -62,19 +69,20 @@ void write_text(std::string& out, std::string_view s) {
         out.append(s.data() + run, i - run);
         if (i >= s.size()) break;
         unsigned char c = static_cast<unsigned char>(s[i++]);
+        out += kSlash;
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"': out += kQuote; break;  // the escaped character itself, as it stands
+            case '\\': out += kSlash; break;
+            case '\n': out += 'n'; break;
+            case '\r': out += 'r'; break;
+            case '\t': out += 't'; break;
             default:  // other control characters, and bytes that are not UTF-8
-                out += c < 0x20 ? "\\u00" : "\\x";
+                c < 0x20 ? out.append("u00", 3) : out.append("x", 1);
                 out += kHex[c >> 4];
                 out += kHex[c & 15];
         }
     }
-    out += '"';
+    out += kQuote;
 }
 
 void write_int(std::string& out, int64_t v) {
@@ -99,21 +107,72 @@ void write_real(std::string& out, double d) {
     if (t.find_first_of(".e") == std::string_view::npos) out += ".0";
 }
 
+template <bool Json>
 void write_key(std::string& out, const Key& k) {
     if (k.is_int())
         write_int(out, k.as_int());
     else
-        write_text(out, k.as_text());
+        write_text<Json>(out, k.as_text());
 }
 
+template <bool Json>
+void write_value(std::string& out, const Value& v) {
+    switch (v.kind()) {
+        case Value::Kind::Nil: out.append("nil", 3); return;
+        case Value::Kind::Flag: v.b() ? out.append("true", 4) : out.append("false", 5); return;
+        case Value::Kind::Int: write_int(out, v.i()); return;
+        case Value::Kind::Real: write_real(out, v.r()); return;
+        case Value::Kind::Text: write_text<Json>(out, v.s()); return;
+        case Value::Kind::List: {
+            out += '[';
+            bool first = true;
+            for (const Value& item : v.list()) {
+                if (!first) out.append(", ", 2);
+                first = false;
+                write_value<Json>(out, item);
+            }
+            out += ']';
+            return;
+        }
+        case Value::Kind::Dict: {
+            out += '{';
+            bool first = true;
+            for (const auto& [k, item] : v.dict()) {
+                if (!first) out.append(", ", 2);
+                first = false;
+                write_key<Json>(out, k);
+                out.append(": ", 2);
+                write_value<Json>(out, item);
+            }
+            out += '}';
+            return;
+        }
+    }
+}
+
+// Reads the text form; with `Json`, straight from a record line (the text form
+// inside a JSON string), for the escapes our own writer makes: an escaped quote
+// or backslash. Anything else there (another JSON escape, a fault) fails, and the
+// caller reads the line the long way, which also names the fault.
+template <bool Json>
 class Reader {
 public:
     explicit Reader(std::string_view s) : s_(s) {}
 
     std::optional<Value> read_all() {
+        if constexpr (Json) {
+            while (pos_ < s_.size() && json_space(s_[pos_])) ++pos_;
+            if (pos_ >= s_.size() || s_[pos_] != '"') return std::nullopt;
+            ++pos_;
+        }
         Value v;
         if (!value(v, 0)) return std::nullopt;
         skip_ws();
+        if constexpr (Json) {
+            if (pos_ >= s_.size() || s_[pos_] != '"') return std::nullopt;
+            ++pos_;
+            while (pos_ < s_.size() && json_space(s_[pos_])) ++pos_;
+        }
         if (pos_ != s_.size()) return fail("unexpected text after the value");
         return v;
     }
@@ -129,9 +188,22 @@ private:
         return false;
     }
 
+    static bool json_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    // Inside a JSON string only the space stands as it is.
     void skip_ws() {
-        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\n' || s_[pos_] == '\r'))
-            ++pos_;
+        if constexpr (Json) {
+            while (pos_ < s_.size() && s_[pos_] == ' ') ++pos_;
+        } else {
+            while (pos_ < s_.size() && json_space(s_[pos_])) ++pos_;
+        }
+    }
+    // The text form's quote: `"`, or `\"` inside the JSON string.
+    static constexpr size_t kQuote = Json ? 2 : 1;
+    bool quote_at(size_t at) const {
+        if constexpr (Json)
+            return s_.size() - at >= 2 && s_[at] == '\\' && s_[at + 1] == '"';
+        else
+            return at < s_.size() && s_[at] == '"';
     }
     bool eat(char c) {
         skip_ws();
@@ -153,13 +225,13 @@ private:
     bool value(Value& out, int depth) {
         skip_ws();
         if (pos_ >= s_.size()) return failed("expected a value, found the end");
+        if (quote_at(pos_)) {
+            std::string t;
+            if (!text(t)) return false;
+            out = Value(std::move(t));
+            return true;
+        }
         switch (s_[pos_]) {
-            case '"': {
-                std::string t;
-                if (!text(t)) return false;
-                out = Value(std::move(t));
-                return true;
-            }
             case '[': return list(out, depth + 1);
             case '{': return dict(out, depth + 1);
             case 'n':
@@ -255,20 +327,52 @@ private:
     }
 
     bool text(std::string& out) {
-        ++pos_;  // opening quote
+        pos_ += kQuote;  // opening quote
         for (;;) {
             size_t run = pos_;
-            while (pos_ < s_.size() && (kPlain(s_[pos_]) || static_cast<unsigned char>(s_[pos_]) >= 0x80)) ++pos_;
+            if constexpr (Json) {
+                // A JSON string is UTF-8 throughout: checked here, as the long way does.
+                while (pos_ < s_.size()) {
+                    if (kPlain(s_[pos_])) {
+                        ++pos_;
+                    } else if (static_cast<unsigned char>(s_[pos_]) >= 0x80) {
+                        size_t n = utf8_len(s_, pos_);
+                        if (n == 0) return failed("not UTF-8");
+                        pos_ += n;
+                    } else {
+                        break;
+                    }
+                }
+            } else {
+                while (pos_ < s_.size() && (kPlain(s_[pos_]) || static_cast<unsigned char>(s_[pos_]) >= 0x80)) ++pos_;
+            }
             out.append(s_.data() + run, pos_ - run);
             if (pos_ >= s_.size()) return failed("text not closed");
-            char c = s_[pos_];
-            if (c == '"') {
-                ++pos_;
+            if (quote_at(pos_)) {
+                pos_ += kQuote;
                 return true;
             }
-            if (c != '\\') return failed("raw control character in a text");
-            if (++pos_ >= s_.size()) return failed("escape cut short");
-            char e = s_[pos_++];
+            char e = 0;
+            if constexpr (Json) {
+                // The text form's escape mark is `\\` here, and the character after it
+                // is plain or itself escaped.
+                if (s_.size() - pos_ < 3 || s_[pos_] != '\\' || s_[pos_ + 1] != '\\')
+                    return failed("not a record line of our own");
+                pos_ += 2;
+                e = s_[pos_];
+                if (e == '\\') {
+                    if (s_.size() - pos_ < 2 || (s_[pos_ + 1] != '"' && s_[pos_ + 1] != '\\'))
+                        return failed("not a record line of our own");
+                    e = s_[++pos_];
+                } else if (!kPlain(e)) {
+                    return failed("not a record line of our own");
+                }
+                ++pos_;
+            } else {
+                if (s_[pos_] != '\\') return failed("raw control character in a text");
+                if (++pos_ >= s_.size()) return failed("escape cut short");
+                e = s_[pos_++];
+            }
             switch (e) {
                 case '"': out += '"'; break;
                 case '\\': out += '\\'; break;
@@ -326,23 +430,28 @@ private:
         return true;
     }
 
-    bool key(std::optional<Key>& out) {
+    // Reads a key and starts its entry at the end of `items`.
+    bool key(std::vector<Dict::Entry>& items) {
         skip_ws();
         if (pos_ >= s_.size()) return failed("expected a key, found the end");
+        auto add = [&](auto&& k) {
+            items.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<decltype(k)>(k)),
+                               std::forward_as_tuple());
+            return true;
+        };
         char c = s_[pos_];
-        if (c == '"') {
+        if (quote_at(pos_)) {
             // Keys are short words without escapes: read them in place.
-            size_t end = pos_ + 1;
+            size_t end = pos_ + kQuote;
             while (end < s_.size() && kPlain(s_[end])) ++end;
-            if (end < s_.size() && s_[end] == '"') {
-                out.emplace(s_.substr(pos_ + 1, end - pos_ - 1));
-                pos_ = end + 1;
-                return true;
+            if (quote_at(end)) {
+                std::string_view k = s_.substr(pos_ + kQuote, end - pos_ - kQuote);
+                pos_ = end + kQuote;
+                return add(k);
             }
             std::string t;
             if (!text(t)) return false;
-            out.emplace(std::move(t));
-            return true;
+            return add(std::move(t));
         }
         if (c == '-' || digit(c)) {
             size_t start = pos_;
@@ -352,8 +461,7 @@ private:
                 pos_ = start;
                 return failed("a key must be a whole number or a text");
             }
-            out.emplace(v.i());
-            return true;
+            return add(v.i());
         }
         return failed("expected a key");
     }
@@ -365,44 +473,55 @@ private:
             out.dict_mut();
             return true;
         }
-        std::vector<Dict::Entry>& items = dict_buf_[size_t(depth)];
-        items.clear();
+        std::vector<Dict::Entry> items;
+        items.reserve(8);
         for (;;) {
-            std::optional<Key> k;
-            if (!key(k)) return false;
+            if (!key(items)) return false;
             if (!eat(':')) return failed("expected ':' after a key");
-            items.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(*k)), std::forward_as_tuple());
             if (!value(items.back().second, depth)) return false;
             if (eat(',')) continue;
             if (eat('}')) break;
             return failed("expected ',' or '}' in a dictionary");
         }
         if (const Key* k = repeated_key(items)) return failed("duplicate key " + k->to_string());
-        Dict& d = out.dict_mut();
-        d.reserve(items.size());
-        for (auto& e : items) d.append_new(std::move(e.first)) = std::move(e.second);
+        out.dict_mut().adopt(std::move(items));
         return true;
     }
 
-    // Checked once per dictionary: a linear search per key would cost more than the
-    // whole rest of the reading for the larger sections.
+    static uint64_t key_hash(const Key& k) {
+        uint64_t h = 1469598103934665603ULL;
+        if (k.is_int()) {
+            h = uint64_t(k.as_int()) * 0x9E3779B97F4A7C15ULL;
+            return h ^ (h >> 29);
+        }
+        for (char c : k.as_text()) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        return h;
+    }
+
+    // Checked once per dictionary, in one pass: a search per key (or a sort) costs
+    // more than the rest of the reading for the larger sections.
     const Key* repeated_key(const std::vector<Dict::Entry>& items) {
-        std::vector<const Key*>& keys = key_buf_;
-        keys.clear();
-        for (const auto& e : items) keys.push_back(&e.first);
-        if (keys.size() <= 8) {
-            for (size_t a = 0; a < keys.size(); ++a)
-                for (size_t b = a + 1; b < keys.size(); ++b)
-                    if (*keys[a] == *keys[b]) return keys[b];
+        if (items.size() <= 8) {
+            for (size_t a = 0; a < items.size(); ++a)
+                for (size_t b = a + 1; b < items.size(); ++b)
+                    if (items[a].first == items[b].first) return &items[b].first;
             return nullptr;
         }
-        auto less = [](const Key* a, const Key* b) {
-            if (a->is_int() != b->is_int()) return a->is_int();
-            return a->is_int() ? a->as_int() < b->as_int() : a->as_text() < b->as_text();
-        };
-        std::sort(keys.begin(), keys.end(), less);
-        for (size_t i = 1; i < keys.size(); ++i)
-            if (*keys[i - 1] == *keys[i]) return keys[i];
+        // Open addressing over the keys' hashes; equal hashes are compared in full.
+        size_t size = 16;
+        while (size < 2 * items.size()) size *= 2;
+        std::vector<std::pair<uint64_t, size_t>>& table = key_buf_;
+        table.assign(size, {0, 0});
+        for (size_t i = 0; i < items.size(); ++i) {
+            uint64_t h = key_hash(items[i].first) | 1;  // 0 marks a free place
+            for (size_t at = size_t(h) & (size - 1);; at = (at + 1) & (size - 1)) {
+                if (table[at].first == 0) {
+                    table[at] = {h, i};
+                    break;
+                }
+                if (table[at].first == h && items[table[at].second].first == items[i].first) return &items[i].first;
+            }
+        }
         return nullptr;
     }
 
@@ -411,44 +530,12 @@ private:
     std::string err_;
     std::vector<List> list_buf_ = std::vector<List>(kSerialMaxDepth + 1);
     std::vector<std::vector<Dict::Entry>> dict_buf_ = std::vector<std::vector<Dict::Entry>>(kSerialMaxDepth + 1);
-    std::vector<const Key*> key_buf_;
+    std::vector<std::pair<uint64_t, size_t>> key_buf_;
 };
 
 }  // namespace
 
-void serialize_into(std::string& out, const Value& v) {
-    switch (v.kind()) {
-        case Value::Kind::Nil: out += "nil"; return;
-        case Value::Kind::Flag: out += v.b() ? "true" : "false"; return;
-        case Value::Kind::Int: write_int(out, v.i()); return;
-        case Value::Kind::Real: write_real(out, v.r()); return;
-        case Value::Kind::Text: write_text(out, v.s()); return;
-        case Value::Kind::List: {
-            out += '[';
-            bool first = true;
-            for (const Value& item : v.list()) {
-                if (!first) out += ", ";
-                first = false;
-                serialize_into(out, item);
-            }
-            out += ']';
-            return;
-        }
-        case Value::Kind::Dict: {
-            out += '{';
-            bool first = true;
-            for (const auto& [k, item] : v.dict()) {
-                if (!first) out += ", ";
-                first = false;
-                write_key(out, k);
-                out += ": ";
-                serialize_into(out, item);
-            }
-            out += '}';
-            return;
-        }
-    }
-}
+void serialize_into(std::string& out, const Value& v) { write_value<false>(out, v); }
 
 std::string serialize(const Value& v) {
     std::string out;
@@ -461,7 +548,7 @@ std::optional<Value> deserialize(std::string_view text, std::string* error) {
         if (error) *error = "text too large (" + std::to_string(text.size()) + " bytes)";
         return std::nullopt;
     }
-    Reader r(text);
+    Reader<false> r(text);
     auto v = r.read_all();
     if (!v && error) *error = r.error();
     return v;
@@ -558,6 +645,17 @@ bool read_json_string(std::string_view s, std::string& out, std::string& error) 
     char* p = out.data();
     for (;;) {
         while (i < s.size()) {
+            // Plain bytes and the record text's own escapes (its quotes and
+            // backslashes), without a branch that depends on which: in a record
+            // every seventh byte or so is an escaped quote.
+            while (i + 1 < s.size()) {
+                const char c = s[i], next = s[i + 1];
+                const bool esc = (c == '\\') & ((next == '"') | (next == '\\'));
+                if (!(kPlain(c) | esc)) break;
+                *p++ = esc ? next : c;
+                i += 1 + size_t(esc);
+            }
+            if (i >= s.size()) break;
             char ch = s[i];
             if (kPlain(ch)) {
                 *p++ = ch;
@@ -624,10 +722,15 @@ std::optional<std::string> json_string_decode(std::string_view json, std::string
 }
 
 std::string encode_record_line(const Value& record) {
-    std::string text = serialize(record);
+    // Sized for the last line written: a save is written again and again at about
+    // the same length, and growing a string of that size copies it several times.
+    static thread_local size_t last = 0;
     std::string line;
-    write_json_string(line, text);
-    line += '\n';
+    line.reserve(last + last / 8 + 64);
+    line += '"';
+    write_value<true>(line, record);
+    line += "\"\n";
+    last = line.size();
     return line;
 }
 
@@ -637,6 +740,12 @@ std::optional<Value> decode_record_line(std::string_view line, std::string* erro
         return std::nullopt;
     };
     if (line.size() > 2 * kSerialMaxBytes) return fail("record line too large");
+    // Our own lines are read in one pass; a line no longer than the largest text
+    // cannot hold a text that is too large, which the long way would refuse.
+    if (line.size() <= kSerialMaxBytes) {
+        Reader<true> fast(line);
+        if (auto v = fast.read_all()) return v;
+    }
     std::string text, why;
     if (!read_json_string(line, text, why)) return fail(why);
     auto v = deserialize(text, &why);

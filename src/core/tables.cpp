@@ -66,7 +66,9 @@ Value type_cell(std::string_view cell) {
 
 Table::Table(std::string name, std::vector<std::string> columns, std::vector<Value> rows,
              std::vector<TableFault> faults)
-    : name_(std::move(name)), columns_(std::move(columns)), rows_(std::move(rows)), faults_(std::move(faults)) {}
+    : name_(std::move(name)), columns_(std::move(columns)), rows_(std::move(rows)), faults_(std::move(faults)) {
+    for (size_t c = 0; c < columns_.size(); ++c) index_.emplace(columns_[c], c);  // a repeated name: the first
+}
 
 bool Table::skipped(int64_t r) const {
     for (const TableFault& f : faults_)
@@ -74,11 +76,7 @@ bool Table::skipped(int64_t r) const {
     return false;
 }
 
-bool Table::has_column(std::string_view c) const {
-    for (const auto& col : columns_)
-        if (col == c) return true;
-    return false;
-}
+bool Table::has_column(std::string_view c) const { return index_.find(c) != index_.end(); }
 
 const Value& Table::row(int64_t r) const {
     static const Value empty{Dict{}};
@@ -100,7 +98,12 @@ const Value& Table::cell(int64_t r, std::string_view column) const {
                    "), column " + std::string(column));
         return Value::nil();
     }
-    if (const Value* v = rows_[size_t(r)].find(Key(column))) return *v;
+    const Value& row = rows_[size_t(r)];
+    if (auto at = index_.find(column); at != index_.end() && at->second < row.size()) {
+        const Dict::Entry& e = *(row.dict().begin() + std::ptrdiff_t(at->second));
+        if (e.first.is_text() && e.first.as_text() == column) return e.second;
+    }
+    if (const Value* v = row.find(Key(column))) return *v;  // a row not in header order
     report("table " + name_ + ", row " + std::to_string(r) + ": no column " + std::string(column));
     return Value::nil();
 }

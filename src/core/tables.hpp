@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/value.hpp"
@@ -49,6 +50,13 @@ public:
 private:
     void report(const std::string& line) const;
     bool skipped(int64_t r) const;
+    // Column name to its place in the rows, which the loader builds in header order:
+    // a cell is read without comparing the names of the columns before it.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> index_;
     std::string name_;
     std::vector<std::string> columns_;
     std::vector<Value> rows_;

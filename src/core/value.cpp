@@ -1,5 +1,6 @@
 #include "core/value.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
@@ -43,6 +44,10 @@ Value& Dict::append_new(Key k) {
     items_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(k)), std::forward_as_tuple());
     return items_.back().second;
 }
+
+void Dict::append_new(Key k, Value v) { items_.emplace_back(std::move(k), std::move(v)); }
+
+void Dict::adopt(std::vector<Entry>&& items) { items_ = std::move(items); }
 
 bool Dict::erase(const Key& k) {
     for (auto it = items_.begin(); it != items_.end(); ++it) {
@@ -191,21 +196,29 @@ std::vector<int64_t> id_list(const Value& cell) {
             if (v.is_number()) out.push_back(v.i());
         return out;
     }
-    const std::string& s = cell.s();
+    const std::string_view s = cell.s();
     size_t pos = 0;
     while (pos <= s.size()) {
         size_t comma = s.find(',', pos);
-        if (comma == std::string::npos) comma = s.size();
-        std::string part = s.substr(pos, comma - pos);
-        size_t a = part.find_first_not_of(" \t");
-        size_t b = part.find_last_not_of(" \t");
-        if (a != std::string::npos) {
-            part = part.substr(a, b - a + 1);
-            char* end = nullptr;
-            long long n = std::strtoll(part.c_str(), &end, 10);
-            if (end && *end == '\0' && end != part.c_str()) out.push_back(n);
-        }
+        if (comma == std::string_view::npos) comma = s.size();
+        std::string_view part = s.substr(pos, comma - pos);
         pos = comma + 1;
+        size_t a = part.find_first_not_of(" \t");
+        if (a == std::string_view::npos) continue;
+        part = part.substr(a, part.find_last_not_of(" \t") - a + 1);
+        // A whole number as strtoll reads one: white space, a sign, digits, and a
+        // number past the range held at its end; anything after it refuses the part.
+        size_t i = 0;
+        while (i < part.size() && (part[i] == ' ' || (part[i] >= '\t' && part[i] <= '\r'))) ++i;
+        bool negative = false;
+        if (i < part.size() && (part[i] == '+' || part[i] == '-')) negative = part[i++] == '-';
+        if (i >= part.size() || part[i] < '0' || part[i] > '9') continue;
+        uint64_t magnitude = 0;
+        auto r = std::from_chars(part.data() + i, part.data() + part.size(), magnitude);
+        if (r.ptr != part.data() + part.size()) continue;
+        const uint64_t most = negative ? uint64_t(INT64_MAX) + 1 : uint64_t(INT64_MAX);
+        if (r.ec == std::errc::result_out_of_range || magnitude > most) magnitude = most;
+        out.push_back(negative ? int64_t(0 - magnitude) : int64_t(magnitude));
     }
     return out;
 }

@@ -54,6 +54,9 @@ public:
     // Adds a key the caller knows to be new, without searching (bulk readers that
     // check for repeated keys themselves).
     Value& append_new(Key k);
+    void append_new(Key k, Value v);
+    // Takes `items` as the whole dictionary (a bulk reader that checked its keys).
+    void adopt(std::vector<Entry>&& items);
     void reserve(size_t n);
     bool erase(const Key& k);
     // Defined below Value: the entries need it complete.

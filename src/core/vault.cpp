@@ -4,10 +4,14 @@
 #include <sodium.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 namespace nubra {
 
@@ -32,9 +36,65 @@ void sodium_ready() {
 const unsigned char* bytes_of(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
 unsigned char* bytes_of(std::string& s) { return reinterpret_cast<unsigned char*>(s.data()); }
 
+// Keys already derived, by pass phrase and salt: the derivation is most of the
+// cost of sealing a small file, and a run of the game seals every file under one
+// salt of its own (see seal_salt), so each pass phrase costs it once. A few are
+// kept, for the files read that were sealed in other runs.
+class KeyCache {
+public:
+    ~KeyCache() {
+        for (Entry& e : entries_) sodium_memzero(e.key, sizeof e.key);
+    }
+    bool get(unsigned char* key, std::string_view passphrase, const unsigned char* salt) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            Entry& e = entries_[i];
+            if (e.passphrase == passphrase && std::memcmp(e.salt, salt, kSaltBytes) == 0) {
+                std::memcpy(key, e.key, kKeyBytes);
+                std::rotate(entries_.begin(), entries_.begin() + std::ptrdiff_t(i),
+                            entries_.begin() + std::ptrdiff_t(i) + 1);
+                return true;
+            }
+        }
+        if (crypto_pwhash(key, kKeyBytes, passphrase.data(), passphrase.size(), salt, crypto_pwhash_OPSLIMIT_MIN,
+                          crypto_pwhash_MEMLIMIT_MIN, crypto_pwhash_ALG_ARGON2ID13) != 0)
+            return false;
+        if (entries_.size() == kKept) {
+            sodium_memzero(entries_.back().key, kKeyBytes);
+            entries_.pop_back();
+        }
+        Entry e;
+        e.passphrase = std::string(passphrase);
+        std::memcpy(e.salt, salt, kSaltBytes);
+        std::memcpy(e.key, key, kKeyBytes);
+        entries_.insert(entries_.begin(), std::move(e));
+        return true;
+    }
+
+private:
+    static constexpr size_t kKept = 8;
+    struct Entry {
+        std::string passphrase;
+        unsigned char salt[kSaltBytes];
+        unsigned char key[kKeyBytes];
+    };
+    std::mutex mutex_;
+    std::vector<Entry> entries_;
+};
+
 bool derive_key(unsigned char* key, std::string_view passphrase, const unsigned char* salt) {
-    return crypto_pwhash(key, kKeyBytes, passphrase.data(), passphrase.size(), salt, crypto_pwhash_OPSLIMIT_MIN,
-                         crypto_pwhash_MEMLIMIT_MIN, crypto_pwhash_ALG_ARGON2ID13) == 0;
+    static KeyCache cache;
+    return cache.get(key, passphrase, salt);
+}
+
+// The salt this run seals its files under, drawn once.
+const unsigned char* seal_salt() {
+    static const auto salt = [] {
+        std::array<unsigned char, kSaltBytes> s;
+        randombytes_buf(s.data(), s.size());
+        return s;
+    }();
+    return salt.data();
 }
 
 VaultRead failure(VaultError e, std::string msg) {
@@ -56,8 +116,8 @@ std::string vault_seal(std::string_view content, std::string_view passphrase) {
     p[sizeof kMagic] = kFormat;
     unsigned char* salt = p + sizeof kMagic + 1;
     unsigned char* nonce = salt + kSaltBytes;
-    randombytes_buf(salt, kSaltBytes);
-    randombytes_buf(nonce, kNonceBytes);
+    std::memcpy(salt, seal_salt(), kSaltBytes);
+    randombytes_buf(nonce, kNonceBytes);  // new on every write: the key is the run's
     unsigned char key[kKeyBytes];
     if (!derive_key(key, passphrase, salt)) throw std::runtime_error("key derivation failed");  // out of memory
     unsigned long long written = 0;

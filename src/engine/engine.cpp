@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "core/console.hpp"
+#include "engine/png.hpp"
 
 namespace nubra::engine {
 
@@ -68,6 +72,10 @@ void Engine::apply_pending_switch() {
             cancel_timers_of(current_.get());
             current_.reset();
         }
+        trim_textures();  // between two screens no picture is held
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
         focused_text_ = nullptr;
         std::unique_ptr<Scene> next = factories_.at(stem)();
         next->engine_ = this;
@@ -116,8 +124,19 @@ bool Engine::timer_pending(TimerId id) const {
 double Engine::next_timer_in() const {
     int64_t best = INT64_MAX;
     for (const Timer& t : timers_) best = std::min(best, t.due_us);
-    if (best == INT64_MAX) return 1e9;
+    if (best == INT64_MAX) return Node::kNever;
     return std::max(0.0, double(best - now_us_) / 1e6);
+}
+
+double Engine::next_wake_in(double frame_period) const {
+    double t = next_timer_in();
+    auto frame_in = [&](double wake) { return wake <= 0 ? frame_period : wake; };  // "every frame"
+    for (const auto& l : layers_) t = std::min(t, frame_in(l->wake_in_tree()));
+    if (current_) {
+        if (current_->wants_frame()) t = std::min(t, frame_period);
+        t = std::min(t, frame_in(current_->root().wake_in_tree()));
+    }
+    return std::max(0.0, t);
 }
 
 void Engine::advance(double seconds) {
@@ -240,9 +259,72 @@ const Image* Engine::texture(const std::string& res_path) {
         std::string err;
         auto img = backend_.load_image(resolve(res_path).string(), &err);
         if (!img) console().err("Missing picture " + res_path + (err.empty() ? "" : ": " + err));
-        it = textures_.emplace(res_path, std::move(img)).first;
+        if (img) texture_bytes_ += img->px.size() * sizeof(Rgba);
+        it = textures_.emplace(res_path, Texture{std::move(img), 0}).first;
     }
-    return it->second ? &*it->second : nullptr;
+    it->second.used = ++texture_clock_;
+    return it->second.image ? &*it->second.image : nullptr;
+}
+
+Engine::Cell Engine::texture_cell(const std::string& res_path, int hframes, int vframes, int frame) {
+    const int64_t cells = int64_t(hframes) * int64_t(vframes);  // no overflow, whatever a screen asks
+    if (hframes <= 0 || vframes <= 0 || frame < 0 || frame >= cells) return {};
+    auto in_whole = [&]() -> Cell {
+        const Image* img = texture(res_path);
+        if (!img) return {};
+        const int fw = img->w / hframes, fh = img->h / vframes;
+        if (fw <= 0 || fh <= 0) return {};
+        return {img, {(frame % hframes) * fw, (frame / hframes) * fh, fw, fh}};
+    };
+    if (cells == 1 || textures_.count(res_path)) return in_whole();
+    const auto size = picture_size(res_path);
+    if (!size || size_t(size->first) * size_t(size->second) * sizeof(Rgba) <= config_.whole_sheet_limit)
+        return in_whole();
+    const int fw = size->first / hframes, fh = size->second / vframes;
+    if (fw <= 0 || fh <= 0) return {};
+    std::string key =
+        res_path + '#' + std::to_string(hframes) + 'x' + std::to_string(vframes) + ':' + std::to_string(frame);
+    auto it = textures_.find(key);
+    if (it == textures_.end()) {
+        std::string err;
+        const Rect part{(frame % hframes) * fw, (frame / hframes) * fh, fw, fh};
+        auto cell = backend_.load_image_cell(resolve(res_path).string(), part, &err);
+        // Damaged, or not what its header said: the whole sheet's road reads it and
+        // says why.
+        if (!cell || cell->w != fw || cell->h != fh) return in_whole();
+        texture_bytes_ += cell->px.size() * sizeof(Rgba);
+        it = textures_.emplace(std::move(key), Texture{std::move(*cell), 0}).first;
+    }
+    it->second.used = ++texture_clock_;
+    return {&*it->second.image, {0, 0, fw, fh}};
+}
+
+std::optional<std::pair<int, int>> Engine::picture_size(const std::string& res_path) {
+    if (res_path.empty()) return std::nullopt;
+    if (auto it = textures_.find(res_path); it != textures_.end()) {
+        if (!it->second.image) return std::nullopt;
+        return std::pair{it->second.image->w, it->second.image->h};
+    }
+    if (auto it = sizes_.find(res_path); it != sizes_.end()) return it->second;
+    if (auto size = png_size(resolve(res_path).string())) return sizes_.emplace(res_path, *size).first->second;
+    // No header to read (or a backend of its own pictures): the picture itself says.
+    const Image* img = texture(res_path);
+    if (!img) return std::nullopt;
+    return std::pair{img->w, img->h};
+}
+
+void Engine::trim_textures() {
+    if (texture_bytes_ <= config_.texture_budget) return;
+    std::vector<std::pair<uint64_t, const std::string*>> held;
+    for (const auto& [path, t] : textures_)
+        if (t.image) held.emplace_back(t.used, &path);
+    std::sort(held.begin(), held.end());
+    for (const auto& [_, path] : held) {
+        if (texture_bytes_ <= config_.texture_budget) break;
+        auto it = textures_.find(*path);
+        texture_bytes_ -= it->second.image->px.size() * sizeof(Rgba);
+        textures_.erase(it);
+    }
 }
 
 void Engine::play(Player p, const std::string& res_path) {

@@ -50,6 +50,15 @@ struct SoundPlayer {
 struct EngineConfig {
     std::filesystem::path res_root;  // folder that holds res/
     std::filesystem::path user_dir;  // the player's data folder
+    // Decoded pictures kept beyond this are let go, least recently drawn first,
+    // when the screen changes: a long session visits hundreds of pictures (some of
+    // the world maps are two megabytes each) and needs only those of its screen.
+    // A megabyte keeps the device's frame, icons and fonts and the last screen's
+    // smaller pictures; a picture read again costs a millisecond or two.
+    size_t texture_budget = size_t{1} << 20;
+    // A sheet that decodes to more than this is read, cut and let go, and only the
+    // cells drawn from it are kept: a world map of twenty screens shows one.
+    size_t whole_sheet_limit = size_t{512} << 10;
 };
 
 class Engine {
@@ -75,8 +84,13 @@ public:
     // Time: runs every timer that falls due, in order, then one frame update.
     void advance(double seconds);
     double now() const { return double(now_us_) / 1e6; }
-    // Seconds until the next timer is due (or a large number when none is).
+    // Seconds until the next timer is due (Node::kNever when none is).
     double next_timer_in() const;
+    // Seconds a real-time loop may sleep before the next frame changes something:
+    // the next timer, the next animation step, or `frame_period` while the screen
+    // wants frames (Node::kNever when nothing is due; input wakes the loop anyway).
+    // Frame listeners run on the frames made for these and for input.
+    double next_wake_in(double frame_period) const;
 
     // Input.
     void handle(const InputEvent& ev);
@@ -99,7 +113,22 @@ public:
     void present();
     // The next render draws everything again, changed or not.
     void invalidate() { last_print_.reset(); }
-    const Image* texture(const std::string& res_path);  // cached; nullptr when missing
+    // Cached; nullptr when missing. Valid until the screen changes (see
+    // EngineConfig::texture_budget): keep the path, not the pointer.
+    const Image* texture(const std::string& res_path);
+    // Cell `frame` of the sheet cut in hframes x vframes: the picture that holds it
+    // (the whole sheet, or the cell alone for a sheet past whole_sheet_limit) and
+    // where it lies in it; no picture when the sheet is missing or the cell is not
+    // in it. The same lifetime as texture()'s.
+    struct Cell {
+        const Image* image = nullptr;
+        Rect rect;
+    };
+    Cell texture_cell(const std::string& res_path, int hframes, int vframes, int frame);
+    // A picture's width and height, from its file's header unless it is held
+    // already, so that a screen learns a sheet's frames without reading it whole.
+    std::optional<std::pair<int, int>> picture_size(const std::string& res_path);
+    size_t texture_bytes() const { return texture_bytes_; }
     std::filesystem::path resolve(const std::string& res_path) const;
 
     // Sound.
@@ -155,7 +184,15 @@ private:
     std::array<std::unique_ptr<Node>, size_t(Layer::Count)> layers_;
     std::array<Camera, 2> cameras_;
     std::array<SoundPlayer, 2> players_;
-    std::unordered_map<std::string, std::optional<Image>> textures_;
+    struct Texture {
+        std::optional<Image> image;  // nothing: the file is missing (reported once)
+        uint64_t used = 0;           // when it was last asked for
+    };
+    void trim_textures();
+    std::unordered_map<std::string, Texture> textures_;           // whole pictures, and cells by "path#HxV:frame"
+    std::unordered_map<std::string, std::pair<int, int>> sizes_;  // read from the files' headers
+    size_t texture_bytes_ = 0;
+    uint64_t texture_clock_ = 0;
     Image device_;
     Image frame_;
     bool frame_new_ = false;  // drawn since it was last presented

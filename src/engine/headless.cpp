@@ -10,6 +10,10 @@ std::optional<Image> HeadlessBackend::load_image(const std::string& path, std::s
     return png_load(path, error);
 }
 
+std::optional<Image> HeadlessBackend::load_image_cell(const std::string& path, Rect cell, std::string* error) {
+    return png_load_cell(path, cell, error);
+}
+
 void HeadlessBackend::play_sound(Player p, const std::string& path) {
     sounds.push_back({p, "play " + path});
     playing[int(p)] = path;

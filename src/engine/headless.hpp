@@ -18,6 +18,7 @@ public:
     };
 
     std::optional<Image> load_image(const std::string& path, std::string* error) override;
+    std::optional<Image> load_image_cell(const std::string& path, Rect cell, std::string* error) override;
     void play_sound(Player p, const std::string& path) override;
     void stop_sound(Player p) override;
     void set_volume_db(Player p, double db) override;

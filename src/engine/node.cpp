@@ -64,7 +64,20 @@ bool Node::fingerprint_tree(Fingerprint& fp) const {
     return true;
 }
 
+double Node::wake_in_tree() const {
+    double t = wake_in();
+    for (const auto& c : children_) t = std::min(t, c->wake_in_tree());
+    return t;
+}
+
 // Sprite
+
+double Sprite::wake_in() const {
+    if (playing_.empty()) return kNever;
+    auto it = animations.find(playing_);
+    if (it == animations.end() || it->second.frames.empty() || it->second.fps <= 0) return kNever;
+    return std::max(0.0, 1.0 / it->second.fps - anim_time_);
+}
 
 bool Sprite::fingerprint(Fingerprint& fp) const {
     fp.add(texture);
@@ -110,12 +123,11 @@ void Sprite::update(double dt) {
 }
 
 void Sprite::draw(DrawContext& ctx, int px, int py) const {
-    const Image* img = ctx.engine.texture(texture);
-    if (!img || hframes <= 0 || vframes <= 0) return;
-    int fw = img->w / hframes, fh = img->h / vframes;
-    int total = hframes * vframes;
-    if (fw <= 0 || fh <= 0 || frame < 0 || frame >= total) return;
-    Rect src{(frame % hframes) * fw, (frame / hframes) * fh, fw, fh};
+    const Engine::Cell cell = ctx.engine.texture_cell(texture, hframes, vframes, frame);
+    if (!cell.image) return;
+    const Image* img = cell.image;
+    const Rect src = cell.rect;
+    const int fw = src.w, fh = src.h;
     if (scale > 1 && scale <= 8) {
         Image big(fw * scale, fh * scale);
         for (int y = 0; y < big.h; ++y)

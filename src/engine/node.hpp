@@ -72,6 +72,10 @@ public:
     // Adds what the tree draws to `fp`; false when some node cannot tell (it draws
     // on its own, like a canvas) and must be drawn every frame.
     bool fingerprint_tree(Fingerprint& fp) const;
+    // Seconds until some node of the tree changes on its own (an animation's next
+    // step); 0 for a node that changes every frame, kNever when none will.
+    double wake_in_tree() const;
+    static constexpr double kNever = 1e9;
 
 protected:
     virtual void update(double /*dt*/) {}
@@ -79,6 +83,8 @@ protected:
     virtual std::string describe() const { return "Node"; }
     // What this node alone draws, besides its position and visibility.
     virtual bool fingerprint(Fingerprint& /*fp*/) const { return true; }
+    // Seconds until this node alone changes on its own (see wake_in_tree).
+    virtual double wake_in() const { return kNever; }
 
 private:
     Node* parent_ = nullptr;
@@ -116,6 +122,7 @@ protected:
     void draw(DrawContext& ctx, int px, int py) const override;
     std::string describe() const override;
     bool fingerprint(Fingerprint& fp) const override;
+    double wake_in() const override;
 
 private:
     std::string playing_;
@@ -185,6 +192,8 @@ protected:
     }
     std::string describe() const override { return label; }
     bool fingerprint(Fingerprint&) const override { return false; }
+    // It may draw something new every frame.
+    double wake_in() const override { return on_update || on_draw ? 0 : kNever; }
 };
 
 // Draws `text` in the 8 x 8 font at (x, y); used by labels and the text field.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -152,6 +153,85 @@ std::optional<Image> png_decode(std::span<const uint8_t> bytes, std::string* err
     return img;
 }
 
+std::optional<Image> png_decode_cell(std::span<const uint8_t> bytes, Rect cell, std::string* error) {
+    auto bad = [&](const std::string& msg) -> std::optional<Image> {
+        if (error) *error = msg;
+        return std::nullopt;
+    };
+    if (bytes.empty()) return bad("empty file");
+    if (bytes.size() > kMaxFileBytes) return bad("file too large");
+    Ctx ctx(spng_ctx_new(0));
+    if (!ctx) return bad("out of memory");
+    spng_set_image_limits(ctx.get(), kMaxSide, kMaxSide);
+    spng_set_chunk_limits(ctx.get(), kMaxFileBytes, kMaxFileBytes);
+    spng_set_crc_action(ctx.get(), SPNG_CRC_ERROR, SPNG_CRC_ERROR);
+    if (int e = spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size())) return bad(spng_strerror(e));
+
+    spng_ihdr ihdr{};
+    if (int e = spng_get_ihdr(ctx.get(), &ihdr)) return bad(spng_strerror(e));
+    if (uint64_t(ihdr.width) * ihdr.height > kMaxPixels) return bad("picture size out of range");
+    if (cell.x < 0 || cell.y < 0 || cell.w <= 0 || cell.h <= 0 || uint64_t(cell.x) + uint64_t(cell.w) > ihdr.width ||
+        uint64_t(cell.y) + uint64_t(cell.h) > ihdr.height)
+        return bad("part outside the picture");
+    if (ihdr.interlace_method != SPNG_INTERLACE_NONE) {
+        // Rows of an interlaced file come in passes: read it whole and cut.
+        auto whole = png_decode(bytes, error);
+        if (!whole) return std::nullopt;
+        Image part(cell.w, cell.h);
+        for (int y = 0; y < cell.h; ++y)
+            std::copy_n(&whole->px[size_t(cell.y + y) * size_t(whole->w) + size_t(cell.x)], cell.w,
+                        &part.px[size_t(y) * size_t(cell.w)]);
+        return part;
+    }
+    const bool indexed = ihdr.color_type == SPNG_COLOR_TYPE_INDEXED;
+    const int fmt = indexed ? SPNG_FMT_PNG : SPNG_FMT_RGBA8;
+    size_t size = 0;
+    if (int e = spng_decoded_image_size(ctx.get(), fmt, &size)) return bad(spng_strerror(e));
+    const size_t w = ihdr.width, rowbytes = size / ihdr.height;
+    const int flags = SPNG_DECODE_PROGRESSIVE | (indexed ? 0 : SPNG_DECODE_TRNS);
+    if (int e = spng_decode_image(ctx.get(), nullptr, 0, fmt, flags)) return bad(spng_strerror(e));
+    spng_plte plte{};
+    spng_trns trns{};
+    const unsigned depth = ihdr.bit_depth, mask = (1u << depth) - 1;
+    if (indexed) {
+        // As png_decode: the indices looked up here, one past the palette refused.
+        if (int e = spng_get_plte(ctx.get(), &plte)) return bad(spng_strerror(e));
+        if (spng_get_trns(ctx.get(), &trns) != 0) trns.n_type3_entries = 0;
+        if (rowbytes * 8 < w * depth) return bad("unexpected picture size");
+    } else if (rowbytes != w * sizeof(Rgba)) {
+        return bad("unexpected picture size");
+    }
+    Image part(cell.w, cell.h);
+    std::vector<uint8_t> row(rowbytes);
+    int e = 0;
+    do {
+        spng_row_info info{};
+        if ((e = spng_get_row_info(ctx.get(), &info))) break;
+        e = spng_decode_row(ctx.get(), row.data(), row.size());
+        if (e != 0 && e != SPNG_EOI) break;  // the last row comes with the end of the picture
+        const int y = int(info.row_num);
+        const bool kept = y >= cell.y && y < cell.y + cell.h;
+        Rgba* out = kept ? &part.px[size_t(y - cell.y) * size_t(cell.w)] : nullptr;
+        if (indexed) {
+            for (size_t x = 0; x < w; ++x) {
+                size_t bit = x * depth;
+                unsigned i = (row[bit / 8] >> (8 - depth - bit % 8)) & mask;
+                if (i >= plte.n_entries) return bad("palette index out of range");
+                if (!kept || x < size_t(cell.x) || x >= size_t(cell.x + cell.w)) continue;
+                const spng_plte_entry& c = plte.entries[i];
+                out[x - size_t(cell.x)] =
+                    Rgba{c.red, c.green, c.blue, i < trns.n_type3_entries ? trns.type3_alpha[i] : uint8_t(255)};
+            }
+        } else if (kept) {
+            std::memcpy(out, row.data() + size_t(cell.x) * sizeof(Rgba), size_t(cell.w) * sizeof(Rgba));
+        }
+    } while (e == 0);
+    if (e != SPNG_EOI) return bad(spng_strerror(e));
+    if (int e2 = spng_decode_chunks(ctx.get())) return bad(spng_strerror(e2));
+    if (!has_whole_end(bytes)) return bad("file ends inside its end marker");
+    return part;
+}
+
 std::vector<uint8_t> png_encode(const Image& img) {
     if (img.empty() || img.px.size() != size_t(img.w) * size_t(img.h)) return {};
     Ctx ctx(spng_ctx_new(SPNG_CTX_ENCODER));
@@ -200,7 +280,9 @@ std::vector<uint8_t> png_encode(const Image& img) {
     return out;
 }
 
-std::optional<Image> png_load(const std::string& path, std::string* error) {
+namespace {
+
+std::optional<std::vector<uint8_t>> read_file(const std::string& path, std::string* error) {
     std::ifstream f(path, std::ios::binary);
     if (!f) {
         if (error) *error = "cannot open " + path;
@@ -218,10 +300,43 @@ std::optional<Image> png_load(const std::string& path, std::string* error) {
         if (error) *error = "cannot read " + path;
         return std::nullopt;
     }
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<Image> png_load(const std::string& path, std::string* error) {
+    auto bytes = read_file(path, error);
+    if (!bytes) return std::nullopt;
     std::string err;
-    auto img = png_decode(bytes, &err);
+    auto img = png_decode(*bytes, &err);
     if (!img && error) *error = path + ": " + err;
     return img;
+}
+
+std::optional<Image> png_load_cell(const std::string& path, Rect cell, std::string* error) {
+    auto bytes = read_file(path, error);
+    if (!bytes) return std::nullopt;
+    std::string err;
+    auto img = png_decode_cell(*bytes, cell, &err);
+    if (!img && error) *error = path + ": " + err;
+    return img;
+}
+
+std::optional<std::pair<int, int>> png_size(const std::string& path) {
+    // The signature, then the header chunk: its length, "IHDR", width, height.
+    static constexpr uint8_t kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                           0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    std::ifstream f(path, std::ios::binary);
+    uint8_t head[24];
+    if (!f || !f.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    if (!std::equal(std::begin(kStart), std::end(kStart), head)) return std::nullopt;
+    auto word = [&](int at) {
+        return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 | head[at + 3];
+    };
+    const uint32_t w = word(16), h = word(20);
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide || uint64_t(w) * h > kMaxPixels) return std::nullopt;
+    return std::pair{int(w), int(h)};
 }
 
 bool png_save(const std::string& path, const Image& img, std::string* error) {

@@ -8,6 +8,8 @@ Scene::~Scene() {
     if (engine_) engine_->cancel_timers_of(this);
 }
 
+void Scene::frame(double) { frame_work_ = false; }
+
 TimerId Scene::after(double seconds, std::function<void()> fn) {
     return engine_->add_timer(this, seconds, false, std::move(fn));
 }

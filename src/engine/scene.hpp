@@ -28,8 +28,15 @@ public:
     virtual void enter() {}
     // Every input event while the screen is shown.
     virtual void input(const InputEvent& /*ev*/) {}
-    // Every frame, after timers, with the seconds since the last frame.
-    virtual void frame(double /*dt*/) {}
+    // Every frame, after timers, with the seconds since the last frame. The window
+    // makes a frame only when something is due (a timer, an animation step, an
+    // input), so a screen that overrides this is given frames at the window's full
+    // rate: it may change something every frame. One that needs a frame only now
+    // and then says when through wants_frame().
+    virtual void frame(double dt);
+    // Whether the screen needs the next frame soon, besides its timers and
+    // animations: by default, while it does work of its own every frame.
+    virtual bool wants_frame() const { return frame_work_; }
 
     Engine& engine() const { return *engine_; }
     Node& root() { return root_; }
@@ -68,6 +75,7 @@ private:
     void run_sequence_from(std::shared_ptr<std::vector<Sequence::Step>> steps, size_t index, TimerId seq_id);
     Engine* engine_ = nullptr;
     std::string stem_;
+    bool frame_work_ = true;  // cleared by the base frame(): the screen does nothing every frame
     Node root_;
     // Sequence id -> the timer of its pending wait (0 while none).
     std::map<TimerId, TimerId> sequences_;

@@ -46,8 +46,8 @@ Value battler(bool slot_after_form) {
 }  // namespace
 
 Global::Global(GlobalConfig cfg) : cfg_(std::move(cfg)), tables_(std::make_unique<Tables>(cfg_.data_dir)) {
-    Nubra = default_nubra();
-    Tavik = default_tavik();
+    Nubra = default_nubra_cache();  // built once, copied for each game
+    Tavik = default_tavik_cache();
     Selected = default_selected();
     BattlerData = default_battlers();
     TempData = Value(Dict{});

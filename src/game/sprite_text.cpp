@@ -129,7 +129,7 @@ const engine::Image* SpriteText::resolve_font(engine::Engine* engine) const {
 
 void SpriteText::prepare(const engine::Image* font) const {
     dirty_ = false;
-    prepared_font_ = font;
+    prepared_font_w_ = font ? font->w : -1;
     drawn_ = utf8_decode(text_);
     char_map_.clear();
     cells_per_row_ = 0;
@@ -216,7 +216,7 @@ std::vector<SpriteText::Glyph> SpriteText::layout() const {
 
 std::vector<SpriteText::Glyph> SpriteText::glyphs(engine::Engine* engine) const {
     const engine::Image* font = resolve_font(engine);
-    if (dirty_ || font != prepared_font_) prepare(font);
+    if (dirty_ || (font ? font->w : -1) != prepared_font_w_) prepare(font);
     return layout();
 }
 

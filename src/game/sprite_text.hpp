@@ -89,7 +89,9 @@ private:
 
     // Rebuilt by every preparation.
     mutable bool dirty_ = true;
-    mutable const engine::Image* prepared_font_ = nullptr;
+    // The font sheet's width the map was cut for (-1: none). A width, not the
+    // picture: the engine may let a cached sheet go at a screen change.
+    mutable int prepared_font_w_ = -1;
     mutable std::u32string drawn_;
     mutable std::unordered_map<char32_t, int> char_map_;
     mutable int cells_per_row_ = 0;

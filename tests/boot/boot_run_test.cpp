@@ -85,4 +85,16 @@ TEST_F(BootRun, AFreshFolderThenTheNextRun) {
     EXPECT_NE(printed_token(elsewhere), lines[0]) << "another new device draws a token of its own";
 }
 
+// Without --data-dir a run plays in a folder of its own and leaves nothing behind.
+TEST_F(BootRun, ARunWithoutAFolderLeavesNone) {
+    nubra::test::TempDir tmp;
+    std::string cmd = "TMPDIR='" + tmp.path().string() + "' NUBRA_RES='" + res.path().string() +
+                      "' '" NUBRA_EXE "' --headless --platform Linux --script '" + (work / "boot.txt").string() +
+                      "' > '" + (work / "out.txt").string() + "' 2> '" + (work / "err.txt").string() + "'";
+    int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << work.read("err.txt");
+    EXPECT_NE(work.read("out.txt").find("Keeping memories..."), std::string::npos) << "the run wrote its memory";
+    EXPECT_TRUE(std::filesystem::is_empty(tmp.path()));
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -331,6 +333,200 @@ TEST(SpriteScale, AScaledFrameCoversItsPixelsTimesTheFactorAndStaysCentred) {
     EXPECT_NE(at(53, 42), (Rgba{255, 255, 255, 255}));  // the next frame's black is not drawn
     EXPECT_NE(at(46, 37), (Rgba{255, 0, 0, 255}));
     std::filesystem::remove_all(dir);
+}
+
+constexpr double kFrame = 1.0 / 30;
+
+// A screen that does work every frame, as a screen written before the window slept.
+class Busy : public Scene {
+public:
+    void frame(double dt) override { elapsed += dt; }
+    double elapsed = 0;
+};
+
+// A screen that wants a frame only when it says so.
+class Asks : public Scene {
+public:
+    void frame(double) override { pending = false; }
+    bool wants_frame() const override { return pending; }
+    bool pending = false;
+};
+
+TEST_F(EngineTest, TheWindowSleepsUntilTheNextTimerOrAnimationStep) {
+    Sprite* sprite = nullptr;
+    add("quiet", [&](LogScene& s) {
+        sprite = &s.root().add<Sprite>("res/none.png", 4, 1);
+        sprite->animations["blink"] = {{0, 1, 2}, 4.0, false};
+    });
+    engine.start("quiet");
+    engine.advance(0);  // the screen's first frame
+    EXPECT_EQ(engine.next_wake_in(kFrame), Node::kNever) << "nothing due: sleep until input";
+
+    TimerId t = engine.current()->after(2.5, [] {});
+    EXPECT_DOUBLE_EQ(engine.next_wake_in(kFrame), 2.5);
+    engine.advance(1.0);
+    EXPECT_DOUBLE_EQ(engine.next_wake_in(kFrame), 1.5);
+
+    sprite->play("blink");  // a step every quarter second
+    EXPECT_DOUBLE_EQ(engine.next_wake_in(kFrame), 0.25);
+    engine.advance(0.1);
+    EXPECT_NEAR(engine.next_wake_in(kFrame), 0.15, 1e-9);
+    // Waking when told finds the step due: the frame changes, no wake is wasted.
+    engine.advance(engine.next_wake_in(kFrame));
+    EXPECT_EQ(sprite->frame, 1);
+    engine.advance(engine.next_wake_in(kFrame));
+    EXPECT_EQ(sprite->frame, 2);
+    engine.advance(engine.next_wake_in(kFrame));
+    EXPECT_TRUE(sprite->finished());
+    EXPECT_NEAR(engine.next_wake_in(kFrame), 1.5 - 0.75, 1e-9) << "a finished animation wakes nothing";
+
+    engine.current()->cancel(t);
+    EXPECT_EQ(engine.next_wake_in(kFrame), Node::kNever);
+    // Something of the device's own layers that animates counts as well.
+    Sprite& icon = engine.layer(Layer::Icons).add<Sprite>("res/none.png", 2, 1);
+    icon.animations["glow"] = {{0, 1}, 2.0, true};
+    icon.play("glow");
+    EXPECT_DOUBLE_EQ(engine.next_wake_in(kFrame), 0.5);
+}
+
+TEST_F(EngineTest, AScreenWithWorkEveryFrameGetsFramesAndOneThatAsksGetsThemWhenItAsks) {
+    engine.register_scene("busy", [] { return std::make_unique<Busy>(); });
+    engine.register_scene("asks", [] { return std::make_unique<Asks>(); });
+    engine.start("busy");
+    engine.advance(0.01);
+    EXPECT_DOUBLE_EQ(engine.next_wake_in(kFrame), kFrame);
+    EXPECT_DOUBLE_EQ(static_cast<Busy*>(engine.current())->elapsed, 0.01);
+
+    engine.change_scene("asks");
+    engine.advance(0);
+    EXPECT_EQ(engine.next_wake_in(kFrame), Node::kNever);
+    static_cast<Asks*>(engine.current())->pending = true;
+    EXPECT_DOUBLE_EQ(engine.next_wake_in(kFrame), kFrame);
+    engine.advance(kFrame);
+    EXPECT_EQ(engine.next_wake_in(kFrame), Node::kNever) << "the frame it asked for came";
+
+    // A screen with no work of its own every frame needs none, after its first.
+    add("plain");
+    engine.change_scene("plain");
+    EXPECT_DOUBLE_EQ(engine.next_wake_in(kFrame), kFrame) << "not yet known";
+    engine.advance(kFrame);
+    EXPECT_EQ(engine.next_wake_in(kFrame), Node::kNever);
+    // A node that draws on its own must be drawn every frame.
+    engine.current()->root().add<Canvas>().on_draw = [](DrawContext&, int, int) {};
+    EXPECT_DOUBLE_EQ(engine.next_wake_in(kFrame), kFrame);
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures decoded for earlier screens are let go when the screen changes and the
+// cache holds more than its budget, least recently drawn first; one that is drawn
+// again is read again, and those of the screen shown stay.
+TEST(EngineTextures, PicturesBeyondTheBudgetGoWhenTheScreenChanges) {
+    console().set_echo(false);
+    const auto dir = std::filesystem::temp_directory_path() / ("nubra-textures-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "res");
+    for (const char* name : {"a", "b", "c", "d"})
+        ASSERT_TRUE(png_save((dir / "res" / (std::string(name) + ".png")).string(), Image(64, 64, kWhite)));
+    constexpr size_t kPicture = 64 * 64 * 4;
+    HeadlessBackend backend;
+    Engine engine(backend, EngineConfig{dir, dir, 2 * kPicture});
+    struct Shows : Scene {
+        explicit Shows(std::vector<std::string> p) : pictures(std::move(p)) {}
+        void enter() override {
+            for (const auto& p : pictures) root().add<Sprite>(p);
+        }
+        std::vector<std::string> pictures;
+    };
+    auto screen = [&](const std::string& stem, std::vector<std::string> pictures) {
+        engine.register_scene(stem, [pictures] { return std::make_unique<Shows>(pictures); });
+    };
+    screen("ab", {"res/a.png", "res/b.png"});
+    screen("cd", {"res/c.png", "res/d.png"});
+    screen("a", {"res/a.png"});
+    engine.start("ab");
+    engine.render();
+    EXPECT_EQ(engine.texture_bytes(), 2 * kPicture);
+    engine.change_scene("cd");
+    engine.render();
+    EXPECT_EQ(engine.texture_bytes(), 4 * kPicture) << "what the screen shows is kept, over the budget or not";
+    engine.change_scene("a");
+    EXPECT_EQ(engine.texture_bytes(), 2 * kPicture) << "a and b went first: the least recently drawn";
+    engine.render();
+    EXPECT_EQ(engine.texture_bytes(), 3 * kPicture) << "a is read again";
+    const Image* a = engine.texture("res/a.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->w, 64);
+    engine.change_scene("a");
+    EXPECT_EQ(engine.texture_bytes(), 2 * kPicture) << "c went, a (just drawn) stayed";
+    EXPECT_EQ(engine.texture("res/a.png"), a);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    console().set_echo(true);
+}
+
+// A sheet past the whole-sheet limit is read, cut and let go: only the cells drawn
+// are held, and each draws the same pixels as the whole sheet would. One under the
+// limit is held whole; a missing one draws nothing and is reported once.
+TEST(EngineTextures, ABigSheetIsHeldOnlyByTheCellsDrawn) {
+    console().set_echo(false);
+    console().clear();
+    const auto dir = std::filesystem::temp_directory_path() / ("nubra-cells-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "res");
+    // Four frames of 8 x 6 in two rows, each of its own colour, one pixel marked.
+    const Rgba colours[4] = {{200, 0, 0, 255}, {0, 200, 0, 255}, {0, 0, 200, 255}, {200, 200, 0, 255}};
+    Image sheet(16, 12);
+    for (int f = 0; f < 4; ++f)
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 8; ++x) sheet.at((f % 2) * 8 + x, (f / 2) * 6 + y) = colours[f];
+    sheet.at(8 + 7, 6 + 5) = kWhite;  // the last pixel of frame 3
+    ASSERT_TRUE(png_save((dir / "res/sheet.png").string(), sheet));
+    constexpr size_t kSheet = 16 * 12 * 4, kCell = 8 * 6 * 4;
+    struct Case {
+        size_t limit;
+        size_t held_after_all_frames;
+    };
+    for (const Case c : {Case{kSheet, kSheet}, Case{kSheet - 1, 4 * kCell}, Case{0, 4 * kCell}}) {
+        SCOPED_TRACE(c.limit);
+        HeadlessBackend backend;
+        EngineConfig config{dir, dir};
+        config.whole_sheet_limit = c.limit;
+        Engine engine(backend, config);
+        Sprite* sprite = nullptr;
+        engine.register_scene("s", [&] {
+            auto s = std::make_unique<Scene>();
+            sprite = &s->root().add<Sprite>("res/sheet.png", 2, 2);
+            return s;
+        });
+        engine.start("s");
+        EXPECT_EQ(engine.picture_size("res/sheet.png"), (std::pair{16, 12}));
+        EXPECT_EQ(engine.texture_bytes(), 0u) << "the size came from the header";
+        for (int f : {3, 0, 1, 2, 3}) {
+            sprite->frame = f;
+            const Image& img = engine.render();
+            EXPECT_EQ(img.at(kScreenRect.x, kScreenRect.y), colours[f]) << f;
+            EXPECT_EQ(img.at(kScreenRect.x + 7, kScreenRect.y + 5), f == 3 ? kWhite : colours[f]) << f;
+            EXPECT_NE(img.at(kScreenRect.x + 8, kScreenRect.y), colours[f]) << "the next frame is not drawn";
+        }
+        EXPECT_EQ(engine.texture_bytes(), c.held_after_all_frames);
+        EXPECT_EQ(engine.texture_cell("res/sheet.png", 2, 2, 4).image, nullptr) << "past the last frame";
+        EXPECT_EQ(engine.texture_cell("res/sheet.png", 1 << 20, 1 << 20, 5).image, nullptr) << "cells of no size";
+    }
+    HeadlessBackend backend;
+    EngineConfig config{dir, dir};
+    config.whole_sheet_limit = 0;
+    Engine engine(backend, config);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(engine.texture_cell("res/none.png", 2, 1, 0).image, nullptr);
+        EXPECT_EQ(engine.picture_size("res/none.png"), std::nullopt);
+    }
+    int reported = 0;
+    for (const auto& l : console().lines()) reported += l.text.find("res/none.png") != std::string::npos;
+    EXPECT_EQ(reported, 1);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    console().set_echo(true);
 }
 
 }  // namespace

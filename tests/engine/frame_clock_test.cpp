@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/console.hpp"
 #include "engine/engine.hpp"
 #include "engine/headless.hpp"
@@ -23,6 +25,35 @@ TEST(FrameClock, OrdinaryFramesPassWholeAndAStallPausesTheDevice) {
         // The next frame counts from this one: nothing of a stall is carried over.
         EXPECT_DOUBLE_EQ(clock.step(1000 + c.gap_ms + 33), 0.033) << c.gap_ms << " ms";
     }
+}
+
+// The loop sleeps until its next timer: that sleep is time that passed, whatever
+// its length; only what goes past it by more than a hitch is a stall.
+TEST(FrameClock, ThePlannedSleepPassesWholeAndOnlyAStallBeyondItIsCut) {
+    struct Case {
+        uint64_t planned_ms, gap_ms;
+        double step;
+    };
+    for (Case c : {Case{1000, 1000, 1.0}, Case{1000, 40, 0.04}, Case{1000, 1250, 1.25}, Case{1000, 5000, 1.25},
+                   Case{60'000, 60'010, 60.01}, Case{20, 3'600'000, 0.02 + kMaxFrameStep}}) {
+        FrameClock clock(1000);
+        clock.sleeping(c.planned_ms);
+        EXPECT_DOUBLE_EQ(clock.step(1000 + c.gap_ms), c.step) << c.planned_ms << " ms planned, " << c.gap_ms;
+        // The plan is for one sleep: the next frame without one is capped again.
+        EXPECT_DOUBLE_EQ(clock.step(1000 + c.gap_ms + 900), kMaxFrameStep);
+    }
+}
+
+TEST(FrameClock, SleepsAreWholeMillisecondsRoundedUpAndNothingDueSleepsUntilInput) {
+    struct Case {
+        double seconds;
+        int ms;
+    };
+    for (Case c : {Case{0, 0}, Case{-1, 0}, Case{0.0001, 1}, Case{0.033, 33}, Case{0.0331, 34}, Case{1.5, 1500},
+                   Case{0.1 + 0.2, 301}, Case{Node::kNever, kSleepForever},
+                   Case{std::numeric_limits<double>::infinity(), kSleepForever},
+                   Case{std::numeric_limits<double>::quiet_NaN(), kSleepForever}})
+        EXPECT_EQ(sleep_ms(c.seconds), c.ms) << c.seconds;
 }
 
 TEST(FrameClock, ACounterRunningBackGivesNoTimeAndNoCatchUp) {

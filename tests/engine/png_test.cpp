@@ -455,3 +455,87 @@ TEST(Png, SavesAndLoadsFiles) {
     EXPECT_FALSE(nubra::engine::png_load(path + ".missing", &err));
     EXPECT_NE(err.find("missing"), std::string::npos);
 }
+
+namespace {
+
+using nubra::engine::png_decode_cell;
+using nubra::engine::Rect;
+
+Image cut(const Image& img, Rect r) {
+    Image part(r.w, r.h);
+    for (int y = 0; y < r.h; ++y)
+        for (int x = 0; x < r.w; ++x) part.at(x, y) = img.at(r.x + x, r.y + y);
+    return part;
+}
+
+// A part read row by row is the whole picture's part, pixel for pixel, whatever
+// the file's kind: many colours, a palette (of eight bits or fewer a pixel), a
+// see-through key, or rows in interlaced passes.
+TEST(Png, APartReadRowByRowIsThatPartOfTheWhole) {
+    Image few(37, 11);  // a palette of 6
+    for (int i = 0; i < few.w * few.h; ++i) few.px[size_t(i)] = Rgba{uint8_t(i % 6 * 40), 9, 9, 255};
+    std::vector<std::pair<const char*, std::vector<uint8_t>>> files = {
+        {"many colours", png_encode(test_picture(37, 11, 5))},
+        {"palette", png_encode(few)},
+    };
+    {
+        Parts p;  // 4 x 2 of two bits a pixel, the second entry half see-through
+        p.w = 4;
+        p.h = 2;
+        p.depth = 2;
+        p.ctype = 3;
+        p.plte = {10, 20, 30, 40, 50, 60, 70, 80, 90, 1, 2, 3};
+        p.trns = {255, 128};
+        p.zdata = stored_zlib({0, 0b00011011, 0, 0b11100100});
+        files.emplace_back("two-bit palette", build_png(p));
+        Parts lace;
+        lace.w = 2;
+        lace.h = 2;
+        lace.interlace = 1;
+        lace.zdata = stored_zlib({0, 1, 2, 3, 4, 0, 5, 6, 7, 8, 0, 9, 10, 11, 12, 13, 14, 15, 16});
+        files.emplace_back("interlaced", build_png(lace));
+    }
+    for (const auto& [name, bytes] : files) {
+        const auto whole = png_decode(bytes);
+        ASSERT_TRUE(whole) << name;
+        const int w = whole->w, h = whole->h;
+        for (Rect r : {Rect{0, 0, w, h}, Rect{0, 0, 1, 1}, Rect{w - 1, h - 1, 1, 1}, Rect{w / 2, 0, w - w / 2, h},
+                       Rect{1, h / 2, w / 2, h - h / 2}}) {
+            std::string err;
+            auto part = png_decode_cell(bytes, r, &err);
+            ASSERT_TRUE(part) << name << " " << r.x << "," << r.y << " " << r.w << "x" << r.h << ": " << err;
+            EXPECT_EQ(*part, cut(*whole, r)) << name << " " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        }
+        for (Rect r : {Rect{-1, 0, 1, 1}, Rect{0, 0, w + 1, 1}, Rect{0, h, 1, 1}, Rect{0, 0, 0, 1}}) {
+            std::string err;
+            EXPECT_FALSE(png_decode_cell(bytes, r, &err)) << name;
+            EXPECT_FALSE(err.empty()) << name;
+        }
+    }
+}
+
+// A damaged file is refused for a part as for the whole, even when the fault lies
+// in rows outside the part.
+TEST(Png, APartOfADamagedFileIsRefusedAsTheWholeIs) {
+    const std::vector<uint8_t> good = png_encode(test_picture(16, 9, 3));
+    const Rect top{0, 0, 4, 2};
+    ASSERT_TRUE(png_decode_cell(good, top));
+    for (size_t n = 0; n < good.size(); ++n)
+        EXPECT_FALSE(png_decode_cell(std::vector<uint8_t>(good.begin(), good.begin() + long(n)), top)) << n;
+    for (size_t i = 0; i < good.size(); ++i) {
+        auto bytes = good;
+        bytes[i] ^= uint8_t(1u << (i % 8));
+        EXPECT_EQ(bool(png_decode_cell(bytes, top)), bool(png_decode(bytes))) << "bit flipped in byte " << i;
+    }
+    Parts pal;  // the second row's index is past the palette
+    pal.w = 1;
+    pal.h = 2;
+    pal.ctype = 3;
+    pal.plte = {1, 2, 3};
+    pal.zdata = stored_zlib({0, 0, 0, 1});
+    std::string err;
+    EXPECT_FALSE(png_decode_cell(build_png(pal), Rect{0, 0, 1, 1}, &err));
+    EXPECT_EQ(err, "palette index out of range");
+}
+
+}  // namespace

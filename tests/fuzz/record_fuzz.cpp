@@ -110,6 +110,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (ref_ok) check(ref.get_ref<const std::string&>() == *json);
     }
     if (json) check(nubra::json_string_decode(nubra::json_string_encode(*json)) == json);
+    // A record line is read in one pass when it can be: it must read as the long way
+    // (the JSON string, then the text form) does, or be refused by both.
+    {
+        auto line = nubra::decode_record_line(bytes);
+        auto long_way = json ? nubra::deserialize(*json) : std::nullopt;
+        check(line.has_value() == long_way.has_value());
+        if (line) check(nubra::serialize(*line) == nubra::serialize(*long_way));
+    }
 
     if (auto v = nubra::deserialize(bytes, &error)) {
         value_round_trip(*v);

@@ -138,6 +138,28 @@ TEST_F(Records, TransientMembersAtStart) {
     EXPECT_EQ(g.DebugSavePath, user / "SAVE.DBG");
 }
 
+// Every game starts from one default record built once: a game that changes its
+// own record, deep down, changes neither the next game's start nor what a read
+// through the default finds.
+TEST_F(Records, AGamesChangesNeverReachTheSharedDefault) {
+    const Value fresh = Global::default_nubra();
+    {
+        Global g(config());
+        g.Nubra["Party"][1]["Core"]["HeldItem"].list_mut()[0] = 9;
+        g.Nubra["Core"]["Currency"]["Money"] = 1;
+        g.Nubra["Relations"][3].dict_mut().erase(Key(4));
+        g.N()["Time"]["Weather"][1].set(Value(7));
+        g.Tavik["User"]["Name"] = "Changed";
+        g.Nubra = Value();  // a record that lost everything reads the defaults
+        EXPECT_EQ(g.N()["Core"]["Currency"]["Money"].i(), 5000);
+        EXPECT_EQ(g.N()["Party"][1]["Core"]["HeldItem"].get(), Global::empty_stack());
+    }
+    Global next(config());
+    EXPECT_EQ(next.Nubra, fresh);
+    EXPECT_EQ(next.Tavik, Global::default_tavik());
+    EXPECT_EQ(Global::default_nubra(), fresh);
+}
+
 TEST_F(Records, FirstStartThenLaterStart) {
     {
         Global g(config());

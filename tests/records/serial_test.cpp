@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "game/global.hpp"
 #include "records/value_print.hpp"
@@ -160,6 +161,65 @@ TEST(Serial, RecordLineIsStandardJson) {
               Value(Dict{{"a", "/\xF0\x9F\x90\x89\xC3\xA9"}}));
     // JSON may carry control characters; the text form never holds them raw.
     EXPECT_FALSE(decode_record_line(R"("\"\b\"")"));
+}
+
+// A record line is the JSON string of the text form, written in one pass: the same
+// bytes as writing the text form and then its JSON string.
+TEST(Serial, RecordLineIsTheJsonStringOfTheTextForm) {
+    const Value values[] = {
+        Value(Dict{{"Nickname", "Mo \"Big\" \\ \\\" \n\r\t\x01\x1F\x7F"}, {"k\"ey\\", 1}}),
+        Value(List{"\xFF\xC3", "caf\xC3\xA9 \xF0\x9F\x90\x89", "", "\\", "\""}),
+        Value(Dict{{1, 2.5}, {-3, nullptr}, {"nan", std::nan("")}, {"inf", -HUGE_VAL}, {"Flag", false}}),
+        Global::default_nubra(),
+    };
+    for (const Value& v : values) EXPECT_EQ(encode_record_line(v), json_string_encode(serialize(v)) + "\n");
+}
+
+// Our own lines are read in one pass; whatever a line holds, the one pass and the
+// long way (JSON string first, then the text form) must agree: the same record,
+// or both refusing.
+TEST(Serial, TheOnePassReadingAgreesWithTheLongWay) {
+    Value record = Dict{{"Party", Dict{{1, Global::blank_creature()}}}, {"Time", Global::default_nubra()["Time"]}};
+    record["Party"][1]["Core"]["Nickname"] = "Mo \"Big\" \\ N\xC3\xBC\n\x01\xFF";
+    record["Daily"]["Areas"] = List{"3", "17"};
+    const std::string line = encode_record_line(record);
+    auto long_way = [](const std::string& l) -> std::optional<Value> {
+        auto text = json_string_decode(l);
+        if (!text) return std::nullopt;
+        return deserialize(*text);
+    };
+    ASSERT_EQ(decode_record_line(line), record);
+    // Lines by another JSON writer, and spaced out.
+    for (bool ascii : {false, true}) {
+        std::string other = nlohmann::json(serialize(record)).dump(-1, ' ', ascii);
+        EXPECT_EQ(decode_record_line(other), record);
+    }
+    EXPECT_EQ(decode_record_line(" \t" + line + "  \r\n"), record);
+    // Damaged lines: every kind of byte put in, taken out or changed, at random places.
+    std::mt19937 draw(27);
+    const char bytes[] = {'"', '\\', '{', '}', '[', ']', ':', ',',    ' ',    '\n',   '\t',   'n',    'u',
+                          'x', '0',  '9', '-', '.', 'e', '/', '\x01', '\x7F', '\xC3', '\xA9', '\xFF', '\xF0'};
+    int agreed = 0;
+    for (int round = 0; round < 2000; ++round) {
+        std::string bad = line;
+        for (int edits = 1 + int(draw() % 3); edits > 0; --edits) {
+            size_t at = draw() % bad.size();
+            char b = bytes[draw() % sizeof bytes];
+            switch (draw() % 3) {
+                case 0: bad[at] = b; break;
+                case 1: bad.insert(bad.begin() + std::ptrdiff_t(at), b); break;
+                default: bad.erase(at, 1 + draw() % 4); break;
+            }
+        }
+        auto fast = decode_record_line(bad);
+        auto slow = long_way(bad);
+        ASSERT_EQ(fast.has_value(), slow.has_value()) << "round " << round;
+        if (fast) {
+            ASSERT_EQ(*fast, *slow) << "round " << round;
+            ++agreed;
+        }
+    }
+    EXPECT_GT(agreed, 100) << "some damaged lines are still records";
 }
 
 TEST(Serial, RecordLineRefusals) {

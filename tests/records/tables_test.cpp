@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/console.hpp"
 #include "records/temp_dir.hpp"
 #include "records/value_print.hpp"
@@ -65,6 +67,74 @@ TEST(Tables, ParsesQuotedCellsLineEndsAndShortRows) {
     EXPECT_EQ(t->rows()[3], Value(Dict{{"ID", 3}, {"Name", ""}, {"List", ""}, {"Flag", 5}}));
     EXPECT_EQ(id_list(t->cell(0, "List")), (std::vector<int64_t>{1, 2, 3}));
     EXPECT_EQ(id_list(t->cell(1, "List")), (std::vector<int64_t>{4}));
+}
+
+// Cells are found by their column's place; a table made by hand, with rows in
+// another order, reads as it always did.
+TEST(Tables, CellsByColumnWhateverTheRowsOrder) {
+    auto t = parse_table("t", "A,B,C\n1,2,3\n4\n");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->cell(0, "A"), Value(1));
+    EXPECT_EQ(t->cell(0, "C"), Value(3));
+    EXPECT_EQ(t->cell(1, "C"), Value(""));
+    EXPECT_TRUE(t->has_column("B"));
+    EXPECT_FALSE(t->has_column("D"));
+    Table hand("h", {"X", "Y"}, {Value(Dict{{"Y", 2}, {"X", 1}}), Value(Dict{{"X", 5}})});
+    EXPECT_EQ(hand.cell(0, "X"), Value(1));
+    EXPECT_EQ(hand.cell(0, "Y"), Value(2));
+    EXPECT_EQ(hand.cell(1, "X"), Value(5));
+    console().set_echo(false);
+    console().clear();
+    EXPECT_TRUE(hand.cell(1, "Y").is_nil());
+    EXPECT_TRUE(hand.cell(0, "Z").is_nil());
+    EXPECT_EQ(console().err_lines().size(), 2u);
+    console().set_echo(true);
+}
+
+// Id lists read each part as strtoll does, as they always have.
+TEST(Tables, IdListsReadEachPartAsAWholeNumber) {
+    auto reference = [](const std::string& s) {
+        std::vector<int64_t> out;
+        size_t pos = 0;
+        while (pos <= s.size()) {
+            size_t comma = s.find(',', pos);
+            if (comma == std::string::npos) comma = s.size();
+            std::string part = s.substr(pos, comma - pos);
+            size_t a = part.find_first_not_of(" \t"), b = part.find_last_not_of(" \t");
+            if (a != std::string::npos) {
+                part = part.substr(a, b - a + 1);
+                char* end = nullptr;
+                long long n = std::strtoll(part.c_str(), &end, 10);
+                if (end && *end == '\0' && end != part.c_str()) out.push_back(n);
+            }
+            pos = comma + 1;
+        }
+        return out;
+    };
+    const std::string cells[] = {"1,2,3",
+                                 " 4 ,\t5\t",
+                                 "+6,-7",
+                                 "8x,9",
+                                 "",
+                                 ",",
+                                 "-",
+                                 "+",
+                                 "- 1",
+                                 "\n10",
+                                 "11\n",
+                                 "99999999999999999999",
+                                 "-99999999999999999999",
+                                 "9223372036854775807",
+                                 "-9223372036854775808",
+                                 "9223372036854775808",
+                                 "1,,2",
+                                 " , 3",
+                                 "0x10",
+                                 "1e3",
+                                 "1.5"};
+    for (const auto& c : cells) EXPECT_EQ(id_list(Value(c)), reference(c)) << c;
+    EXPECT_EQ(id_list(Value(7)), (std::vector<int64_t>{7}));
+    EXPECT_EQ(id_list(Value(List{1, "x", 2.5})), (std::vector<int64_t>{1, 2}));
 }
 
 TEST(Tables, BrokenTablesNameTableAndLine) {

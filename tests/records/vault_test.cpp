@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/serial.hpp"
+#include "core/value.hpp"
 #include "records/temp_dir.hpp"
 
 namespace nubra {
@@ -14,7 +16,8 @@ TEST(Vault, SealsAndOpens) {
     const std::string content = "\"{1: 2}\"\n";
     std::string a = vault_seal(content, "pass");
     std::string b = vault_seal(content, "pass");
-    EXPECT_NE(a, b);  // new salt and nonce every time
+    EXPECT_NE(a, b);  // a new nonce every time
+    EXPECT_NE(a.substr(5 + 16, 24), b.substr(5 + 16, 24));
     EXPECT_EQ(a.size(), kHeader + content.size() + kTag);
     EXPECT_EQ(a.find(content), std::string::npos);
     for (const auto& sealed : {a, b}) {
@@ -25,6 +28,57 @@ TEST(Vault, SealsAndOpens) {
     VaultRead empty = vault_open_bytes(vault_seal("", "pass"), "pass");
     ASSERT_TRUE(empty.ok());
     EXPECT_EQ(*empty.content, "");
+}
+
+// The key is derived once per pass phrase and salt and kept: a kept key must never
+// open a file under another pass phrase, nor seal one that another run cannot open.
+TEST(Vault, KeptKeysOpenOnlyWhatTheirPassPhraseSealed) {
+    const std::string a = vault_seal("one", "pass"), b = vault_seal("two", "pass");
+    EXPECT_EQ(a.substr(5, 16), b.substr(5, 16)) << "one salt a run";
+    EXPECT_NE(a.substr(5 + 16, 24), b.substr(5 + 16, 24)) << "never one nonce";
+    EXPECT_EQ(vault_open_bytes(a, "pass").content, "one");
+    EXPECT_EQ(vault_open_bytes(a, "other").error, VaultError::Damaged);
+    const std::string c = vault_seal("three", "other");
+    EXPECT_EQ(vault_open_bytes(c, "other").content, "three");
+    EXPECT_EQ(vault_open_bytes(c, "pass").error, VaultError::Damaged);
+    // A file of another run (another salt), then ours again, each with its own key.
+    std::string foreign = a;
+    foreign[5] = static_cast<char>(foreign[5] ^ 0x40);
+    EXPECT_EQ(vault_open_bytes(foreign, "pass").error, VaultError::Damaged);
+    for (int i = 1; i <= 12; ++i) {  // more salts than are kept, each unlike ours
+        std::string other = b;
+        other[6] = static_cast<char>(other[6] ^ i);
+        EXPECT_FALSE(vault_open_bytes(other, "pass").ok());
+    }
+    EXPECT_EQ(vault_open_bytes(b, "pass").content, "two");
+}
+
+// A save written before the keys were kept (its own salt, the writer of then)
+// still opens and reads, and writing its record again gives the same line.
+TEST(Vault, AFileSealedByAnEarlierBuildStillReads) {
+    const auto file = std::filesystem::path(__FILE__).parent_path() / "data" / "sealed_record.nbr";
+    VaultRead r = vault_read(file, "Nubra fixture pass");
+    ASSERT_TRUE(r.ok()) << file << ": " << r.message;
+    Value creature = Dict{{"Core", Dict{{"Species", 12},
+                                        {"Nickname",
+                                         "Mo \"Big\" \\ N\xC3\xBC"
+                                         "bra\n\t\x01"},
+                                        {"Age", 12.75},
+                                        {"Level", -3},
+                                        {"HeldItem", List{5, 3, 2, 100, -1}},
+                                        {"isActionable", true},
+                                        {"Emotion", nullptr}}},
+                          {"Decay", Dict{{"Hunger", 150.5}, {"Energy", 1e-7}, {"Mood", 0.1}}}};
+    Value record =
+        Dict{{"Core", Dict{{"Version", "Red"}, {"Revision", 23.0}, {"Daily", Dict{{"Areas", List{"3", "17"}}}}}},
+             {"Party", Dict{{1, creature}, {2, Dict{}}}},
+             {"Stray", "\xFF\xC3 caf\xC3\xA9 \xF0\x9F\x90\x89"},
+             {"Empty", List{}}};
+    std::string error;
+    auto back = decode_record_line(*r.content, &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(*back, record);
+    EXPECT_EQ(encode_record_line(record), *r.content);
 }
 
 TEST(Vault, RefusesWrongPassPhraseTamperingAndTruncation) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/console.hpp"
@@ -303,3 +304,30 @@ TEST(SpriteText, OnlyAMovingTextIsDrawnEveryFrame) {
 }
 
 }  // namespace
+
+// A text that outlives a screen (in one of the device's own layers) keeps drawing
+// after the engine let its font sheet go at the screen change and read it again.
+TEST(SpriteText, DrawsOnAfterItsFontSheetWasLetGoAndReadAgain) {
+    console().set_echo(false);
+    test::TempDir res;
+    std::filesystem::create_directories(res.path() / "res/screen");
+    Image font(16 * 8, 6 * 8, engine::kClear);
+    font.at(8, 0) = kWhite;  // "!": one pixel at its cell's corner
+    ASSERT_TRUE(engine::png_save((res.path() / "res/screen/font.png").string(), font));
+    engine::HeadlessBackend backend;
+    engine::Engine eng(backend, engine::EngineConfig{res.path(), res.path(), 0});  // nothing kept
+    eng.register_scene("a", [] { return std::make_unique<engine::Scene>(); });
+    eng.register_scene("b", [] { return std::make_unique<engine::Scene>(); });
+    auto& t = eng.layer(engine::Layer::ScreenFront).add<SpriteText>();
+    t.set_font_texture("res/screen/font.png");
+    t.set_text("!!");
+    eng.start("a");
+    for (const char* next : {"b", "a"}) {
+        const Image& frame = eng.render();
+        EXPECT_EQ(std::count(frame.px.begin(), frame.px.end(), kWhite), 2) << "one pixel for each \"!\"";
+        EXPECT_EQ(t.glyphs(&eng).size(), 2u);
+        eng.change_scene(next);
+        EXPECT_EQ(eng.texture_bytes(), 0u) << "the sheet went with the screen";
+    }
+    console().set_echo(true);
+}

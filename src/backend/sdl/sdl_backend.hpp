@@ -1,5 +1,5 @@
-// The real device: an SDL2 window scaled by whole factors, SDL2_image pictures and
-// SDL2_mixer sound. The only SDL code of the game.
+// The real device: an SDL2 window scaled by whole factors, with the game's own
+// pictures and a two-player sound mixer on SDL audio. The only SDL code of the game.
 #pragma once
 
 #include <filesystem>

@@ -20,8 +20,8 @@ void GearCarton::enter() {
 
     show_picture("res/screen/gear_carton.png", 1);
     const std::string eggs = "res/object/eggs.png";
-    const engine::Image* sheet = engine().texture(eggs);
-    egg_ = &root().add<engine::Sprite>(eggs, sheet && sheet->w >= kEggSize ? sheet->w / kEggSize : 1, 1);
+    const auto sheet = engine().picture_size(eggs);
+    egg_ = &root().add<engine::Sprite>(eggs, sheet && sheet->first >= kEggSize ? sheet->first / kEggSize : 1, 1);
     egg_->name = "Egg";
     egg_->centered = true;
     egg_->x = kEggX;

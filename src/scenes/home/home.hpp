@@ -16,6 +16,8 @@ public:
     void enter() override;
     void input(const engine::InputEvent& ev) override;
     void frame(double dt) override;
+    // A frame only while a pick waits for one: the routines run on timers.
+    bool wants_frame() const override { return pick_pending_; }
 
     // Where the creature stands when the screen opens.
     static constexpr double kHomeX = 87;

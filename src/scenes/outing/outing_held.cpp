@@ -27,8 +27,8 @@ void OutingHeld::enter() {
         const std::string path = std::string("res/screen/world_biomes_") + (night ? "Night" : "Day") + ".png";
         world_ = &root().add<engine::Sprite>(path);
         world_->name = "World";
-        const engine::Image* img = engine().texture(path);
-        world_->hframes = img && img->w >= kBiomeFrameWidth ? img->w / kBiomeFrameWidth : 1;
+        const auto size = engine().picture_size(path);
+        world_->hframes = size && size->first >= kBiomeFrameWidth ? size->first / kBiomeFrameWidth : 1;
         const int64_t area = std::as_const(global.TempData)["Location"].i();
         const Table& areas = global.table("areas");
         world_->frame = int(areas.has_row(area) ? areas.cell(area, "BiomeID").i() : 0);

@@ -21,8 +21,8 @@ void TravelHome::enter() {
     // One frame per village, the village's own at its id.
     const std::string sheet = global.N()["Time"]["isNight"].b() ? "res/screen/world_homelands_night.png"
                                                                 : "res/screen/world_homelands_day.png";
-    const engine::Image* img = engine().texture(sheet);
-    arrival_ = &root().add<engine::Sprite>(sheet, img ? std::max(1, img->w / kScreenWidth) : 1, 1);
+    const auto size = engine().picture_size(sheet);
+    arrival_ = &root().add<engine::Sprite>(sheet, size ? std::max(1, size->first / kScreenWidth) : 1, 1);
     arrival_->name = "arrival";
     const int64_t home = global.N()["Core"]["Home"].i();
     if (home >= 0 && home <= 255) arrival_->frame = int(home);

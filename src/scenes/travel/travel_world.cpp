@@ -16,8 +16,8 @@ void TravelWorld::enter() {
     if (!entry_beep({label::kPlayTravel})) shell.beeper_cancel();  // back from any screen past it
     enter_as(label::kTravelWorld);
     areas_ = travel::world_areas(global);
-    const engine::Image* map = engine().texture("res/screen/world_map.png");
-    show_picture("res/screen/world_map.png", map ? std::max(1, map->w / kScreenWidth) : 1);
+    const auto map = engine().picture_size("res/screen/world_map.png");
+    show_picture("res/screen/world_map.png", map ? std::max(1, map->first / kScreenWidth) : 1);
     marker_ = &root().add<engine::Sprite>("res/screen/world_marker.png", 4, 1);
     marker_->name = "marker";
     bobbing_ = &root().add<engine::Sprite>("res/screen/world_marker_anim.png", 2, 1);

@@ -40,8 +40,8 @@ VentureScene::Figure VentureScene::add_figure(const Value& who, double x, const 
 }
 
 int VentureScene::frames_of(const std::string& path, int frame_w) {
-    const engine::Image* img = engine().texture(path);
-    return img && img->w >= frame_w ? img->w / frame_w : 1;
+    const auto size = engine().picture_size(path);
+    return size && size->first >= frame_w ? size->first / frame_w : 1;
 }
 
 void VentureScene::battle(std::string_view mode) {

@@ -32,16 +32,26 @@ TEST(SealKill, AKilledSealLeavesEveryCreatureInExactlyOnePlace) {
     int64_t checked = 0;
     int cut_short = 0;  // kills that came in the middle of a seal
     for (int round = 0; round < 20; ++round) {
+        // The sealer says when its first seal is done, so a slow machine still
+        // has every kill land after some sealing and not before any.
+        int done[2];
+        ASSERT_EQ(pipe(done), 0);
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            close(done[0]);
             for (int64_t n = next;; ++n) {
                 Ref c = g.put(2);
                 c["Core"]["Token"].set(Value(kFirstToken + n));
                 c["Core"]["Nickname"].set(Value(name_of(n)));
                 if (!g.global().save_team() || !transfer::seal_active(g.global())) _exit(3);
+                if (n == next && write(done[1], "s", 1) != 1) _exit(4);
             }
         }
+        close(done[1]);
+        char first = 0;
+        ASSERT_EQ(read(done[0], &first, 1), 1) << "round " << round << ": the sealer stopped before its first seal";
+        close(done[0]);
         usleep(useconds_t(delay_us(gen)));
         kill(pid, SIGKILL);
         int status = 0;
@@ -74,7 +84,7 @@ TEST(SealKill, AKilledSealLeavesEveryCreatureInExactlyOnePlace) {
         g.global().Nubra = *slot;
         next = last + 1;
     }
-    EXPECT_GT(checked, 10) << "the kills came too early to seal anything";
+    EXPECT_GE(checked, 20) << "a round sealed nothing";
     EXPECT_GT(cut_short, 0) << "no kill came in the middle of a seal";
 }
 

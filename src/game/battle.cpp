@@ -13,14 +13,12 @@
 #include "game/party.hpp"
 #include "game/screen_names.hpp"
 #include "game/tourney.hpp"
+#include "game/training.hpp"
 #include "game/venture.hpp"
 
 namespace nubra::battle {
 
 namespace {
-
-// Statuses an injury never replaces: they are worse than a plain injury.
-constexpr int64_t kGravelyIll = 2, kAsleep = 8, kDying = 9;
 
 // A number on the console: whole values without a fraction, others to two places.
 std::string num(double x) {
@@ -573,16 +571,8 @@ void QuickBattle::results_own() {
             add_real(decay["Spirit"], -3 * ala);
             add_real(decay["Stress"], 3 * aff - ala);
             add_real(decay["Fun"], -(3 * act + 3 * agg));
-            if (active && rng_.range(0, 99) <= 19) {
-                // A worse condition stays what it is: the injury roll only hurts.
-                Ref status = c["Core"]["Status"];
-                const int64_t s = status.i();
-                if (s != kGravelyIll && s != kGravelyInjured && s != kAsleep && s != kDying) {
-                    status.set(Value(kInjured));
-                    c["Core"]["StatusCounter"].set(
-                        Value(2 + g_.table("species").row(c["Core"]["Species"].i())["Capacity"].i()));
-                }
-            }
+            // The creature that fought may come home hurt, as from a lost game.
+            if (active) training::injury_roll(g_, c, rng_);
         }
         if (active) {
             add_real(decay["Hunger"], -10);
@@ -640,7 +630,7 @@ void QuickBattle::mark_out(const char* role) {
             return;
         }
         Ref core = g_.N()["Party"][Key(slot)]["Core"];
-        core["Status"].set(Value(kGravelyInjured));
+        core["Status"].set(Value(int64_t(home::kGravelyInjured)));
         core["isActionable"].set(Value(false));
     }
 }

@@ -36,10 +36,6 @@ inline constexpr int kBarFull = 32;
 // stalemate gets here.
 inline constexpr int kRoundLimit = 100;
 
-// Status codes the results write and respect.
-inline constexpr int64_t kInjured = 3;
-inline constexpr int64_t kGravelyInjured = 4;
-
 struct Move {
     int64_t ID = -1;
     std::string Identifier, Element, Type, Range;

@@ -4,39 +4,16 @@
 // beeps and the minutes its rounds took.
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "core/console.hpp"
-#include "core/random.hpp"
-#include "engine/headless.hpp"
-#include "engine/script.hpp"
-#include "game/game.hpp"
-#include "records/temp_dir.hpp"
 #include "support/device.hpp"
+#include "support/scripted.hpp"
 
 namespace nubra {
 namespace {
-
-const char* const kNewGame = R"(wait 6100
-press accept
-press accept
-press accept
-press accept
-press accept
-press accept
-type Kay
-press keyboard_accept
-press accept
-press accept
-press accept
-press accept
-type Pip
-press keyboard_accept
-press accept
-press accept
-wait 3100
-expect-scene scene_home
-)";
 
 // The spar, from the moment the battle opens.
 const char* const kSpar = R"(expect-scene scene_battle_quick
@@ -59,29 +36,11 @@ screenshot battle_8_after
 )";
 
 TEST(BattleRun, TheKeeperSparsWithTheStarter) {
-    const char* res = std::getenv("NUBRA_RES");
-    if (!res || !std::filesystem::exists(std::filesystem::path(res) / "res" / "screen"))
-        GTEST_SKIP() << "NUBRA_RES does not name a built res tree";
-    console().set_echo(false);
-    console().clear();
-    rng().clear_script();
-    rng().seed(17);
-    test::TempDir user, shots;
-    engine::HeadlessBackend backend;
-    GameOptions o;
-    o.res_root = res;
-    o.user_dir = user.path();
-    Game game(backend, o);
-    game.start(register_scenes);
-    engine::ScriptRunner runner(game.engine, shots.path());
-    bind_game_values(runner, game);
-    auto all_lines = [] {
-        std::string all;
-        for (const auto& l : console().lines()) all += l.text + "\n";
-        return all;
-    };
-    std::istringstream new_game(kNewGame);
-    ASSERT_EQ(runner.run(new_game, "new_game"), 0) << all_lines();
+    NUBRA_SKIP_WITHOUT_BUILT_RES();
+    test::ScriptedGame run(17);
+    Game& game = run.game();
+    engine::HeadlessBackend& backend = run.backend();
+    ASSERT_TRUE(run.play(test::kNewGameScript, "new_game"));
 
     // The spar as the battle menu will set it up: the keeper against the starter.
     Global& g = game.global;
@@ -103,17 +62,16 @@ TEST(BattleRun, TheKeeperSparsWithTheStarter) {
     backend.sounds.clear();
     game.engine.change_scene("scene_battle_quick");
 
-    std::istringstream spar(kSpar);
-    ASSERT_EQ(runner.run(spar, "spar"), 0) << all_lines();
-    EXPECT_TRUE(std::filesystem::exists(shots / "battle_7_landed.png"));
+    ASSERT_TRUE(run.play(kSpar, "spar"));
+    EXPECT_TRUE(std::filesystem::exists(run.shots() / "battle_7_landed.png"));
     // On to the knock-out (a picture of it) and home, in a display's small steps.
     bool ended = false;
     for (int step = 0; step < 20 * 600 && game.engine.current_stem() == "scene_battle_quick"; ++step) {
-        runner.wait_ms(50);
+        run.runner.wait_ms(50);
         const auto& last = backend.sounds.empty() ? std::string() : backend.sounds.back().what;
         if (!ended && (last.find("win.wav") != std::string::npos || last.find("lose.wav") != std::string::npos)) {
             ended = true;
-            runner.screenshot("battle_9_end");
+            run.runner.screenshot("battle_9_end");
         }
     }
     ASSERT_EQ(game.engine.current_stem(), "scene_home");
@@ -139,13 +97,7 @@ TEST(BattleRun, TheKeeperSparsWithTheStarter) {
     EXPECT_EQ(now - minutes, 2 * (attacks / 2));
     EXPECT_EQ(g.Nubra["Records"], records);  // a spar counts nothing
 
-    if (const char* keep = std::getenv("NUBRA_BATTLE_SHOTS")) {
-        std::error_code ec;
-        std::filesystem::create_directories(keep, ec);
-        for (const auto& f : std::filesystem::directory_iterator(shots.path()))
-            std::filesystem::copy_file(f.path(), std::filesystem::path(keep) / f.path().filename(),
-                                       std::filesystem::copy_options::overwrite_existing, ec);
-    }
+    run.keep_shots("NUBRA_BATTLE_SHOTS");
 }
 
 }  // namespace

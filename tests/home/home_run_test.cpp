@@ -3,50 +3,14 @@
 // the player quits to the title and loads the slot, and the same hour shows.
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <filesystem>
 
-#include "core/console.hpp"
-#include "core/random.hpp"
-#include "engine/headless.hpp"
-#include "engine/script.hpp"
-#include "game/game.hpp"
-#include "records/temp_dir.hpp"
-#include "scenes/registry.hpp"
+#include "support/scripted.hpp"
 
 namespace nubra {
 namespace {
 
-const char* const kScript = R"(# boot, then a new game with a starter
-wait 6100
-expect-scene scene_menu
-press accept
-expect-scene scene_slot
-press accept
-expect-scene scene_version
-press accept
-expect-scene scene_player
-press accept
-press accept
-press accept
-expect-scene scene_nickname
-type Kay
-press keyboard_accept
-expect-scene scene_starter
-press accept
-expect-scene scene_starter_select_free
-press accept
-press accept
-press accept
-expect-scene scene_nickname
-type Pip
-press keyboard_accept
-expect-scene scene_village
-press accept
-expect-scene scene_ready
-press accept
-wait 3100
-expect-scene scene_home
-expect global.Screen "home"
+const char* const kScript = R"(expect global.Screen "home"
 # an hour on the clock timer (one minute a second)
 set Nubra.Time.Hour 10
 set Nubra.Time.Minute 0
@@ -91,34 +55,13 @@ expect Nubra.Party.1.Core.Nickname "Pip"
 )";
 
 TEST(HomeRun, AnHourOnTheClockIsSavedAndLoadedBack) {
-    const char* res = std::getenv("NUBRA_RES");
-    if (!res || !std::filesystem::exists(std::filesystem::path(res) / "res" / "screen"))
-        GTEST_SKIP() << "NUBRA_RES does not name a built res tree";
-    console().set_echo(false);
-    console().clear();
-    rng().clear_script();
-    rng().seed(7);
-    test::TempDir user;
-    engine::HeadlessBackend backend;
-    GameOptions o;
-    o.res_root = res;
-    o.user_dir = user.path();
-    Game game(backend, o);
-    game.start(register_scenes);
-
-    engine::ScriptRunner runner(game.engine, user.path());
-    bind_game_values(runner, game);
-    std::istringstream script(kScript);
-    int rc = runner.run(script, "home_run");
-    ASSERT_EQ(rc, 0) << [] {
-        std::string all;
-        for (const auto& l : console().lines()) all += l.text + "\n";
-        return all;
-    }();
-    auto* hour = dynamic_cast<engine::Label*>(game.engine.current()->root().find("Hour"));
+    NUBRA_SKIP_WITHOUT_BUILT_RES();
+    test::ScriptedGame run(7);
+    ASSERT_TRUE(run.play(test::after_new_game(kScript), "home_run"));
+    auto* hour = test::shown_node<engine::Label>(run.game(), "Hour");
     ASSERT_NE(hour, nullptr);
     EXPECT_EQ(hour->text, "11");
-    EXPECT_TRUE(std::filesystem::exists(user / "SAVE1.NBR"));
+    EXPECT_TRUE(std::filesystem::exists(run.user_dir() / "SAVE1.NBR"));
 }
 
 }  // namespace

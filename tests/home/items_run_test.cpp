@@ -3,44 +3,13 @@
 // away; an egg of the carton is named into the party and another thrown away.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <ostream>
-#include <sstream>
 #include <string>
 
-#include "core/console.hpp"
-#include "core/random.hpp"
-#include "engine/headless.hpp"
-#include "engine/script.hpp"
-#include "game/game.hpp"
-#include "records/temp_dir.hpp"
-#include "scenes/registry.hpp"
+#include "support/scripted.hpp"
 
 namespace nubra {
 namespace {
-
-const char* const kNewGame = R"(# boot, then a new game with a starter
-wait 6100
-press accept
-press accept
-press accept
-press accept
-press accept
-press accept
-type Kay
-press keyboard_accept
-press accept
-press accept
-press accept
-press accept
-type Pip
-press keyboard_accept
-press accept
-press accept
-wait 3100
-expect-scene scene_home
-)";
 
 const char* const kStock = R"(# a stock of four stacks; the creature obeys the next care
 set Nubra.Inventory.3 [0, 1, 1, 100, -1]
@@ -152,30 +121,9 @@ struct Road {
 class ItemsRun : public ::testing::TestWithParam<Road> {};
 
 TEST_P(ItemsRun, PlaysOnTheGamesOwnData) {
-    const char* res = std::getenv("NUBRA_RES");
-    if (!res || !std::filesystem::exists(std::filesystem::path(res) / "res" / "screen"))
-        GTEST_SKIP() << "NUBRA_RES does not name a built res tree";
-    console().set_echo(false);
-    console().clear();
-    rng().clear_script();
-    rng().seed(11);
-    test::TempDir user;
-    engine::HeadlessBackend backend;
-    GameOptions o;
-    o.res_root = res;
-    o.user_dir = user.path();
-    Game game(backend, o);
-    game.start(register_scenes);
-
-    engine::ScriptRunner runner(game.engine, user.path());
-    bind_game_values(runner, game);
-    std::istringstream script(std::string(kNewGame) + GetParam().script);
-    int rc = runner.run(script, "items_run");
-    ASSERT_EQ(rc, 0) << [] {
-        std::string all;
-        for (const auto& l : console().lines()) all += l.text + "\n";
-        return all;
-    }();
+    NUBRA_SKIP_WITHOUT_BUILT_RES();
+    test::ScriptedGame run(11);
+    ASSERT_TRUE(run.play(test::after_new_game(GetParam().script), "items_run"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, ItemsRun, ::testing::Values(Road{"Stock", kStock}, Road{"Carton", kCarton}),

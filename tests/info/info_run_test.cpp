@@ -6,42 +6,12 @@
 // and the last one cannot be.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
-
-#include "core/console.hpp"
-#include "core/random.hpp"
-#include "engine/headless.hpp"
-#include "engine/script.hpp"
-#include "game/game.hpp"
-#include "records/temp_dir.hpp"
-#include "scenes/registry.hpp"
+#include "support/scripted.hpp"
 
 namespace nubra {
 namespace {
 
-const char* const kProfiles = R"(# boot, then a new game with a starter
-wait 6100
-expect-scene scene_menu
-press accept
-press accept
-press accept
-press accept
-press accept
-press accept
-type Kay
-press keyboard_accept
-press accept
-press accept
-press accept
-press accept
-type Pip
-press keyboard_accept
-press accept
-press accept
-wait 3100
-expect-scene scene_home
-# home: cancel opens the active creature's profile, page by page, and back
+const char* const kProfiles = R"(# home: cancel opens the active creature's profile, page by page, and back
 press cancel
 expect-scene scene_info_profile
 expect shell.background "res/shell/screen_1_bg.png"
@@ -151,28 +121,7 @@ press cancel
 expect-scene scene_info
 )";
 
-const char* const kHeldItemAndRelease = R"(# boot, then a new game with a starter
-wait 6100
-expect-scene scene_menu
-press accept
-press accept
-press accept
-press accept
-press accept
-press accept
-type Kay
-press keyboard_accept
-press accept
-press accept
-press accept
-press accept
-type Pip
-press keyboard_accept
-press accept
-press accept
-wait 3100
-expect-scene scene_home
-set Nubra.Party.1.Core.HeldItem [30, 1, 1, 100, -1]
+const char* const kHeldItemAndRelease = R"(set Nubra.Party.1.Core.HeldItem [30, 1, 1, 100, -1]
 set Nubra.Pouch.1 [4, 1, 1, 100, -1]
 set Nubra.Party.3.Core.Species 5
 set Nubra.Party.3.Core.Nickname "Moss"
@@ -292,30 +241,11 @@ press cancel
 expect-scene scene_info_party
 )";
 
-void play(const char* script, const char* name) {
-    const char* res = std::getenv("NUBRA_RES");
-    if (!res || !std::filesystem::exists(std::filesystem::path(res) / "res" / "screen"))
-        GTEST_SKIP() << "NUBRA_RES does not name a built res tree";
-    console().set_echo(false);
-    console().clear();
-    rng().clear_script();
-    rng().seed(3);
-    test::TempDir user;
-    engine::HeadlessBackend backend;
-    GameOptions o;
-    o.res_root = res;
-    o.user_dir = user.path();
-    Game game(backend, o);
-    game.start(register_scenes);
-    engine::ScriptRunner runner(game.engine, user.path());
-    bind_game_values(runner, game);
-    std::istringstream in(script);
-    int rc = runner.run(in, name);
-    ASSERT_EQ(rc, 0) << [] {
-        std::string all;
-        for (const auto& l : console().lines()) all += l.text + "\n";
-        return all;
-    }();
+// Plays `road` from the new game's opening on, with a fixed seed.
+void play(const char* road, const char* name) {
+    NUBRA_SKIP_WITHOUT_BUILT_RES();
+    test::ScriptedGame run(3);
+    ASSERT_TRUE(run.play(test::after_new_game(road), name));
 }
 
 TEST(InfoRun, ProfilesRenamingTheKeeperAndTheRecords) { play(kProfiles, "info_profiles"); }

@@ -4,16 +4,11 @@
 // lost, then levelled up at home.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
+#include <memory>
+#include <string>
 
-#include "core/console.hpp"
 #include "core/random.hpp"
-#include "engine/headless.hpp"
-#include "engine/script.hpp"
-#include "game/game.hpp"
-#include "records/temp_dir.hpp"
-#include "scenes/registry.hpp"
+#include "support/scripted.hpp"
 
 namespace nubra {
 namespace {
@@ -85,29 +80,8 @@ press cancel
 expect-scene scene_menu
 )";
 
-const char* const kNewGameToTraining = R"(wait 6100
-press accept
-press accept
-press accept
-expect-scene scene_player
-press accept
-press accept
-press accept
-type Kay
-press keyboard_accept
-expect-scene scene_starter
-press accept
-press accept
-press accept
-press accept
-type Pip
-press keyboard_accept
-expect-scene scene_village
-press accept
-press accept
-wait 3100
-expect-scene scene_home
-press up
+// From the new game's home screen to the training menu.
+const char* const kToTraining = R"(press up
 press right
 press right
 press accept
@@ -132,47 +106,24 @@ const char* const kHome = "press cancel\nexpect-scene scene_play\npress cancel\n
 class ExtrasRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* res = std::getenv("NUBRA_RES");
-        if (!res || !std::filesystem::exists(std::filesystem::path(res) / "res" / "screen"))
-            GTEST_SKIP() << "NUBRA_RES does not name a built res tree";
-        console().set_echo(false);
-        console().clear();
-        rng().clear_script();
-        rng().seed(11);
-        GameOptions o;
-        o.res_root = res;
-        o.user_dir = user.path();
-        game = std::make_unique<Game>(backend, o);
-        game->start(register_scenes);
-        runner = std::make_unique<engine::ScriptRunner>(game->engine, user.path());
-        bind_game_values(*runner, *game);
+        NUBRA_SKIP_WITHOUT_BUILT_RES();
+        run = std::make_unique<test::ScriptedGame>(11);
     }
-    void TearDown() override { rng().clear_script(); }
 
     // Plays a part of the road; the console's lines explain a failure.
-    void play(const std::string& script, const char* name) {
-        std::istringstream in(script);
-        ASSERT_EQ(runner->run(in, name), 0) << [] {
-            std::string all;
-            for (const auto& l : console().lines()) all += l.text + "\n";
-            return all;
-        }();
-    }
-    Ref pip() { return game->global.N()["Party"][1]; }
+    void play(const std::string& script, const char* name) { ASSERT_TRUE(run->play(script, name)); }
+    Ref pip() { return run->global().N()["Party"][1]; }
 
-    test::TempDir user;
-    engine::HeadlessBackend backend;
-    std::unique_ptr<Game> game;
-    std::unique_ptr<engine::ScriptRunner> runner;
+    std::unique_ptr<test::ScriptedGame> run;
 };
 
 TEST_F(ExtrasRun, TheTitlesExtrasShowTheIndexAProfileAndEveryPracticeGame) {
     play(kTitleRoad, "title_road");
-    EXPECT_EQ(game->global.N()["Core"]["Active"].i(), -1) << "practice needs no game";
+    EXPECT_EQ(run->global().N()["Core"]["Active"].i(), -1) << "practice needs no game";
 }
 
 TEST_F(ExtrasRun, ANewCreatureTrainsInEveryGameWinningAndLosing) {
-    play(kNewGameToTraining, "to_training");
+    play(test::after_new_game(kToTraining), "to_training");
     ASSERT_EQ(pip()["Core"]["EXP"].i(), 0);
     const double energy = pip()["Decay"]["Energy"].r();
 

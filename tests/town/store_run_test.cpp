@@ -6,51 +6,35 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
+#include <string>
 
 #include "core/console.hpp"
-#include "core/random.hpp"
-#include "engine/headless.hpp"
-#include "engine/script.hpp"
-#include "game/game.hpp"
-#include "records/temp_dir.hpp"
-#include "scenes/registry.hpp"
+#include "support/scripted.hpp"
 
 namespace nubra {
 namespace {
 
-const char* const kScript = R"(# boot, then a new game with a starter
-wait 6100
-expect-scene scene_menu
-press accept
-press accept
-press accept
-press accept
-press accept
-press accept
-type Kay
-press keyboard_accept
-press accept
-press accept
-press accept
-press accept
-type Pip
-press keyboard_accept
-press accept
-press accept
-wait 3100
-expect-scene scene_home
-# travel, home services, the eatery: eat the salad here
-press up
+// The home screen's way to the travel menu: the play menu, travel.
+const char* const kToTravel = R"(press up
 press right
 press right
 press accept
+expect-scene scene_play
 press down
 press down
 press down
 press accept
 expect-scene scene_play_travel
+)";
+// On from the travel menu to the special place.
+const char* const kOnToTheSpecialPlace = R"(press down
+press down
 press accept
+expect-scene scene_travel_special_Free
+)";
+
+// Home services, the eatery: eat the salad here.
+const char* const kEatery = R"(press accept
 wait 2100
 press down
 press accept
@@ -79,12 +63,10 @@ expect Nubra.Inventory.1 [83, 1, 1, 100, -1]
 press cancel
 press cancel
 expect-scene scene_play_travel
-# the special place's store: the depot, then adopt the second offer
-press down
-press down
-press accept
-expect-scene scene_travel_special_Free
-press down
+)";
+
+// The special place's store: the depot, then adopt the second offer.
+const char* const kDepotAndAdoption = R"(press down
 press down
 press accept
 expect-scene scene_special_store
@@ -118,20 +100,10 @@ expect Nubra.Core.Currency.Money 820
 expect Nubra.Core.Active 2
 expect Nubra.Party.2.Core.Nickname "Ada"
 set Nubra.Party.2.Core.HeldItem [30, 1, 1, 100, -1]
-# the transfer counter: seal Ada
-press up
-press right
-press right
-press accept
-press down
-press down
-press down
-press accept
-press down
-press down
-press accept
-expect-scene scene_travel_special_Free
-press down
+)";
+
+// The transfer counter: seal Ada.
+const char* const kSeal = R"(press down
 press accept
 expect-scene scene_special_tc
 wait 2100
@@ -149,19 +121,10 @@ expect-scene scene_home
 expect global.Screen "home"
 expect Nubra.Core.Active 1
 expect Nubra.Party.2.Core.Species -1
-# call her back
-press up
-press right
-press right
-press accept
-press down
-press down
-press down
-press accept
-press down
-press down
-press accept
-press down
+)";
+
+// Call her back.
+const char* const kCallBack = R"(press down
 press accept
 expect-scene scene_special_tc
 wait 2100
@@ -178,20 +141,10 @@ wait 1600
 wait 2000
 expect-scene scene_home
 expect Nubra.Party.2.Core.HeldItem [30, 1, 1, 100, -1]
-# evolve at the special place
-set Nubra.Party.2.Core.Level 12
-press up
-press right
-press right
-press accept
-press down
-press down
-press down
-press accept
-press down
-press down
-press accept
-press accept
+)";
+
+// Evolve at the special place.
+const char* const kEvolve = R"(press accept
 expect-scene scene_special_eotl
 wait 2100
 press accept
@@ -204,21 +157,10 @@ wait 2000
 wait 2100
 expect-scene scene_home
 expect Nubra.Party.2.Core.Species 118
-# the paid upgrade at the store
-set Nubra.Party.2.Core.Species 148
-set Nubra.Core.Currency.Money 10000
-press up
-press right
-press right
-press accept
-press down
-press down
-press down
-press accept
-press down
-press down
-press accept
-press down
+)";
+
+// The paid upgrade at the store.
+const char* const kUpgrade = R"(press down
 press down
 press accept
 expect-scene scene_special_store
@@ -237,35 +179,18 @@ wait 7700
 expect-scene scene_home
 expect Nubra.Party.2.Core.Species 157
 )";
-
 TEST(StoreRun, EateryStoreTransferAndEvolutionPlayedEndToEnd) {
-    const char* res = std::getenv("NUBRA_RES");
-    if (!res || !std::filesystem::exists(std::filesystem::path(res) / "res" / "screen"))
-        GTEST_SKIP() << "NUBRA_RES does not name a built res tree";
-    console().set_echo(false);
-    console().clear();
-    rng().clear_script();
-    rng().seed(3);
-    test::TempDir user;
-    engine::HeadlessBackend backend;
-    GameOptions o;
-    o.res_root = res;
-    o.user_dir = user.path();
-    Game game(backend, o);
-    game.start(register_scenes);
-
-    engine::ScriptRunner runner(game.engine, user.path());
-    bind_game_values(runner, game);
-    std::istringstream script(kScript);
-    int rc = runner.run(script, "store_run");
-    ASSERT_EQ(rc, 0) << [] {
-        std::string all;
-        for (const auto& l : console().lines()) all += l.text + "\n";
-        return all;
-    }();
+    NUBRA_SKIP_WITHOUT_BUILT_RES();
+    test::ScriptedGame run(3);
+    const std::string place = std::string(kToTravel) + kOnToTheSpecialPlace;
+    const std::string road = test::after_new_game(kToTravel) + kEatery + kOnToTheSpecialPlace + kDepotAndAdoption +
+                             place + kSeal + place + kCallBack + "set Nubra.Party.2.Core.Level 12\n" + place + kEvolve +
+                             "set Nubra.Party.2.Core.Species 148\nset Nubra.Core.Currency.Money 10000\n" + place +
+                             kUpgrade;
+    ASSERT_TRUE(run.play(road, "store_run"));
     EXPECT_TRUE(console().saw("Saving a dream..."));
     // Called back: the file is gone, the slot on disk still holds the seal's save.
-    EXPECT_FALSE(std::filesystem::exists(user.path() / "Ada.CHR"));
+    EXPECT_FALSE(std::filesystem::exists(run.user_dir() / "Ada.CHR"));
 }
 
 }  // namespace

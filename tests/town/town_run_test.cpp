@@ -5,43 +5,17 @@
 // refills the food.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
+#include <string>
 
 #include "core/console.hpp"
-#include "core/random.hpp"
-#include "engine/headless.hpp"
-#include "engine/script.hpp"
-#include "game/game.hpp"
 #include "game/screen.hpp"
-#include "records/temp_dir.hpp"
-#include "scenes/registry.hpp"
+#include "game/screen_names.hpp"
+#include "support/scripted.hpp"
 
 namespace nubra {
 namespace {
 
-const char* const kScript = R"(# boot, then a new game with a starter
-wait 6100
-expect-scene scene_menu
-press accept
-press accept
-press accept
-press accept
-press accept
-press accept
-type Kay
-press keyboard_accept
-press accept
-press accept
-press accept
-press accept
-type Pip
-press keyboard_accept
-press accept
-press accept
-wait 3100
-expect-scene scene_home
-# two known offers: a trek in the meadow, a delivery of jerky
+const char* const kScript = R"(# two known offers: a trek in the meadow, a delivery of jerky
 set Nubra.Tray.Quests.1 {"ID": 3, "Location": 12, "Rank": 1, "Reward": 0, "Lapse": 2, "Faction": 1, "Client": 98, "ClientGender": 0, "Target": 9}
 set Nubra.Tray.Quests.2 {"ID": 7, "Location": 12, "Rank": 2, "Reward": 0, "Lapse": 1, "Faction": 1, "Client": 98, "ClientGender": 1, "Target": 0}
 # the play menu's quests, the board
@@ -200,35 +174,16 @@ public:
 };
 
 TEST(TownRun, BoardTakeListVentureDeliveryAbandonThenShop) {
-    const char* res = std::getenv("NUBRA_RES");
-    if (!res || !std::filesystem::exists(std::filesystem::path(res) / "res" / "screen"))
-        GTEST_SKIP() << "NUBRA_RES does not name a built res tree";
-    console().set_echo(false);
-    console().clear();
-    rng().clear_script();
-    rng().seed(11);
-    test::TempDir user;
-    engine::HeadlessBackend backend;
-    GameOptions o;
-    o.res_root = res;
-    o.user_dir = user.path();
-    Game game(backend, o);
-    game.start(register_scenes);
+    NUBRA_SKIP_WITHOUT_BUILT_RES();
+    test::ScriptedGame run(11);
+    Game& game = run.game();
     const bool selling = game.engine.has_scene(std::string(stem::kInventory));
     if (!selling) game.add<StandIn>(std::string(stem::kInventory));
 
-    engine::ScriptRunner runner(game.engine, user.path());
-    bind_game_values(runner, game);
-    std::string all = kScript;
+    std::string all = test::after_new_game(kScript);
     all += selling ? kSell : "press cancel\nexpect-scene scene_home_shop\nexpect Nubra.Core.Currency.Money 5190\n";
     all += kRefill;
-    std::istringstream script(all);
-    int rc = runner.run(script, "town_run");
-    ASSERT_EQ(rc, 0) << [] {
-        std::string lines;
-        for (const auto& l : console().lines()) lines += l.text + "\n";
-        return lines;
-    }();
+    ASSERT_TRUE(run.play(all, "town_run"));
     EXPECT_TRUE(console().err_lines().empty()) << console().err_lines().front();
 }
 

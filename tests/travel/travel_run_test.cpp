@@ -5,43 +5,14 @@
 // village area with its held item.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
-
 #include "core/console.hpp"
-#include "core/random.hpp"
-#include "engine/headless.hpp"
-#include "engine/script.hpp"
-#include "game/game.hpp"
 #include "game/screen.hpp"
-#include "records/temp_dir.hpp"
-#include "scenes/registry.hpp"
+#include "support/scripted.hpp"
 
 namespace nubra {
 namespace {
 
-const char* const kScript = R"(# boot, then a new game with a starter
-wait 6100
-expect-scene scene_menu
-press accept
-press accept
-press accept
-press accept
-press accept
-press accept
-type Kay
-press keyboard_accept
-press accept
-press accept
-press accept
-press accept
-type Pip
-press keyboard_accept
-press accept
-press accept
-wait 3100
-expect-scene scene_home
-set Nubra.Core.Daily.Areas ["93"]
+const char* const kScript = R"(set Nubra.Core.Daily.Areas ["93"]
 # the play menu from the icon row, then travel
 press up
 press right
@@ -131,31 +102,11 @@ public:
 };
 
 TEST(TravelRun, PairRefusedSpecialPlaceTurnsAwayKeeperSetsOut) {
-    const char* res = std::getenv("NUBRA_RES");
-    if (!res || !std::filesystem::exists(std::filesystem::path(res) / "res" / "screen"))
-        GTEST_SKIP() << "NUBRA_RES does not name a built res tree";
-    console().set_echo(false);
-    console().clear();
-    rng().clear_script();
-    rng().seed(5);
-    test::TempDir user;
-    engine::HeadlessBackend backend;
-    GameOptions o;
-    o.res_root = res;
-    o.user_dir = user.path();
-    Game game(backend, o);
-    game.start(register_scenes);
+    NUBRA_SKIP_WITHOUT_BUILT_RES();
+    test::ScriptedGame run(5);
+    Game& game = run.game();
     if (!game.engine.has_scene("scene_venture")) game.add<VentureStandIn>("scene_venture");
-
-    engine::ScriptRunner runner(game.engine, user.path());
-    bind_game_values(runner, game);
-    std::istringstream script(kScript);
-    int rc = runner.run(script, "travel_run");
-    ASSERT_EQ(rc, 0) << [] {
-        std::string all;
-        for (const auto& l : console().lines()) all += l.text + "\n";
-        return all;
-    }();
+    ASSERT_TRUE(run.play(test::after_new_game(kScript), "travel_run"));
     EXPECT_TRUE(console().saw("Kay has been set as Leader!"));
 }
 

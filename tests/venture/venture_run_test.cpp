@@ -4,43 +4,13 @@
 // to the end and comes home with the tour counted and the clock moved on.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <sstream>
-
 #include "core/console.hpp"
-#include "core/random.hpp"
-#include "engine/headless.hpp"
-#include "engine/script.hpp"
-#include "game/game.hpp"
-#include "records/temp_dir.hpp"
-#include "scenes/registry.hpp"
+#include "support/scripted.hpp"
 
 namespace nubra {
 namespace {
 
-const char* const kScript = R"(# boot, then a new game with a starter
-wait 6100
-expect-scene scene_menu
-press accept
-press accept
-press accept
-press accept
-press accept
-press accept
-type Kay
-press keyboard_accept
-press accept
-press accept
-press accept
-press accept
-type Pip
-press keyboard_accept
-press accept
-press accept
-wait 3100
-expect-scene scene_home
-# the play menu from the icon row, then travel to the world map
+const char* const kScript = R"(# the play menu from the icon row, then travel to the world map
 press up
 press right
 press right
@@ -109,30 +79,9 @@ expect global.TempData {}
 )";
 
 TEST(VentureRun, FromTheWorldMapToTheHomeScreen) {
-    const char* res = std::getenv("NUBRA_RES");
-    if (!res || !std::filesystem::exists(std::filesystem::path(res) / "res" / "screen"))
-        GTEST_SKIP() << "NUBRA_RES does not name a built res tree";
-    console().set_echo(false);
-    console().clear();
-    rng().clear_script();
-    rng().seed(11);
-    test::TempDir user;
-    engine::HeadlessBackend backend;
-    GameOptions o;
-    o.res_root = res;
-    o.user_dir = user.path();
-    Game game(backend, o);
-    game.start(register_scenes);
-
-    engine::ScriptRunner runner(game.engine, user.path());
-    bind_game_values(runner, game);
-    std::istringstream script(kScript);
-    const int rc = runner.run(script, "venture_run");
-    ASSERT_EQ(rc, 0) << [] {
-        std::string all;
-        for (const auto& l : console().lines()) all += l.text + "\n";
-        return all;
-    }();
+    NUBRA_SKIP_WITHOUT_BUILT_RES();
+    test::ScriptedGame run(11);
+    ASSERT_TRUE(run.play(test::after_new_game(kScript), "venture_run"));
     EXPECT_TRUE(console().saw("You win!"));
     EXPECT_TRUE(console().saw("Added to Item Pouch!"));
 }

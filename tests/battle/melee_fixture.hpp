@@ -109,9 +109,9 @@ public:
     using Screen::Screen;
 };
 
-class MeleeWorld : public TestWorld {
+class MeleeWorld : public PlayWorld {
 public:
-    explicit MeleeWorld(int tourneys = 12) : TestWorld(fixture_world()) {
+    explicit MeleeWorld(int tourneys = 12) : PlayWorld(fixture_world()) {
         table("data", "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n1,1,1000,1000,1000,6\n");
         table("species", species_csv());
         table("items", items_csv());
@@ -141,8 +141,6 @@ public:
         put(2, kRock);
     }
 
-    Ref N() { return global().N(); }
-    Ref core(int64_t slot) { return N()["Party"][Key(slot)]["Core"]; }
     Value& temp() { return global().TempData; }
 
     // A creature of `species` in `slot`, available and actionable.
@@ -173,40 +171,12 @@ public:
         }
     }
 
-    // A stack of `count` units of `item` with `uses` left in hand.
-    static Value stack(int64_t item, int64_t count, int64_t uses, int64_t quality = 100) {
-        return List{Value(item), Value(count), Value(uses), Value(quality), Value(-1)};
-    }
     Value pouch(int64_t slot) { return N()["Pouch"][Key(slot)].get(); }
 
-    void enter(const std::string& stem, const std::string& from) {
-        backend.sounds.clear();
+    // Enters as a player would, the console emptied first as well.
+    void enter(std::string_view stem, std::string_view from) {
         console().clear();
-        test::enter(*game, stem, from);
-    }
-    void press(engine::Action a) { test::press(*game, a); }
-    void presses(std::initializer_list<engine::Action> as) {
-        for (engine::Action a : as) press(a);
-    }
-    void advance(double s) { test::advance(*game, s); }
-    std::string stem() const { return game->engine.current_stem(); }
-    std::vector<std::string> beeps() const { return beeper_files(backend); }
-    void clear_beeps() { backend.sounds.clear(); }
-    template <class T = engine::Node>
-    T* node(const std::string& name) {
-        return shown_node<T>(*game, name);
-    }
-    std::string label(const std::string& name) {
-        auto* l = node<engine::Label>(name);
-        return l ? l->text : "<none>";
-    }
-    int frame(const std::string& name) {
-        auto* s = node<engine::Sprite>(name);
-        return s ? s->frame : -1;
-    }
-    bool visible(const std::string& name) {
-        auto* n = node(name);
-        return n && n->visible;
+        PlayWorld::enter(stem, from);
     }
     // The screen's own picture: the first node it shows.
     engine::Sprite* picture() {

@@ -103,10 +103,10 @@ public:
     using Screen::Screen;
 };
 
-class CareGame : public TestWorld {
+class CareGame : public PlayWorld {
 public:
     // With `real_home` the home screen and the gear menu are the game's own.
-    explicit CareGame(bool real_home = false) : TestWorld(fixture_world()) {
+    explicit CareGame(bool real_home = false) : PlayWorld(fixture_world()) {
         table("data", "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n7,1,1,1,1,6\n");
         table("species", species_csv());
         table("items", items_csv());
@@ -137,7 +137,6 @@ public:
     // Puts a stand-in in place of one of the care screens themselves.
     void stand_in(const std::string& stem) { game->add<CareStandIn>(stem); }
 
-    Ref N() { return global().N(); }
     Ref creature(int64_t slot) { return N()["Party"][Key(slot)]; }
     Ref core(int64_t slot) { return creature(slot)["Core"]; }
     double need(int64_t slot, const char* n) { return creature(slot)["Decay"][n].r(); }
@@ -165,22 +164,7 @@ public:
         for (int64_t s = 1; s <= kPartySlots; ++s) put_creature(s, kOmni, 1, s == 1);
     }
 
-    // Enters a screen as if coming from the screen named `from`.
-    void enter(const std::string& stem, const std::string& from) {
-        backend.sounds.clear();
-        test::enter(*game, stem, from);
-    }
-    void press(engine::Action a) { test::press(*game, a); }
-    void type(const std::string& text) { test::type(*game, text); }
-    void advance(double s) { test::advance(*game, s); }
-    std::string stem() const { return game->engine.current_stem(); }
     // The sounds the beeper started since the last clear, by file name.
-    std::vector<std::string> beeps() const { return beeper_files(backend); }
-    void clear_beeps() { backend.sounds.clear(); }
-    template <class T = engine::Node>
-    T* node(const std::string& name) {
-        return shown_node<T>(*game, name);
-    }
     int64_t minutes() { return N()["Time"]["Hour"].i() * 60 + N()["Time"]["Minute"].i(); }
 };
 

@@ -26,9 +26,9 @@ public:
 inline constexpr int64_t kSpecies = 1;        // the reference creature
 inline constexpr int64_t kKeeperSpecies = 2;  // the keeper
 
-class HomeGame : public TestWorld {
+class HomeGame : public PlayWorld {
 public:
-    explicit HomeGame(Rates r = {}) : TestWorld(fixture_world()) {
+    explicit HomeGame(Rates r = {}) : PlayWorld(fixture_world()) {
         table("data", "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n1,1," + num(r.clock) + "," +
                           num(r.refresh) + "," + num(r.event) + ",6\n");
         table("species",
@@ -70,20 +70,7 @@ public:
         return c;
     }
 
-    // Enters a screen as if coming from the screen named `from`.
-    void enter(const std::string& stem, const std::string& from) {
-        backend.sounds.clear();
-        test::enter(*game, stem, from);
-    }
-    void press(engine::Action a) { test::press(*game, a); }
-    void advance(double s) { test::advance(*game, s); }
-    std::string stem() const { return game->engine.current_stem(); }
     // The sounds the beeper started since the last clear, by file name.
-    std::vector<std::string> beeps() const { return beeper_files(backend); }
-    template <class T = engine::Node>
-    T* node(const std::string& name) {
-        return shown_node<T>(*game, name);
-    }
 
 private:
     static std::string num(double v) {

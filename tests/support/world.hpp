@@ -7,14 +7,17 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/console.hpp"
 #include "core/random.hpp"
 #include "engine/headless.hpp"
+#include "engine/node.hpp"
 #include "game/game.hpp"
 #include "game/global.hpp"
 #include "records/temp_dir.hpp"
@@ -163,6 +166,53 @@ public:
 private:
     WorldOptions opts_;
     std::unique_ptr<Global> state_;
+};
+
+// A test world a fixture plays screens in, as a player does: presses, time, and
+// what the shown screen and the beeper say.
+class PlayWorld : public TestWorld {
+public:
+    explicit PlayWorld(WorldOptions o = {}) : TestWorld(std::move(o)) {}
+
+    Ref N() { return global().N(); }
+    Ref core(int64_t slot) { return N()["Party"][Key(slot)]["Core"]; }
+    // A stack of `count` units of `item` with `uses` left in hand.
+    static Value stack(int64_t item, int64_t count, int64_t uses, int64_t quality = 100) {
+        return List{Value(item), Value(count), Value(uses), Value(quality), Value(-1)};
+    }
+
+    // Enters a screen as if coming from the screen named `from`, the beeper's
+    // record emptied first.
+    void enter(std::string_view stem, std::string_view from) {
+        backend.sounds.clear();
+        test::enter(*game, std::string(stem), std::string(from));
+    }
+    void press(engine::Action a) { test::press(*game, a); }
+    void presses(std::initializer_list<engine::Action> as) {
+        for (engine::Action a : as) press(a);
+    }
+    void type(const std::string& text) { test::type(*game, text); }
+    void advance(double s) { test::advance(*game, s); }
+
+    std::string stem() const { return game->engine.current_stem(); }
+    std::vector<std::string> beeps() const { return beeper_files(backend); }
+    void clear_beeps() { backend.sounds.clear(); }
+    template <class T = engine::Node>
+    T* node(const std::string& name) {
+        return shown_node<T>(*game, name);
+    }
+    std::string label(const std::string& name) {
+        auto* l = node<engine::Label>(name);
+        return l ? l->text : "<none>";
+    }
+    int frame(const std::string& name) {
+        auto* s = node<engine::Sprite>(name);
+        return s ? s->frame : -1;
+    }
+    bool visible(const std::string& name) {
+        auto* n = node(name);
+        return n && n->visible;
+    }
 };
 
 }  // namespace nubra::test

@@ -96,9 +96,9 @@ public:
     using Screen::Screen;
 };
 
-class StoreGame : public TestWorld {
+class StoreGame : public PlayWorld {
 public:
-    StoreGame() : TestWorld(fixture_world()) {
+    StoreGame() : PlayWorld(fixture_world()) {
         table("data",
               "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour,Adoptables,DepotItems\n"
               "Rift,1,1000,1000,1000,6,\"5,147\",\"2,3,4\"\n");
@@ -131,7 +131,6 @@ public:
         global().T()["Core"]["Update"].set(Value("Rift"));
     }
 
-    Ref N() { return global().N(); }
     Ref creature(int64_t slot) { return N()["Party"][Key(slot)]; }
     Ref core(int64_t slot) { return creature(slot)["Core"]; }
     Ref money() { return N()["Core"]["Currency"]["Money"]; }
@@ -157,28 +156,6 @@ public:
         return c;
     }
 
-    // Enters a screen as if coming from the screen named `from`.
-    void enter(const std::string& stem, const std::string& from) {
-        backend.sounds.clear();
-        test::enter(*game, stem, from);
-    }
-    void press(engine::Action a) { test::press(*game, a); }
-    void presses(std::initializer_list<engine::Action> as) {
-        for (engine::Action a : as) press(a);
-    }
-    void type(const std::string& text) { test::type(*game, text); }
-    void advance(double s) { test::advance(*game, s); }
-    std::string stem() const { return game->engine.current_stem(); }
-    std::vector<std::string> beeps() const { return beeper_files(backend); }
-    void clear_beeps() { backend.sounds.clear(); }
-    template <class T = engine::Node>
-    T* node(const std::string& name) {
-        return shown_node<T>(*game, name);
-    }
-    std::string label(const std::string& name) {
-        auto* l = node<engine::Label>(name);
-        return l ? l->text : "<none>";
-    }
     int64_t minutes() {
         Ref t = N()["Time"];
         return ((t["Day"].i() * 24) + t["Hour"].i()) * 60 + t["Minute"].i();

@@ -96,9 +96,9 @@ public:
     using Screen::Screen;
 };
 
-class TownGame : public TestWorld {
+class TownGame : public PlayWorld {
 public:
-    TownGame() : TestWorld(fixture_world()) {
+    TownGame() : PlayWorld(fixture_world()) {
         table("data",
               "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour,DepotItems\n"
               "1,1,1000,1000,1000,6,\"4,6\"\n");
@@ -126,7 +126,6 @@ public:
         console().clear();
     }
 
-    Ref N() { return global().N(); }
     Ref money() { return N()["Core"]["Currency"]["Money"]; }
     Ref stock(int64_t slot) { return N()["Inventory"][Key(slot)]; }
     Ref held(int64_t slot) { return N()["Quests"][Key(slot)]; }
@@ -144,27 +143,6 @@ public:
         N()["Core"]["Active"].set(Value(slot));
     }
 
-    // Enters a screen as if coming from the screen named `from`.
-    void enter(std::string_view stem, std::string_view from) {
-        backend.sounds.clear();
-        test::enter(*game, std::string(stem), std::string(from));
-    }
-    void press(engine::Action a) { test::press(*game, a); }
-    void presses(std::initializer_list<engine::Action> as) {
-        for (engine::Action a : as) press(a);
-    }
-    void advance(double s) { test::advance(*game, s); }
-    std::string stem() const { return game->engine.current_stem(); }
-    std::vector<std::string> beeps() const { return beeper_files(backend); }
-    void clear_beeps() { backend.sounds.clear(); }
-    template <class T = engine::Node>
-    T* node(const std::string& name) {
-        return shown_node<T>(*game, name);
-    }
-    std::string label(const std::string& name) {
-        auto* l = node<engine::Label>(name);
-        return l ? l->text : "<none>";
-    }
     std::string field(const std::string& name) {
         auto* f = node<engine::TextField>(name);
         return f ? f->text : "<none>";

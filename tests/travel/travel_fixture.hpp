@@ -90,10 +90,10 @@ public:
     using Screen::Screen;
 };
 
-class TravelGame : public TestWorld {
+class TravelGame : public PlayWorld {
 public:
     // `missing`: screens the game is built without.
-    explicit TravelGame(std::initializer_list<std::string_view> missing = {}) : TestWorld(fixture_world()) {
+    explicit TravelGame(std::initializer_list<std::string_view> missing = {}) : PlayWorld(fixture_world()) {
         table("data", "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n1,1,1000,1000,1000,6\n");
         table("species", species_csv());
         table("personalities", "Personality,NatureFrame,ReadyFrame\nPlain,2,10\nSunny,5,3\n");
@@ -124,8 +124,6 @@ public:
         N()["Core"]["Home"].set(Value(0));
         N()["Core"]["Rank"].set(Value(2));
     }
-    Ref N() { return global().N(); }
-    Ref core(int64_t slot) { return N()["Party"][Key(slot)]["Core"]; }
 
     // A creature of `species` in `slot`, available and actionable; made active
     // unless told otherwise.
@@ -143,27 +141,6 @@ public:
         return k;
     }
 
-    // Enters a screen as if coming from the screen named `from`.
-    void enter(const std::string& stem, const std::string& from) {
-        backend.sounds.clear();
-        test::enter(*game, stem, from);
-    }
-    void press(engine::Action a) { test::press(*game, a); }
-    void presses(std::initializer_list<engine::Action> as) {
-        for (engine::Action a : as) press(a);
-    }
-    void advance(double s) { test::advance(*game, s); }
-    std::string stem() const { return game->engine.current_stem(); }
-    std::vector<std::string> beeps() const { return beeper_files(backend); }
-    void clear_beeps() { backend.sounds.clear(); }
-    template <class T = engine::Node>
-    T* node(const std::string& name) {
-        return shown_node<T>(*game, name);
-    }
-    std::string label(const std::string& name) {
-        auto* l = node<engine::Label>(name);
-        return l ? l->text : "<none>";
-    }
     std::vector<std::string> out_lines() const { return console().out_lines(); }
     std::vector<std::string> err_lines() const { return console().err_lines(); }
 };

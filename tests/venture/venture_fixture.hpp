@@ -126,9 +126,9 @@ public:
     using Screen::Screen;
 };
 
-class VentureGame : public TestWorld {
+class VentureGame : public PlayWorld {
 public:
-    VentureGame() : TestWorld(fixture_world()) {
+    VentureGame() : PlayWorld(fixture_world()) {
         rng().seed(7);
         table("data", kData);
         table("species", species_csv());
@@ -151,7 +151,6 @@ public:
 
     void stand_in(const std::string& stem) { game->add<VentureStandIn>(stem); }
 
-    Ref N() { return global().N(); }
     Value& temp() { return global().TempData; }
     Value& leader() { return global().TempData["Party"]["Leader"]; }
     Value& partner() { return global().TempData["Party"]["Partner"]; }
@@ -204,20 +203,6 @@ public:
         for (int64_t d : draws) rng().push(d);
     }
 
-    // Enters a screen as if coming from the screen named `from`.
-    void enter(const std::string& stem, const std::string& from) {
-        backend.sounds.clear();
-        test::enter(*game, stem, from);
-    }
-    void press(engine::Action a) { test::press(*game, a); }
-    void advance(double s) { test::advance(*game, s); }
-    std::string stem() const { return game->engine.current_stem(); }
-    std::vector<std::string> beeps() const { return beeper_files(backend); }
-    void clear_beeps() { backend.sounds.clear(); }
-    template <class T = engine::Node>
-    T* node(const std::string& name) {
-        return shown_node<T>(*game, name);
-    }
     int64_t minutes() {
         Ref t = N()["Time"];
         return ((t["Day"].i() - 1) * 24 + t["Hour"].i()) * 60 + t["Minute"].i();

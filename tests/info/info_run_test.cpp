@@ -6,13 +6,41 @@
 // and the last one cannot be.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/scripted.hpp"
 
 namespace nubra {
 namespace {
 
-const char* const kProfiles = R"(# home: cancel opens the active creature's profile, page by page, and back
-press cancel
+// The home screen's icon row to the information menu.
+const char* const kToInfo = "press up\npress accept\nexpect-scene scene_info\n";
+// The information menu's party list, on the second creature of the party.
+const char* const kSecondOfTheParty = R"(press down
+press down
+press down
+press accept
+expect-scene scene_party_select
+press right
+press accept
+expect-scene scene_info_party
+)";
+// A creature's menu asks to release it.
+const char* const kAskToRelease = R"(press down
+press down
+press down
+press accept
+expect-scene scene_info_dismiss
+)";
+const char* const kYes = "press down\npress accept\n";
+// Moss, a second creature in party slot 3.
+const char* const kMoss = R"(set Nubra.Party.3.Core.Species 5
+set Nubra.Party.3.Core.Nickname "Moss"
+set Nubra.Party.3.Core.Status 0
+)";
+
+// Home: cancel opens the active creature's profile, page by page, and back.
+const char* const kHomeProfile = R"(press cancel
 expect-scene scene_info_profile
 expect shell.background "res/shell/screen_1_bg.png"
 press right
@@ -24,10 +52,8 @@ press right
 press right
 press cancel
 expect-scene scene_home
-set Nubra.Party.3.Core.Species 5
-set Nubra.Party.3.Core.Nickname "Moss"
-set Nubra.Party.3.Core.Status 0
-set Nubra.Party.3.Core.Age 300
+)";
+const char* const kMossInFull = R"(set Nubra.Party.3.Core.Age 300
 set Nubra.Party.3.Core.Gender 1
 set Nubra.Party.3.Core.Level 5
 set Nubra.Party.3.Core.EXP 70
@@ -35,19 +61,9 @@ set Nubra.Party.3.Decay.Hunger 120.5
 set Nubra.Party.3.Decay.Energy 35
 set Nubra.Party.3.Decay.Mood -10
 set Nubra.Party.3.Personality.1 3
-# the information menu from the icon row, then the party list
-press up
-press accept
-expect-scene scene_info
-press down
-press down
-press down
-press accept
-expect-scene scene_party_select
-press right
-press accept
-expect-scene scene_info_party
-expect Nubra.Core.Active 1
+)";
+// Moss's pages, renamed, then the keeper's and the records.
+const char* const kProfiles = R"(expect Nubra.Core.Active 1
 press accept
 expect-scene scene_info_profile
 press right
@@ -121,19 +137,15 @@ press cancel
 expect-scene scene_info
 )";
 
-const char* const kHeldItemAndRelease = R"(set Nubra.Party.1.Core.HeldItem [30, 1, 1, 100, -1]
+// Fern, a third creature in party slot 7; the active creature holds a tool.
+const char* const kFernAndATool = R"(set Nubra.Party.1.Core.HeldItem [30, 1, 1, 100, -1]
 set Nubra.Pouch.1 [4, 1, 1, 100, -1]
-set Nubra.Party.3.Core.Species 5
-set Nubra.Party.3.Core.Nickname "Moss"
-set Nubra.Party.3.Core.Status 0
 set Nubra.Party.7.Core.Species 8
 set Nubra.Party.7.Core.Nickname "Fern"
 set Nubra.Party.7.Core.Status 0
-# the held item from the active creature's profile
-press up
-press accept
-expect-scene scene_info
-press accept
+)";
+// The held item from the active creature's profile, back to the pouch.
+const char* const kHeldItem = R"(press accept
 expect-scene scene_info_profile
 press accept
 expect-scene scene_active_menu
@@ -163,94 +175,63 @@ press cancel
 expect-scene scene_info_party
 press cancel
 expect-scene scene_info
-# release Moss (slot 3), not the active one: back to the information menu
-press down
-press down
-press down
-press accept
-expect-scene scene_party_select
-press right
-press accept
-expect-scene scene_info_party
-expect global.Selected.0 3
-press down
-press down
-press down
-press accept
-expect-scene scene_info_dismiss
-# no leads to the profile, which can be left
-press accept
+)";
+// Release Moss (slot 3), not the active one: a no first leads to the profile,
+// which can be left; a yes goes back to the information menu.
+const char* const kMossChosen = "expect global.Selected.0 3\n";
+const char* const kNoLeadsToTheProfile = R"(press accept
 expect-scene scene_info_profile
 press cancel
 expect-scene scene_info_party
-press down
-press down
-press down
-press accept
-press down
-press accept
-expect-scene scene_info
+)";
+const char* const kMossReleased = R"(expect-scene scene_info
 expect Nubra.Party.3.Core.Species -1
 expect Nubra.Core.Active 1
-# make Fern active, then release it: slot 1 takes over at home
-press down
-press down
-press down
-press accept
-press right
-press accept
-expect global.Selected.0 7
+)";
+// Fern made active: home.
+const char* const kFernActive = R"(expect global.Selected.0 7
 press down
 press accept
 expect-scene scene_home
 expect Nubra.Core.Active 7
-press up
-press accept
-press down
-press down
-press down
-press accept
-press right
-press accept
-press down
-press down
-press down
-press accept
-press down
-press accept
-expect-scene scene_home
+)";
+// Fern released: slot 1 takes over at home.
+const char* const kFernReleased = R"(expect-scene scene_home
 expect Nubra.Core.Active 1
 expect Nubra.Party.7.Core.Species -1
-# the last creature cannot be released
-press up
-press accept
-press down
-press down
-press down
-press accept
-press accept
-press down
+)";
+// The last creature cannot be released.
+const char* const kTheLastStays = R"(press down
 press down
 press down
 press accept
-press down
 press accept
-expect-scene scene_info_dismiss
+expect-scene scene_info_party
+)";
+const char* const kRefused = R"(expect-scene scene_info_dismiss
 expect Nubra.Party.1.Core.Species 0
 press cancel
 expect-scene scene_info_party
 )";
 
 // Plays `road` from the new game's opening on, with a fixed seed.
-void play(const char* road, const char* name) {
+void play(const std::string& road, const char* name) {
     NUBRA_SKIP_WITHOUT_BUILT_RES();
     test::ScriptedGame run(3);
     ASSERT_TRUE(run.play(test::after_new_game(road), name));
 }
 
-TEST(InfoRun, ProfilesRenamingTheKeeperAndTheRecords) { play(kProfiles, "info_profiles"); }
+TEST(InfoRun, ProfilesRenamingTheKeeperAndTheRecords) {
+    play(std::string(kHomeProfile) + kMoss + kMossInFull + kToInfo + kSecondOfTheParty + kProfiles, "info_profiles");
+}
 
-TEST(InfoRun, HeldItemBackToThePouchAndReleases) { play(kHeldItemAndRelease, "info_release"); }
+TEST(InfoRun, HeldItemBackToThePouchAndReleases) {
+    const std::string to_fern = std::string(kToInfo) + kSecondOfTheParty;
+    play(std::string(kFernAndATool) + kMoss + kToInfo + kHeldItem + kSecondOfTheParty + kMossChosen + kAskToRelease +
+             kNoLeadsToTheProfile + kAskToRelease + kYes + kMossReleased + kSecondOfTheParty + kFernActive + to_fern +
+             kAskToRelease + kYes + kFernReleased + kToInfo + kTheLastStays + kAskToRelease + kYes + kRefused,
+         "info_release");
+}
 
 }  // namespace
 }  // namespace nubra

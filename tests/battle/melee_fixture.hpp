@@ -178,12 +178,6 @@ public:
         console().clear();
         PlayWorld::enter(stem, from);
     }
-    // The screen's own picture: the first node it shows.
-    engine::Sprite* picture() {
-        engine::Scene* s = game->engine.current();
-        if (!s || s->root().children().empty()) return nullptr;
-        return dynamic_cast<engine::Sprite*>(s->root().children().front().get());
-    }
 };
 
 using Beeps = std::vector<std::string>;

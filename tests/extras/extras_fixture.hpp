@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/console.hpp"
@@ -18,6 +19,7 @@
 #include "records/temp_dir.hpp"
 #include "scenes/registry.hpp"
 #include "support/device.hpp"
+#include "support/world.hpp"
 
 namespace nubra::test {
 
@@ -40,41 +42,26 @@ inline constexpr int64_t kSteady = 1, kLively = 2, kCalm = 3;
 inline constexpr int64_t kSpecies = 1;  // Capacity 3: an injury counts 5 ticks
 inline constexpr int64_t kCapacity = 3;
 
-class ExtrasGame {
+class ExtrasGame : public PlayWorld {
 public:
-    explicit ExtrasGame(const std::string& dex = dex_table(25)) {
-        console().set_echo(false);
-        console().clear();
-        rng().clear_script();
-        res.write("res/data/data.csv",
-                  "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n1,1,1000,1000,1000,6\n");
+    explicit ExtrasGame(const std::string& dex = dex_table(25)) : PlayWorld(fixture_world()) {
+        table("data", "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n1,1,1000,1000,1000,6\n");
         // Skin 0 uses sheet pair 2, so the skin's sheets and the plain pair 1 differ.
-        res.write("res/data/shell.csv", "SheetID\n2\n");
-        res.write("res/data/types.csv", "Fire,Water,None\n0,1,2\n");
-        res.write("res/data/dex.csv", dex);
-        res.write("res/data/species.csv",
-                  "Species,Type 1,Type 2,Weak A,Weak B,Resist A,Resist B,HP,ATK,DEF,SPD,Biome1,Biome2,Capacity\n"
-                  "Emberpup,Fire,None,Water,Earth,Fire,Ice,30,40,25,35,Meadow,Meadow,1\n"
-                  "Reedling,Water,Fire,Spark,Flora,Water,Fire,41,22,38,17,Marsh,Woodland,3\n"
-                  "Pebblet,Fire,Water,Ice,Metal,Earth,Air,55,31,60,12,Caverns,Highland,2\n"
-                  "Gustkit,Water,None,Ice,Spark,Air,Flora,20,33,18,70,Highland,Highland,1\n");
-        res.write("res/data/personalities.csv",
-                  "Personality,Activity,Agitation\nNone,0,0\nSteady,3,4\nLively,5,1\nCalm,2,0\n");
-        GameOptions o;
-        o.res_root = res.path();
-        o.user_dir = user.path();
-        game = std::make_unique<Game>(backend, o);
-        register_scenes(*game);
-        game->engine.register_scene("scene_stand_in", [] { return std::make_unique<engine::Scene>(); });
-        game->engine.start("scene_stand_in");
-    }
-    ~ExtrasGame() {
-        game.reset();
-        rng().clear_script();
-        console().set_echo(true);
+        table("shell", "SheetID\n2\n");
+        table("types", "Fire,Water,None\n0,1,2\n");
+        table("dex", dex);
+        table("species",
+              "Species,Type 1,Type 2,Weak A,Weak B,Resist A,Resist B,HP,ATK,DEF,SPD,Biome1,Biome2,Capacity\n"
+              "Emberpup,Fire,None,Water,Earth,Fire,Ice,30,40,25,35,Meadow,Meadow,1\n"
+              "Reedling,Water,Fire,Spark,Flora,Water,Fire,41,22,38,17,Marsh,Woodland,3\n"
+              "Pebblet,Fire,Water,Ice,Metal,Earth,Air,55,31,60,12,Caverns,Highland,2\n"
+              "Gustkit,Water,None,Ice,Spark,Air,Flora,20,33,18,70,Highland,Highland,1\n");
+        table("personalities", "Personality,Activity,Agitation\nNone,0,0\nSteady,3,4\nLively,5,1\nCalm,2,0\n");
+        build();
+        blank("scene_stand_in");
+        show("scene_stand_in");
     }
 
-    Global& global() { return game->global; }
     Ref creature(int64_t slot = 1) { return global().N()["Party"][Key(slot)]; }
 
     // A well creature of species 1 in `slot`, made active, with 100 of every need.
@@ -96,16 +83,14 @@ public:
 
     // Enters a screen as if coming from the screen named `from`; the beeps heard
     // are counted from here on.
-    void enter(const std::string& stem, const std::string& from) {
+    void enter(std::string_view stem, std::string_view from) {
         heard_ = backend.sounds.size();
-        test::enter(*game, stem, from);
+        test::enter(*game, std::string(stem), std::string(from));
     }
-    void press(engine::Action a) { test::press(*game, a); }
+    using PlayWorld::press;
     void press(engine::Action a, int times) {
         for (int i = 0; i < times; ++i) press(a);
     }
-    void advance(double s) { test::advance(*game, s); }
-    std::string stem() const { return game->engine.current_stem(); }
 
     // The beeps since the last call (or the last enter), by file name.
     std::vector<std::string> beeps() {
@@ -113,18 +98,10 @@ public:
         heard_ = backend.sounds.size();
         return out;
     }
-    template <class T = engine::Node>
-    T* node(const std::string& name) {
-        return shown_node<T>(*game, name);
-    }
     std::string text(const std::string& name) {
         auto* l = node<engine::Label>(name);
         return l ? l->text : "<no label " + name + ">";
     }
-
-    TempDir res, user;
-    engine::HeadlessBackend backend;
-    std::unique_ptr<Game> game;
 
 private:
     size_t heard_ = 0;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "care/care_fixture.hpp"
@@ -20,6 +21,7 @@
 #include "game/global.hpp"
 #include "records/temp_dir.hpp"
 #include "support/device.hpp"
+#include "support/world.hpp"
 
 namespace nubra::test::items {
 
@@ -79,47 +81,32 @@ inline const std::vector<std::string>& default_stand_ins() {
     return stems;
 }
 
-class ItemsGame {
+class ItemsGame : public PlayWorld {
 public:
     // `real` names screens that stay the game's own instead of their stand-ins.
-    explicit ItemsGame(std::initializer_list<std::string> real = {}) {
-        console().set_echo(false);
-        console().clear();
-        rng().clear_script();
-        res.write("res/data/data.csv", "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n7,1,1,1,1,6\n");
-        res.write("res/data/species.csv", care::species_csv());
-        res.write("res/data/items.csv", items_csv());
-        res.write("res/data/personalities.csv", care::personalities_csv());
-        res.write("res/data/diets.csv",
-                  "Diet,Meaty,Veggie,Fishy,Flighty,Eggy,Dairy,Grain,Candy,Pastry,Fuel\n"
-                  "All,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE\n");
-        res.write("res/data/races.csv", "Race,FeedBonus\nWraiths,4\nAnimals,10\nLox,7\n");
-        res.write("res/data/forms.csv", "Form,Decay,Power\nYoung,1,1\nNormal,1,1\nElder,1,1\n");
-        res.write("res/data/shell.csv", "SheetID\n1\n");
-        GameOptions o;
-        o.res_root = res.path();
-        o.user_dir = user.path();
-        game = std::make_unique<Game>(backend, o);
-        register_scenes(*game);
+    explicit ItemsGame(std::initializer_list<std::string> real = {}) : PlayWorld(fixture_world()) {
+        table("data", "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n7,1,1,1,1,6\n");
+        table("species", care::species_csv());
+        table("items", items_csv());
+        table("personalities", care::personalities_csv());
+        table("diets",
+              "Diet,Meaty,Veggie,Fishy,Flighty,Eggy,Dairy,Grain,Candy,Pastry,Fuel\n"
+              "All,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE,TRUE\n");
+        table("races", "Race,FeedBonus\nWraiths,4\nAnimals,10\nLox,7\n");
+        table("forms", "Form,Decay,Power\nYoung,1,1\nNormal,1,1\nElder,1,1\n");
+        table("shell", "SheetID\n1\n");
+        build();
         for (const std::string& stem : default_stand_ins()) {
             bool keep = false;
             for (const std::string& r : real) keep = keep || r == stem;
-            if (!keep) game->add<care::CareStandIn>(stem);
+            if (!keep) stand_in(stem);
         }
-        game->engine.start("scene_stand_in");
+        show("scene_stand_in");
     }
-    ~ItemsGame() { rng().clear_script(); }
 
     // Puts a stand-in in place of one of the game's own screens.
     void stand_in(const std::string& stem) { game->add<care::CareStandIn>(stem); }
 
-    Global& global() { return game->global; }
-    Ref N() { return global().N(); }
-
-    // A stack of `count` units of `item` with `uses` left in hand.
-    static Value stack(int64_t item, int64_t count, int64_t uses, int64_t quality = 100) {
-        return List{Value(item), Value(count), Value(uses), Value(quality), Value(-1)};
-    }
     void put_stack(const char* mode, int64_t slot, const Value& st) { N()[mode][Key(slot)].set(st); }
     Value stack_in(const char* mode, int64_t slot) { return N()[mode][Key(slot)].get(); }
     // Every slot of a collection filled with one unit of `item`.
@@ -151,34 +138,16 @@ public:
         return c;
     }
 
-    void enter(const std::string& stem, const std::string& from) {
-        backend.sounds.clear();
+    // Enters as a player would, the console emptied first as well.
+    void enter(std::string_view stem, std::string_view from) {
         console().clear();
-        test::enter(*game, stem, from);
+        PlayWorld::enter(stem, from);
     }
-    void press(engine::Action a) { test::press(*game, a); }
-    void type(const std::string& text) { test::type(*game, text); }
-    std::string stem() const { return game->engine.current_stem(); }
-    std::vector<std::string> beeps() const { return beeper_files(backend); }
-    void clear_beeps() { backend.sounds.clear(); }
-    template <class T = engine::Node>
-    T* node(const std::string& name) {
-        return shown_node<T>(*game, name);
-    }
-    // The screen's picture: the first node it shows.
-    engine::Sprite* picture() {
-        engine::Scene* s = game->engine.current();
-        if (!s || s->root().children().empty()) return nullptr;
-        return dynamic_cast<engine::Sprite*>(s->root().children().front().get());
-    }
+    // A label's text, "<hidden>" when it is not shown.
     std::string label(const std::string& name) {
         auto* l = node<engine::Label>(name);
         return l && l->visible ? l->text : std::string("<hidden>");
     }
-
-    TempDir res, user;
-    engine::HeadlessBackend backend;
-    std::unique_ptr<Game> game;
 };
 
 using Beeps = std::vector<std::string>;

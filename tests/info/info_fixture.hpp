@@ -23,6 +23,7 @@
 #include "records/value_print.hpp"
 #include "scenes/registry.hpp"
 #include "support/device.hpp"
+#include "support/world.hpp"
 
 namespace nubra::test::info {
 
@@ -64,40 +65,28 @@ public:
 using Beeps = std::vector<std::string>;
 using engine::Action;
 
-class InfoGame {
+class InfoGame : public PlayWorld {
 public:
     // `stand_ins`: screens replaced by empty ones, to see where a road leads.
-    explicit InfoGame(std::initializer_list<std::string_view> stand_ins = {}) {
-        console().set_echo(false);
-        console().clear();
-        rng().clear_script();
-        res.write("res/data/data.csv",
-                  "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n1,1,1000,1000,1000,6\n");
-        res.write("res/data/species.csv", species_csv());
-        res.write("res/data/types.csv", "Fire,Water,Earth,Flora,Shade,None\n0,1,3,7,8,10\n");
-        res.write("res/data/personalities.csv",
-                  "Personality,NatureFrame,ReadyFrame\nPlain,2,10\nSunny,5,3\nGrim,6,9\n");
-        res.write("res/data/colonies.csv", "Label1\nCrossway\nLanternhollow\n");
-        res.write("res/data/ranks.csv", ranks_csv());
-        res.write("res/data/items.csv", items_csv());
-        res.write("res/data/forms.csv", "Decay,Power\n1,1\n1,1\n");
-        res.write("res/data/shell.csv", "SheetID\n3\n");
-        GameOptions o;
-        o.res_root = res.path();
-        o.user_dir = user.path();
-        game = std::make_unique<Game>(backend, o);
-        register_scenes(*game);
-        for (std::string_view stem : stand_ins) game->add<StandIn>(std::string(stem));
-        game->add<StandIn>("scene_stand_in");
-        game->engine.start("scene_stand_in");
+    explicit InfoGame(std::initializer_list<std::string_view> stand_ins = {}) : PlayWorld(fixture_world()) {
+        table("data", "Update,Revision,ClockRate,RefreshRate,EventRate,StartingHour\n1,1,1000,1000,1000,6\n");
+        table("species", species_csv());
+        table("types", "Fire,Water,Earth,Flora,Shade,None\n0,1,3,7,8,10\n");
+        table("personalities", "Personality,NatureFrame,ReadyFrame\nPlain,2,10\nSunny,5,3\nGrim,6,9\n");
+        table("colonies", "Label1\nCrossway\nLanternhollow\n");
+        table("ranks", ranks_csv());
+        table("items", items_csv());
+        table("forms", "Decay,Power\n1,1\n1,1\n");
+        table("shell", "SheetID\n3\n");
+        build();
+        for (std::string_view stem : stand_ins) stand_in<StandIn>(std::string(stem));
+        stand_in<StandIn>("scene_stand_in");
+        show("scene_stand_in");
         Ref k = N()["Player"];
         k["Species"].set(Value(int64_t(kKeeper)));
         k["Nickname"].set(Value("Kay"));
     }
-    ~InfoGame() { rng().clear_script(); }
 
-    Global& global() { return game->global; }
-    Ref N() { return global().N(); }
     Ref creature(int64_t slot) { return N()["Party"][Key(slot)]; }
     Ref core(int64_t slot) { return creature(slot)["Core"]; }
 
@@ -116,31 +105,10 @@ public:
         for (int64_t s : slots) put(s, kPebble, s == active);
     }
 
-    // Enters a screen as if coming from the screen named `from`.
-    void enter(const std::string& stem, const std::string& from) {
-        backend.sounds.clear();
-        test::enter(*game, stem, from);
-    }
     // Opens the screen for the creature in `slot` (the selection cell 0).
     void open(const std::string& stem, const std::string& from, int64_t slot) {
         global().Selected[0] = Value(slot);
         enter(stem, from);
-    }
-    void press(Action a) { test::press(*game, a); }
-    void presses(std::initializer_list<Action> as) {
-        for (Action a : as) press(a);
-    }
-    void advance(double s) { test::advance(*game, s); }
-    std::string stem() const { return game->engine.current_stem(); }
-    Beeps beeps() const { return beeper_files(backend); }
-    void clear_beeps() { backend.sounds.clear(); }
-    template <class T = engine::Node>
-    T* node(const std::string& name) {
-        return shown_node<T>(*game, name);
-    }
-    std::string label(const std::string& name) {
-        auto* l = node<engine::Label>(name);
-        return l ? l->text : "<none>";
     }
     // Whether the node and every node above it are shown.
     bool shown(const std::string& name) {
@@ -163,10 +131,6 @@ public:
         return false;
     }
     bool blank_sheet() const { return game->shell.background_sheet().find("screen_1_bg") != std::string::npos; }
-
-    TempDir res, user;
-    engine::HeadlessBackend backend;
-    std::unique_ptr<Game> game;
 };
 
 }  // namespace nubra::test::info

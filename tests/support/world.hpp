@@ -213,6 +213,12 @@ public:
         auto* n = node(name);
         return n && n->visible;
     }
+    // The screen's own picture: the first node it shows.
+    engine::Sprite* picture() {
+        engine::Scene* s = game->engine.current();
+        if (!s || s->root().children().empty()) return nullptr;
+        return dynamic_cast<engine::Sprite*>(s->root().children().front().get());
+    }
 };
 
 }  // namespace nubra::test

@@ -15,6 +15,34 @@ constexpr int64_t kZones = 20;  // a venture's walk ends on reaching zone 20
 
 const Value& temp(const Global& g) { return g.TempData; }
 
+// A line of text across the page, centred: a raid's title, an area's name.
+NarrowLabel& centred_line(engine::Node& p, const char* name, std::string text, double y) {
+    auto& line = p.add<NarrowLabel>();
+    line.name = name;
+    line.color = kInk;
+    line.max_chars = 26;
+    line.text = std::move(text);
+    line.y = y;
+    line.centre_on(90);
+    return line;
+}
+
+// A captioned bar of `done` out of `total`, the count centred under it.
+void progress_row(engine::Node& p, const char* caption_text, const char* bar_name, const char* count_name, int64_t done,
+                  int64_t total, double y) {
+    auto& caption = p.add<engine::Label>(caption_text);
+    caption.color = kInk;
+    caption.x = MemberCard::kCaptionX;
+    caption.y = y;
+    OutingBar bar(p, bar_name, MemberCard::kBarX, y);
+    bar.show(double(done), double(total));
+    auto& count = p.add<engine::Label>(outing::fraction(done, total));
+    count.name = count_name;
+    count.color = kInk;
+    count.y = y + 16;
+    count.x = 90 - 4.0 * double(count.text.size());
+}
+
 }  // namespace
 
 engine::Node& OutingStatus::page(const char* name) {
@@ -44,26 +72,10 @@ void OutingStatus::raid_page() {
     engine::Node& p = page("RaidPage");
     const int64_t id = temp(global)["ID"].i();
     const Table& raids = global.table("raids");
-    auto& title = p.add<NarrowLabel>();
-    title.name = "RaidTitle";
-    title.color = kInk;
-    title.max_chars = 26;
-    title.text = raids.has_row(id) ? raids.cell(id, "Title").s() : "";
-    title.y = 40;
-    title.centre_on(90);
+    centred_line(p, "RaidTitle", raids.has_row(id) ? raids.cell(id, "Title").s() : "", 40);
     // Fights done: the counter stands one above them.
     const int64_t done = std::max<int64_t>(melee::fights(global) - 1, 0), waves = melee::waves(global);
-    auto& caption = p.add<engine::Label>("Waves");
-    caption.color = kInk;
-    caption.x = MemberCard::kCaptionX;
-    caption.y = 64;
-    OutingBar bar(p, "RaidBar", MemberCard::kBarX, 64);
-    bar.show(double(done), double(waves));
-    auto& count = p.add<engine::Label>(outing::fraction(done, waves));
-    count.name = "RaidCount";
-    count.color = kInk;
-    count.y = 80;
-    count.x = 90 - 4.0 * double(count.text.size());
+    progress_row(p, "Waves", "RaidBar", "RaidCount", done, waves, 64);
 }
 
 void OutingStatus::area_page() {
@@ -76,25 +88,8 @@ void OutingStatus::area_page() {
     weather.frame = int(std::clamp<int64_t>(temp(global)["Weather"].i(), 0, kWeathers - 1));
     const int64_t area = temp(global)["Location"].i();
     const Table& areas = global.table("areas");
-    auto& name = p.add<NarrowLabel>();
-    name.name = "AreaName";
-    name.color = kInk;
-    name.max_chars = 26;
-    name.text = areas.has_row(area) ? areas.cell(area, "ShortName").s() : "";
-    name.y = 64;
-    name.centre_on(90);
-    const int64_t zone = temp(global)["CurrentZone"].i();
-    auto& caption = p.add<engine::Label>("Zone");
-    caption.color = kInk;
-    caption.x = MemberCard::kCaptionX;
-    caption.y = 80;
-    OutingBar bar(p, "ZoneBar", MemberCard::kBarX, 80);
-    bar.show(double(zone), double(kZones));
-    auto& count = p.add<engine::Label>(outing::fraction(zone, kZones));
-    count.name = "ZoneCount";
-    count.color = kInk;
-    count.y = 96;
-    count.x = 90 - 4.0 * double(count.text.size());
+    centred_line(p, "AreaName", areas.has_row(area) ? areas.cell(area, "ShortName").s() : "", 64);
+    progress_row(p, "Zone", "ZoneBar", "ZoneCount", temp(global)["CurrentZone"].i(), kZones, 80);
 }
 
 void OutingStatus::quest_page() {
@@ -107,13 +102,7 @@ void OutingStatus::quest_page() {
     kind.y = 44;
     kind.visible = q.active && q.kind >= 0 && q.kind < kQuestKinds;
     kind.frame = int(std::clamp<int64_t>(q.kind, 0, kQuestKinds - 1));
-    auto& target = p.add<NarrowLabel>();
-    target.name = "QuestTarget";
-    target.color = kInk;
-    target.max_chars = 26;
-    target.text = q.active ? q.target : "No Quest";
-    target.y = q.active ? 68 : 56;
-    target.centre_on(90);
+    centred_line(p, "QuestTarget", q.active ? q.target : "No Quest", q.active ? 68 : 56);
     auto& mark = p.add<engine::Sprite>("res/screen/ok_ng.png", 2, 1);
     mark.name = "QuestMark";
     mark.x = 78;

@@ -82,6 +82,14 @@ std::optional<Destination> destination(Global& g, int64_t item) {
     return std::nullopt;
 }
 
+bool ready_buy(Global& g, int64_t item) {
+    const std::optional<Destination> to = destination(g, item);
+    if (!to) return false;
+    g.Selected[0] = Value(to->slot);
+    g.Selected[2] = Value(to->exists ? kItemExists : kItemOk);
+    return true;
+}
+
 int64_t buy_limit(Global& g, int64_t slot, bool exists) {
     if (!exists) return kStackLimit;
     const int64_t have = stack_count(stock_stack(g, slot));

@@ -50,6 +50,10 @@ struct Destination {
     bool exists = false;  // the slot already holds the item
 };
 std::optional<Destination> destination(Global& g, int64_t item);
+// Tells the buy screen where a purchase of `item` goes: Selected 0 the slot,
+// Selected 2 kItemExists or kItemOk. False, and nothing told, when the stock has
+// no room for it.
+bool ready_buy(Global& g, int64_t item);
 
 // Units a purchase may add to `slot`: 99, or what its stack lacks of 99 when it
 // already holds the item (never below 0).

@@ -63,6 +63,15 @@ Step step(int64_t cursor, int64_t count, int64_t by) {
     return {to, true};
 }
 
+int64_t key_step(const engine::InputEvent& ev) {
+    using engine::Action;
+    if (ev.pressed(Action::Left)) return -1;
+    if (ev.pressed(Action::Right)) return 1;
+    if (ev.pressed(Action::Up)) return 10;
+    if (ev.pressed(Action::Down)) return -10;
+    return 0;
+}
+
 Marker marker(int64_t cursor, int64_t last) {
     if (last <= 0) return {0, false};
     if (cursor <= 0) return {3, false};

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input.hpp"
+
 namespace nubra {
 
 class Global;
@@ -25,6 +27,9 @@ struct Step {
     bool moved = false;
 };
 Step step(int64_t cursor, int64_t count, int64_t by);
+// How far a direction key moves a list's cursor or an amount: one with left and
+// right, ten with up and down (up adds, down takes away); 0 for any other key.
+int64_t key_step(const engine::InputEvent& ev);
 
 // The list marker: its frame and whether its arrows bob (entries between the ends).
 struct Marker {

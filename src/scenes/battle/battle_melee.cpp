@@ -72,17 +72,8 @@ void BattleMelee::input(const engine::InputEvent& ev) {
         global.clear_selected();
         return go(stem::kPlayBattle);
     }
-    int64_t by = 0;
-    if (ev.pressed(Action::Left))
-        by = -1;
-    else if (ev.pressed(Action::Right))
-        by = 1;
-    else if (ev.pressed(Action::Up))
-        by = 10;
-    else if (ev.pressed(Action::Down))
-        by = -10;
-    else
-        return;
+    const int64_t by = travel::key_step(ev);
+    if (by == 0) return;
     const travel::Step to = travel::step(global.Select, int64_t(global.table("raids").size()), by);
     if (!to.moved) return shell.beeper_cancel();
     global.Select = to.cursor;

@@ -88,17 +88,8 @@ void BattleTourney::input(const engine::InputEvent& ev) {
     if (ev.pressed(Action::Accept)) return fight();
     if (ev.pressed(Action::Cancel)) return go(stem::kPlayBattle);
     if (round() > 1) return;  // the tourney is chosen: only accept and cancel count
-    int64_t by = 0;
-    if (ev.pressed(Action::Left))
-        by = -1;
-    else if (ev.pressed(Action::Right))
-        by = 1;
-    else if (ev.pressed(Action::Up))
-        by = 10;
-    else if (ev.pressed(Action::Down))
-        by = -10;
-    else
-        return;
+    const int64_t by = travel::key_step(ev);
+    if (by == 0) return;
     const travel::Step to = travel::step(global.Select, tourney::last_row(global) + 1, by);
     if (!to.moved) return shell.beeper_cancel();
     global.Select = to.cursor;

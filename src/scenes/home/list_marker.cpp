@@ -3,15 +3,9 @@
 #include <string>
 
 #include "game/screen.hpp"
+#include "game/travel.hpp"
 
 namespace nubra {
-
-namespace {
-// Frames of the arrows picture.
-constexpr int kNoArrows = 0;
-constexpr int kBackOnly = 1;  // the last of several
-constexpr int kOnOnly = 3;    // the first of several
-}  // namespace
 
 void ListMarker::build(engine::Node& root, double right, double y) {
     right_ = right;
@@ -28,11 +22,9 @@ void ListMarker::build(engine::Node& root, double right, double y) {
 }
 
 void ListMarker::show(int64_t at, int64_t count) {
-    const bool between = count > 2 && at > 0 && at < count - 1;
-    if (count <= 1 || between)
-        arrows_->frame = kNoArrows;
-    else
-        arrows_->frame = at == 0 ? kOnOnly : kBackOnly;
+    const travel::Marker m = travel::marker(at, count - 1);
+    const bool between = m.bobbing;
+    arrows_->frame = m.frame;
     if (between && !bounce_->visible) bounce_->play("Bounce");
     if (!between) bounce_->stop();
     bounce_->visible = between;

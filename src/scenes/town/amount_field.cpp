@@ -5,6 +5,7 @@
 
 #include "game/shell.hpp"
 #include "game/shop.hpp"
+#include "game/travel.hpp"
 
 namespace nubra {
 
@@ -18,18 +19,8 @@ AmountField::AmountField(engine::Node& root, double x, double y, int64_t limit) 
 }
 
 bool AmountField::handle(const engine::InputEvent& ev, Shell& shell) {
-    using engine::Action;
-    int64_t by = 0;
-    if (ev.pressed(Action::Left))
-        by = -1;
-    else if (ev.pressed(Action::Right))
-        by = 1;
-    else if (ev.pressed(Action::Up))
-        by = 10;
-    else if (ev.pressed(Action::Down))
-        by = -10;
-    else
-        return false;
+    const int64_t by = travel::key_step(ev);
+    if (by == 0) return false;
     const std::optional<int64_t> to = shop::step_amount(value_, limit_, by);
     if (!to) {
         shell.beeper_cancel();

@@ -49,10 +49,7 @@ void EateryMenu::eat_here() {
 }
 
 void EateryMenu::take_home() {
-    const std::optional<shop::Destination> to = shop::destination(global, dish_);
-    if (!to || !global.table("items").has_row(dish_)) return shell.beeper_cancel();
-    global.Selected[0] = Value(to->slot);
-    global.Selected[2] = Value(to->exists ? shop::kItemExists : shop::kItemOk);
+    if (!global.table("items").has_row(dish_) || !shop::ready_buy(global, dish_)) return shell.beeper_cancel();
     go(stem::kShopBuy);
 }
 

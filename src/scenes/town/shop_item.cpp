@@ -52,11 +52,7 @@ void ShopItem::enter() {
     uses_caption_->name = "uses_caption";
     uses_ = &text("", 106, 80);
     uses_->name = "uses";
-    arrows_ = &root().add<engine::Sprite>("res/screen/list_arrows.png", 4, 1);
-    arrows_->name = "arrows";
-    bobbing_ = &root().add<engine::Sprite>("res/screen/list_arrows_anim.png", 2, 1);
-    bobbing_->name = "arrows_anim";
-    bobbing_->animations["bob"] = {{0, 1}, 3.0, true};
+    arrows_ = std::make_unique<ListArrows>(root());
 
     show();
     global.Screen = label::kShopItem;
@@ -64,11 +60,7 @@ void ShopItem::enter() {
 }
 
 void ShopItem::show() {
-    const travel::Marker m = travel::marker(global.Select, int64_t(goods_.size()) - 1);
-    arrows_->frame = m.frame;
-    bobbing_->visible = m.bobbing;
-    if (m.bobbing && bobbing_->playing().empty()) bobbing_->play("bob");
-    if (!m.bobbing) bobbing_->stop();
+    arrows_->show(global.Select, int64_t(goods_.size()));
     if (goods_.empty()) {
         item_->visible = false;
         name_->text = "Nothing for sale";
@@ -97,22 +89,13 @@ void ShopItem::move(int64_t by) {
 
 void ShopItem::input(const engine::InputEvent& ev) {
     using engine::Action;
-    if (ev.pressed(Action::Left)) {
-        move(-1);
-    } else if (ev.pressed(Action::Right)) {
-        move(1);
-    } else if (ev.pressed(Action::Up)) {
-        move(10);
-    } else if (ev.pressed(Action::Down)) {
-        move(-10);
+    if (const int64_t by = travel::key_step(ev)) {
+        move(by);
     } else if (ev.pressed(Action::Accept)) {
         if (goods_.empty()) return shell.beeper_cancel();
         const int64_t item = goods_[size_t(global.Select)];
         global.Selected[1] = Value(item);
-        const std::optional<shop::Destination> to = shop::destination(global, item);
-        if (!to) return shell.beeper_cancel();
-        global.Selected[0] = Value(to->slot);
-        global.Selected[2] = Value(to->exists ? shop::kItemExists : shop::kItemOk);
+        if (!shop::ready_buy(global, item)) return shell.beeper_cancel();
         go(stem::kShopBuy);
     } else if (ev.pressed(Action::Cancel)) {
         go(stem::kHomeShop);

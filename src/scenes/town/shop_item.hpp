@@ -3,10 +3,12 @@
 // holds the item, else into the first empty slot.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "game/narrow_label.hpp"
 #include "game/screen.hpp"
+#include "scenes/town/goods_card.hpp"
 
 namespace nubra {
 
@@ -25,8 +27,7 @@ private:
     engine::Label* price_ = nullptr;
     engine::Label* uses_caption_ = nullptr;
     engine::Label* uses_ = nullptr;
-    engine::Sprite* arrows_ = nullptr;
-    engine::Sprite* bobbing_ = nullptr;
+    std::unique_ptr<ListArrows> arrows_;
 };
 
 }  // namespace nubra

@@ -44,23 +44,14 @@ void StoreShop::buy() {
     if (goods_.empty()) return shell.beeper_cancel();
     const int64_t item = goods_[size_t(global.Select)];
     global.Selected[1] = Value(item);
-    const std::optional<shop::Destination> to = shop::destination(global, item);
-    if (!to) return shell.beeper_cancel();
-    global.Selected[0] = Value(to->slot);
-    global.Selected[2] = Value(to->exists ? shop::kItemExists : shop::kItemOk);
+    if (!shop::ready_buy(global, item)) return shell.beeper_cancel();
     go(stem::kShopBuy);
 }
 
 void StoreShop::input(const engine::InputEvent& ev) {
     using engine::Action;
-    if (ev.pressed(Action::Left))
-        move(-1);
-    else if (ev.pressed(Action::Right))
-        move(1);
-    else if (ev.pressed(Action::Up))
-        move(10);
-    else if (ev.pressed(Action::Down))
-        move(-10);
+    if (const int64_t by = travel::key_step(ev))
+        move(by);
     else if (ev.pressed(Action::Accept))
         buy();
     else if (ev.pressed(Action::Cancel))

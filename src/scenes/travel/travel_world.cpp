@@ -67,14 +67,8 @@ void TravelWorld::move(int64_t by) {
 
 void TravelWorld::input(const engine::InputEvent& ev) {
     using engine::Action;
-    if (ev.pressed(Action::Left)) {
-        move(-1);
-    } else if (ev.pressed(Action::Right)) {
-        move(1);
-    } else if (ev.pressed(Action::Up)) {
-        move(10);
-    } else if (ev.pressed(Action::Down)) {
-        move(-10);
+    if (const int64_t by = travel::key_step(ev)) {
+        move(by);
     } else if (ev.pressed(Action::Accept)) {
         if (areas_.empty()) return;
         travel::start_venture(global, areas_[size_t(global.Select)]);

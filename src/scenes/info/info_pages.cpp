@@ -62,6 +62,21 @@ NarrowLabel& InfoPages::narrow_value(engine::Node& page, int row, const std::str
     return l;
 }
 
+void InfoPages::level_page(engine::Node& page, Ref who, int64_t battles, int64_t wins) {
+    value(page, 0, std::to_string(who["Level"].i()), "Level");
+    value(page, 1, std::to_string(who["EXP"].i()), "EXP");
+    value(page, 2, std::to_string(info::exp_to_go(who["Level"].get(), who["EXP"].get())), "ToGo");
+    value(page, 3, std::to_string(battles), "Battles");
+    value(page, 4, std::to_string(wins), "Wins");
+}
+
+void InfoPages::sheet_for_page() {
+    if (page() == 0)
+        shell.blank_sheet();
+    else if (page() == 1)
+        shell.change_sheet();
+}
+
 void InfoPages::portrait_page(engine::Node& page, const Looks& who) {
     const int64_t gender = who.gender == 1 ? 1 : 0;
     const int64_t alt = who.alt == 1 ? 1 : 0;

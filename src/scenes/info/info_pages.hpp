@@ -5,7 +5,9 @@
 // portrait page.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/narrow_label.hpp"
@@ -59,6 +61,30 @@ protected:
     void portrait_page(engine::Node& page, const Looks& who);
     // A need's bar on bar row `row` (0 or 1) with its value written above it.
     void need_bar(engine::Node& page, int row, const std::string& need, double v);
+    // The level page of a creature's or the keeper's core (`who`): level,
+    // experience, what the next level lacks, battles and wins.
+    void level_page(engine::Node& page, Ref who, int64_t battles, int64_t wins);
+
+    // The portrait page shows in full colour, the others over the skin's sheet.
+    void sheet_for_page();
+
+    // A profile's way back: the opener's name it leaves and where it goes, by the
+    // opener's name.
+    struct Caller {
+        std::string_view caller;
+        std::string_view back_name;
+        std::string_view back_to;
+    };
+    // Puts the skin's sheet back and goes back to the opener by its row of
+    // `callers`; with no row it stays (there is no way back from here).
+    template <std::size_t N>
+    void go_back(const Caller (&callers)[N]) {
+        shell.change_sheet();
+        const Caller* c = caller_row(callers);
+        if (!c) return;
+        global.Screen = c->back_name;
+        go(c->back_to);
+    }
 
 private:
     std::vector<engine::Node*> pages_;

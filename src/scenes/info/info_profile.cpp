@@ -62,13 +62,8 @@ void InfoProfile::build(int64_t slot) {
         for (int row = 0; row < 2; ++row) need_bar(p, row, pair[row], c["Decay"][pair[row]].r());
     }
 
-    engine::Node& level = add_page();
-    value(level, 0, std::to_string(core["Level"].i()), "Level");
-    value(level, 1, std::to_string(core["EXP"].i()), "EXP");
-    value(level, 2, std::to_string(info::exp_to_go(core["Level"].get(), core["EXP"].get())), "ToGo");
     const info::Records rec = info::creature_records(global, slot);
-    value(level, 3, std::to_string(rec.battles), "Battles");
-    value(level, 4, std::to_string(rec.wins), "Wins");
+    level_page(add_page(), core, rec.battles, rec.wins);
 
     engine::Node& kind = add_page();
     Ref pers = c["Personality"];
@@ -97,24 +92,13 @@ void InfoProfile::input(const engine::InputEvent& ev) {
         shell.change_sheet();
         go(stem::kActiveMenu);
     } else if (ev.pressed(Action::Cancel)) {
-        cancel();
+        go_back(kCallers);
     }
 }
 
 void InfoProfile::turn_page() {
     show_page();
-    if (page() == 0)
-        shell.blank_sheet();
-    else if (page() == 1)
-        shell.change_sheet();
-}
-
-void InfoProfile::cancel() {
-    shell.change_sheet();
-    const Caller* c = caller_row(kCallers);
-    if (!c) return;  // no way back from here
-    global.Screen = c->back_name;
-    go(c->back_to);
+    sheet_for_page();
 }
 
 }  // namespace nubra

@@ -4,8 +4,6 @@
 // goes back by it.
 #pragma once
 
-#include <string_view>
-
 #include "scenes/info/info_pages.hpp"
 
 namespace nubra {
@@ -18,16 +16,10 @@ public:
 
 private:
     // Where cancel goes by the opener's name.
-    struct Caller {
-        std::string_view caller;
-        std::string_view back_name;
-        std::string_view back_to;
-    };
     static const Caller kCallers[];
 
     void build(int64_t slot);
     void turn_page();
-    void cancel();
 };
 
 }  // namespace nubra

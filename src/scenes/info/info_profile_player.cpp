@@ -29,13 +29,8 @@ void InfoProfilePlayer::build() {
     portrait_page(add_page(), {keeper["Species"].i(), keeper["Form"].i(), keeper["Alt"].i(), keeper["Gender"].i(),
                                keeper["Nickname"].s()});
 
-    engine::Node& level = add_page();
-    value(level, 0, std::to_string(keeper["Level"].i()), "Level");
-    value(level, 1, std::to_string(keeper["EXP"].i()), "EXP");
-    value(level, 2, std::to_string(info::exp_to_go(keeper["Level"].get(), keeper["EXP"].get())), "ToGo");
     const info::Records rec = info::keeper_records(global);
-    value(level, 3, std::to_string(rec.battles), "Battles");
-    value(level, 4, std::to_string(rec.wins), "Wins");
+    level_page(add_page(), keeper, rec.battles, rec.wins);
 
     engine::Node& standing = add_page();
     Ref core = global.N()["Core"];
@@ -64,24 +59,13 @@ void InfoProfilePlayer::input(const engine::InputEvent& ev) {
         global.Screen = label::kPlayerMenu;
         go(stem::kNicknameGame);
     } else if (ev.pressed(Action::Cancel)) {
-        cancel();
+        go_back(kCallers);
     }
 }
 
 void InfoProfilePlayer::turn_page() {
     show_page(page() == kPages - 1 && favour_ ? kFavourFrame : -1);
-    if (page() == 0)
-        shell.blank_sheet();
-    else if (page() == 1)
-        shell.change_sheet();
-}
-
-void InfoProfilePlayer::cancel() {
-    shell.change_sheet();
-    const Caller* c = caller_row(kCallers);
-    if (!c) return;  // no way back from here
-    global.Screen = c->back_name;
-    go(c->back_to);
+    sheet_for_page();
 }
 
 }  // namespace nubra

@@ -3,8 +3,6 @@
 // page renames the keeper. It keeps its opener's name in global.Screen.
 #pragma once
 
-#include <string_view>
-
 #include "scenes/info/info_pages.hpp"
 
 namespace nubra {
@@ -19,16 +17,10 @@ public:
     static constexpr int kFavourFrame = 3;
 
 private:
-    struct Caller {
-        std::string_view caller;
-        std::string_view back_name;
-        std::string_view back_to;
-    };
     static const Caller kCallers[];
 
     void build();
     void turn_page();
-    void cancel();
     bool favour_ = false;
 };
 

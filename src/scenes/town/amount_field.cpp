@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "game/global.hpp"
+#include "game/screen.hpp"
 #include "game/shell.hpp"
 #include "game/shop.hpp"
 #include "game/travel.hpp"
@@ -30,6 +32,22 @@ bool AmountField::handle(const engine::InputEvent& ev, Shell& shell) {
     show();
     shell.beeper_select();
     return true;
+}
+
+void item_heading(engine::Node& root, Global& g, int64_t item) {
+    const Table& items = g.table("items");
+    auto& picture = root.add<engine::Sprite>("res/object/item/item_" + std::to_string(item) + ".png", 3, 1);
+    picture.name = "item";
+    picture.centered = true;
+    picture.x = 32;
+    picture.y = 42;
+    picture.visible = items.has_row(item);
+    auto& name = root.add<engine::Label>(items.has_row(item) ? items.cell(item, "Label").s() : "?");
+    name.name = "name";
+    name.x = 54;
+    name.y = 34;
+    name.color = kInk;
+    name.width = 120;
 }
 
 void AmountField::show() { field_->text = std::to_string(value_); }

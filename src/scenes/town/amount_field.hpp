@@ -1,6 +1,7 @@
-// The amount of the buy, sell and refill screens: from 0, left and right move it
-// by one, up and down by ten, kept between 0 and a limit, with the cancel beep
-// at a bound. It shows in a one-line field that only displays it.
+// What the buy, sell and refill screens share. The amount: from 0, left and
+// right move it by one, up and down by ten, kept between 0 and a limit, with the
+// cancel beep at a bound; it shows in a one-line field that only displays it.
+// The item at the top of the buy and sell screens: its picture and its name.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,12 @@
 
 namespace nubra {
 
+class Global;
 class Shell;
+
+// The item's picture in its box (hidden for an item the table lacks) and its name
+// beside it ("?" for such an item), under `root`.
+void item_heading(engine::Node& root, Global& g, int64_t item);
 
 class AmountField {
 public:

@@ -29,16 +29,7 @@ void ShopBuy::enter() {
     shell.beeper_accept();
 
     show_picture("res/screen/shop_buy.png", 1);
-    const Table& items = global.table("items");
-    auto& picture = root().add<engine::Sprite>("res/object/item/item_" + std::to_string(item_) + ".png", 3, 1);
-    picture.name = "item";
-    picture.centered = true;
-    picture.x = 32;
-    picture.y = 42;
-    picture.visible = items.has_row(item_);
-    auto& name = text(items.has_row(item_) ? items.cell(item_, "Label").s() : "?", 54, 34);
-    name.name = "name";
-    name.width = 120;
+    item_heading(root(), global, item_);
     // The money held is written once, as it stood on entry.
     text("Cash:" + shop::money_text(global.N()["Core"]["Currency"]["Money"].get()), 20, 62).name = "cash";
     cost_ = &text("", 20, 76);

@@ -22,16 +22,7 @@ void ShopSell::enter() {
     shell.beeper_accept();
 
     show_picture("res/screen/shop_sell.png", 1);
-    const Table& items = global.table("items");
-    auto& picture = root().add<engine::Sprite>("res/object/item/item_" + std::to_string(item_) + ".png", 3, 1);
-    picture.name = "item";
-    picture.centered = true;
-    picture.x = 32;
-    picture.y = 42;
-    picture.visible = items.has_row(item_);
-    auto& name = text(items.has_row(item_) ? items.cell(item_, "Label").s() : "?", 54, 34);
-    name.name = "name";
-    name.width = 120;
+    item_heading(root(), global, item_);
     text("Own:" + std::to_string(ops::stack_count(stack)), 20, 62).name = "own";
     proceeds_ = &text("", 20, 76);
     proceeds_->name = "proceeds";

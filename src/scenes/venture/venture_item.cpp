@@ -62,15 +62,7 @@ void VentureItem::input(const engine::InputEvent& ev) {
         choose(1);
         return;
     }
-    if (ev.pressed(Action::Up) || ev.pressed(Action::Down)) {
-        const bool up = ev.pressed(Action::Up);
-        if (!(up ? global.Select > 0 : global.Select < choices - 1)) return;
-        if (!menu_shown_)
-            shell.beeper_cancel();
-        else
-            up ? menu_up() : menu_down();
-        return;
-    }
+    if (menu_keys(ev, menu_shown_)) return;
     if (ev.pressed(Action::Accept)) {
         advance();
         choose(global.Select);

@@ -112,15 +112,7 @@ void VentureRecruit::input(const engine::InputEvent& ev) {
         back_to_walk();
         return;
     }
-    if (ev.pressed(Action::Up) || ev.pressed(Action::Down)) {
-        const bool up = ev.pressed(Action::Up);
-        if (!(up ? global.Select > 0 : global.Select < choices - 1)) return;
-        if (!menu_shown_)
-            shell.beeper_cancel();
-        else
-            up ? menu_up() : menu_down();
-        return;
-    }
+    if (menu_keys(ev, menu_shown_)) return;
     if (ev.pressed(Action::Accept)) {
         if (!menu_shown_) advance();
         if (menu_shown_) choose(global.Select);

@@ -62,6 +62,18 @@ void VentureScene::battle(std::string_view mode) {
     go(stem::kBattleQuick);
 }
 
+bool VentureScene::menu_keys(const engine::InputEvent& ev, bool menu_shown) {
+    using engine::Action;
+    const bool up = ev.pressed(Action::Up);
+    if (!up && !ev.pressed(Action::Down)) return false;
+    if (!(up ? global.Select > 0 : global.Select < choices - 1)) return true;
+    if (!menu_shown)
+        shell.beeper_cancel();
+    else
+        up ? menu_up() : menu_down();
+    return true;
+}
+
 engine::Sprite& VentureScene::add_item(int64_t item, double x, double y) {
     auto& s = root().add<engine::Sprite>("res/object/item/item_" + std::to_string(item) + ".png", 3, 1);
     s.centered = true;

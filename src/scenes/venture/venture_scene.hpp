@@ -36,6 +36,11 @@ protected:
     // An item's picture, whole.
     engine::Sprite& add_item(int64_t item, double x, double y);
 
+    // Up and down move the choices' cursor once the menu shows (`menu_shown`); until
+    // then a press the list could take gets the cancel beep, and at an end of the
+    // list nothing happens. True when the press was up or down.
+    bool menu_keys(const engine::InputEvent& ev, bool menu_shown);
+
     // The number of frames `frame_w` pixels wide in a picture (1 when it is missing).
     int frames_of(const std::string& path, int frame_w);
 

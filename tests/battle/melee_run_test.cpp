@@ -15,13 +15,8 @@
 namespace nubra {
 namespace {
 
-const char* const kTourney = R"(# the play menu, the battle menu, the keeper enters the first tourney
-press up
-press right
-press right
-press accept
-expect-scene scene_play
-press down
+// From the play menu: the battle menu, the keeper enters the first tourney.
+const char* const kTourney = R"(press down
 press down
 press accept
 expect-scene scene_play_battle
@@ -78,7 +73,7 @@ TEST(MeleeRun, ATourneyRoundThenAWholeMelee) {
     ASSERT_TRUE(run.play(test::kNewGameScript, "new_game"));
 
     // One tourney round: won, the next opponent waits.
-    ASSERT_TRUE(run.play(kTourney, "tourney"));
+    ASSERT_TRUE(run.play(test::road({test::kToPlayMenu, kTourney}), "tourney"));
     run.wait_out("scene_battle_quick");
     ASSERT_EQ(game.engine.current_stem(), "scene_battle_tourney") << run.console_text();
     EXPECT_EQ(g.BattlerData["Progress"].i(), 2);

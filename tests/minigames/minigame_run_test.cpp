@@ -80,15 +80,8 @@ press cancel
 expect-scene scene_menu
 )";
 
-// From the new game's home screen to the training menu.
-const char* const kToTraining = R"(press up
-press right
-press right
-press accept
-expect-scene scene_play
-press accept
-expect-scene scene_game_train
-)";
+// From the play menu to the training menu.
+const char* const kToTraining = "press accept\nexpect-scene scene_game_train\n";
 
 // Each game from the training menu, back on it afterwards.
 const char* const kBrickWon =
@@ -123,7 +116,7 @@ TEST_F(ExtrasRun, TheTitlesExtrasShowTheIndexAProfileAndEveryPracticeGame) {
 }
 
 TEST_F(ExtrasRun, ANewCreatureTrainsInEveryGameWinningAndLosing) {
-    play(test::after_new_game(kToTraining), "to_training");
+    play(test::after_new_game({test::kToPlayMenu, kToTraining}), "to_training");
     ASSERT_EQ(pip()["Core"]["EXP"].i(), 0);
     const double energy = pip()["Decay"]["Energy"].r();
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -54,8 +55,32 @@ wait 3100
 expect-scene scene_home
 )";
 
-// The new game's opening followed by `rest`.
-inline std::string after_new_game(std::string_view rest) { return std::string(kNewGameScript) + std::string(rest); }
+// From the home screen through the icon row to the play menu.
+inline constexpr std::string_view kToPlayMenu = R"(press up
+press right
+press right
+press accept
+expect-scene scene_play
+)";
+// From the play menu to its travel menu.
+inline constexpr std::string_view kPlayToTravel = R"(press down
+press down
+press down
+press accept
+expect-scene scene_play_travel
+)";
+
+// A road told in parts, one after another.
+inline std::string road(std::initializer_list<std::string_view> parts) {
+    std::string all;
+    for (std::string_view p : parts) all += p;
+    return all;
+}
+// The new game's opening followed by `rest`, or by `parts` in order.
+inline std::string after_new_game(std::string_view rest) { return road({kNewGameScript, rest}); }
+inline std::string after_new_game(std::initializer_list<std::string_view> parts) {
+    return std::string(kNewGameScript) + road(parts);
+}
 
 // The built tree of pictures, sounds and tables the build hands the tests
 // (NUBRA_RES); empty while it is not built.

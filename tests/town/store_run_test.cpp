@@ -14,18 +14,6 @@
 namespace nubra {
 namespace {
 
-// The home screen's way to the travel menu: the play menu, travel.
-const char* const kToTravel = R"(press up
-press right
-press right
-press accept
-expect-scene scene_play
-press down
-press down
-press down
-press accept
-expect-scene scene_play_travel
-)";
 // On from the travel menu to the special place.
 const char* const kOnToTheSpecialPlace = R"(press down
 press down
@@ -179,14 +167,16 @@ wait 7700
 expect-scene scene_home
 expect Nubra.Party.2.Core.Species 157
 )";
+
 TEST(StoreRun, EateryStoreTransferAndEvolutionPlayedEndToEnd) {
     NUBRA_SKIP_WITHOUT_BUILT_RES();
     test::ScriptedGame run(3);
-    const std::string place = std::string(kToTravel) + kOnToTheSpecialPlace;
-    const std::string road = test::after_new_game(kToTravel) + kEatery + kOnToTheSpecialPlace + kDepotAndAdoption +
-                             place + kSeal + place + kCallBack + "set Nubra.Party.2.Core.Level 12\n" + place + kEvolve +
-                             "set Nubra.Party.2.Core.Species 148\nset Nubra.Core.Currency.Money 10000\n" + place +
-                             kUpgrade;
+    // The home screen's way to the special place: the play menu, travel, the place.
+    const std::string place = test::road({test::kToPlayMenu, test::kPlayToTravel, kOnToTheSpecialPlace});
+    const std::string road = test::after_new_game(
+        {test::kToPlayMenu, test::kPlayToTravel, kEatery, kOnToTheSpecialPlace, kDepotAndAdoption, place, kSeal, place,
+         kCallBack, "set Nubra.Party.2.Core.Level 12\n", place, kEvolve,
+         "set Nubra.Party.2.Core.Species 148\nset Nubra.Core.Currency.Money 10000\n", place, kUpgrade});
     ASSERT_TRUE(run.play(road, "store_run"));
     EXPECT_TRUE(console().saw("Saving a dream..."));
     // Called back: the file is gone, the slot on disk still holds the seal's save.

@@ -15,16 +15,13 @@
 namespace nubra {
 namespace {
 
-const char* const kScript = R"(# two known offers: a trek in the meadow, a delivery of jerky
+const char* const kOffers = R"(# two known offers: a trek in the meadow, a delivery of jerky
 set Nubra.Tray.Quests.1 {"ID": 3, "Location": 12, "Rank": 1, "Reward": 0, "Lapse": 2, "Faction": 1, "Client": 98, "ClientGender": 0, "Target": 9}
 set Nubra.Tray.Quests.2 {"ID": 7, "Location": 12, "Rank": 2, "Reward": 0, "Lapse": 1, "Faction": 1, "Client": 98, "ClientGender": 1, "Target": 0}
-# the play menu's quests, the board
-press up
-press right
-press right
-press accept
-expect-scene scene_play
-press down
+)";
+
+// From the play menu: its quests, the board.
+const char* const kBoard = R"(press down
 press accept
 expect-scene scene_play_quest
 press accept
@@ -86,12 +83,10 @@ expect Nubra.Records.Quests 1
 expect Nubra.Quests.2.ID -1
 wait 2100
 expect-scene scene_home
-# abandoning the trek leaves the entry menu with nothing to list
-press up
-press right
-press right
-press accept
-press down
+)";
+
+// Abandoning the trek, from the play menu, leaves the entry menu with nothing to list.
+const char* const kAbandon = R"(press down
 press accept
 expect-scene scene_play_quest
 press accept
@@ -103,14 +98,11 @@ expect-scene scene_play_quest
 expect Nubra.Quests.1.ID -1
 press accept
 expect-scene scene_play_quest
-# the home shop: buy three jerky, open the stock to sell, refill the food
-press cancel
-press down
-press down
-press down
-press accept
-expect-scene scene_play_travel
-press accept
+)";
+
+// Back to the play menu, then the home shop from travel: buy three jerky and open
+// the stock to sell.
+const char* const kHomeShop = R"(press accept
 wait 2100
 expect-scene scene_travel_home
 press accept
@@ -180,7 +172,8 @@ TEST(TownRun, BoardTakeListVentureDeliveryAbandonThenShop) {
     const bool selling = game.engine.has_scene(std::string(stem::kInventory));
     if (!selling) game.add<StandIn>(std::string(stem::kInventory));
 
-    std::string all = test::after_new_game(kScript);
+    std::string all = test::after_new_game({kOffers, test::kToPlayMenu, kBoard, test::kToPlayMenu, kAbandon,
+                                            "press cancel\nexpect-scene scene_play\n", test::kPlayToTravel, kHomeShop});
     all += selling ? kSell : "press cancel\nexpect-scene scene_home_shop\nexpect Nubra.Core.Currency.Money 5190\n";
     all += kRefill;
     ASSERT_TRUE(run.play(all, "town_run"));

@@ -12,19 +12,9 @@
 namespace nubra {
 namespace {
 
-const char* const kScript = R"(set Nubra.Core.Daily.Areas ["93"]
-# the play menu from the icon row, then travel
-press up
-press right
-press right
-press accept
-expect-scene scene_play
-press down
-press down
-press down
-press accept
-expect-scene scene_play_travel
-# home services: the village first, then the menu
+const char* const kDailyArea = "set Nubra.Core.Daily.Areas [\"93\"]\n";
+// From the travel menu.
+const char* const kScript = R"(# home services: the village first, then the menu
 press accept
 expect-scene scene_travel_home
 wait 1900
@@ -106,7 +96,8 @@ TEST(TravelRun, PairRefusedSpecialPlaceTurnsAwayKeeperSetsOut) {
     test::ScriptedGame run(5);
     Game& game = run.game();
     if (!game.engine.has_scene("scene_venture")) game.add<VentureStandIn>("scene_venture");
-    ASSERT_TRUE(run.play(test::after_new_game(kScript), "travel_run"));
+    ASSERT_TRUE(
+        run.play(test::after_new_game({kDailyArea, test::kToPlayMenu, test::kPlayToTravel, kScript}), "travel_run"));
     EXPECT_TRUE(console().saw("Kay has been set as Leader!"));
 }
 

@@ -10,18 +10,8 @@
 namespace nubra {
 namespace {
 
-const char* const kScript = R"(# the play menu from the icon row, then travel to the world map
-press up
-press right
-press right
-press accept
-expect-scene scene_play
-press down
-press down
-press down
-press accept
-expect-scene scene_play_travel
-press down
+// From the travel menu to the world map.
+const char* const kScript = R"(press down
 press accept
 expect-scene scene_travel_world
 press right
@@ -81,7 +71,7 @@ expect global.TempData {}
 TEST(VentureRun, FromTheWorldMapToTheHomeScreen) {
     NUBRA_SKIP_WITHOUT_BUILT_RES();
     test::ScriptedGame run(11);
-    ASSERT_TRUE(run.play(test::after_new_game(kScript), "venture_run"));
+    ASSERT_TRUE(run.play(test::after_new_game({test::kToPlayMenu, test::kPlayToTravel, kScript}), "venture_run"));
     EXPECT_TRUE(console().saw("You win!"));
     EXPECT_TRUE(console().saw("Added to Item Pouch!"));
 }

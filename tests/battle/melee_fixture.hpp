@@ -144,17 +144,7 @@ public:
     Value& temp() { return global().TempData; }
 
     // A creature of `species` in `slot`, available and actionable.
-    Ref put(int64_t slot, int64_t species, bool active = false) {
-        N()["Party"][Key(slot)].set(Global::blank_creature());
-        Ref k = core(slot);
-        k["Species"].set(Value(species));
-        k["Nickname"].set(Value("C" + std::to_string(slot)));
-        k["Status"].set(Value(0));
-        k["isActionable"].set(Value(true));
-        k["isAvailable"].set(Value(true));
-        if (active) N()["Core"]["Active"].set(Value(slot));
-        return k;
-    }
+    Ref put(int64_t slot, int64_t species, bool active = false) { return put_well(slot, species, active)["Core"]; }
 
     // A melee record with the keeper leading and, when `duo`, creature 1 partnering.
     void team(bool duo) {

@@ -144,20 +144,11 @@ public:
     // A well creature of `species` in `slot` with personality `personality`, all
     // needs at 100; made active unless told otherwise.
     Ref put_creature(int64_t slot = 1, int64_t species = kOmni, int64_t personality = 1, bool active = true) {
-        Ref c = creature(slot);
-        c.set(Global::blank_creature());
-        Ref k = c["Core"];
-        k["Species"].set(Value(species));
-        k["Token"].set(Value(int64_t(2'000'000'000) + slot));
-        k["Nickname"].set(Value("C" + std::to_string(slot)));
-        k["Status"].set(Value(0));
-        k["isActionable"].set(Value(true));
-        k["isAvailable"].set(Value(true));
+        Ref c = put_well(slot, species, active);
+        c["Core"]["Token"].set(Value(int64_t(2'000'000'000) + slot));
         c["Personality"][1].set(Value(personality));
         c["Personality"][2].set(Value(personality));
-        for (const char* n : {"Hunger", "Energy", "Mood", "Bond", "Stress", "Spirit", "Fun", "Duty"})
-            c["Decay"][n].set(Value(100.0));
-        if (active) N()["Core"]["Active"].set(Value(slot));
+        fill_needs(slot);
         return c;
     }
     void fill_party() {

@@ -74,8 +74,7 @@ public:
         c["Core"]["EXP"].set(Value(5));
         c["Personality"][1].set(Value(personality));
         c["Personality"][2].set(Value(personality));
-        for (const char* n : {"Hunger", "Energy", "Mood", "Bond", "Stress", "Spirit", "Fun", "Duty"})
-            c["Decay"][n].set(Value(100.0));
+        fill_needs(slot);
         global().N()["Core"]["Active"].set(Value(slot));
         return c;
     }

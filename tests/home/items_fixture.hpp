@@ -132,8 +132,7 @@ public:
         k["isObedient"].set(Value(obedient));
         c["Personality"][1].set(Value(1));
         c["Personality"][2].set(Value(1));
-        for (const char* n : {"Hunger", "Energy", "Mood", "Bond", "Stress", "Spirit", "Fun", "Duty"})
-            c["Decay"][n].set(Value(100.0));
+        fill_needs(slot);
         N()["Core"]["Active"].set(Value(slot));
         return c;
     }

@@ -176,6 +176,25 @@ public:
 
     Ref N() { return global().N(); }
     Ref core(int64_t slot) { return N()["Party"][Key(slot)]["Core"]; }
+    // A creature of `species` in party slot `slot`, fresh from the blank record:
+    // named "C<slot>", well, able to act and available; made active when told.
+    Ref put_well(int64_t slot, int64_t species, bool active) {
+        Ref c = N()["Party"][Key(slot)];
+        c.set(Global::blank_creature());
+        Ref k = c["Core"];
+        k["Species"].set(Value(species));
+        k["Nickname"].set(Value("C" + std::to_string(slot)));
+        k["Status"].set(Value(0));
+        k["isActionable"].set(Value(true));
+        k["isAvailable"].set(Value(true));
+        if (active) N()["Core"]["Active"].set(Value(slot));
+        return c;
+    }
+    // Every need of the creature in `slot` at `v`.
+    void fill_needs(int64_t slot, double v = 100.0) {
+        for (const char* n : {"Hunger", "Energy", "Mood", "Bond", "Stress", "Spirit", "Fun", "Duty"})
+            N()["Party"][Key(slot)]["Decay"][n].set(Value(v));
+    }
     // A stack of `count` units of `item` with `uses` left in hand.
     static Value stack(int64_t item, int64_t count, int64_t uses, int64_t quality = 100) {
         return List{Value(item), Value(count), Value(uses), Value(quality), Value(-1)};

@@ -139,20 +139,12 @@ public:
     // A well creature of `species` in `slot`, named C<slot>, with a token of its
     // own; made active unless told otherwise.
     Ref put(int64_t slot, int64_t species = kPup, bool active = true) {
-        Ref c = creature(slot);
-        c.set(Global::blank_creature());
-        Ref k = c["Core"];
-        k["Species"].set(Value(species));
-        k["Token"].set(Value(int64_t(2'000'000'000) + slot));
-        k["Nickname"].set(Value("C" + std::to_string(slot)));
-        k["Status"].set(Value(0));
-        k["Level"].set(Value(10));
-        k["isActionable"].set(Value(true));
-        k["isAvailable"].set(Value(true));
+        Ref c = put_well(slot, species, active);
+        c["Core"]["Token"].set(Value(int64_t(2'000'000'000) + slot));
+        c["Core"]["Level"].set(Value(10));
         c["Personality"][1].set(Value(3));
         c["Personality"][2].set(Value(4));
         c["Decay"]["Hunger"].set(Value(100.0));
-        if (active) N()["Core"]["Active"].set(Value(slot));
         return c;
     }
 

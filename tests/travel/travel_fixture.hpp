@@ -128,16 +128,9 @@ public:
     // A creature of `species` in `slot`, available and actionable; made active
     // unless told otherwise.
     Ref put(int64_t slot, int64_t species, bool active = false, int64_t gender = 0) {
-        N()["Party"][Key(slot)].set(Global::blank_creature());
-        Ref k = core(slot);
-        k["Species"].set(Value(species));
-        k["Nickname"].set(Value("C" + std::to_string(slot)));
+        Ref k = put_well(slot, species, active)["Core"];
         k["Gender"].set(Value(gender));
-        k["Status"].set(Value(0));
-        k["isActionable"].set(Value(true));
-        k["isAvailable"].set(Value(true));
         k["HeldItem"].set(Value(List{100 + slot, 1, 1, 100, -1}));
-        if (active) N()["Core"]["Active"].set(Value(slot));
         return k;
     }
 

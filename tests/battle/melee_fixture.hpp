@@ -173,4 +173,21 @@ public:
 using Beeps = std::vector<std::string>;
 using engine::Action;
 
+// One press on a list shown an entry at a time: the cursor before and after it,
+// and whether it moved (the select beep) or stayed (the cancel beep).
+struct CursorStep {
+    Action press;
+    int64_t from, to;
+    bool moves;
+};
+inline void expect_steps(MeleeWorld& w, std::initializer_list<CursorStep> steps) {
+    for (const CursorStep& s : steps) {
+        w.global().Select = s.from;
+        w.clear_beeps();
+        w.press(s.press);
+        EXPECT_EQ(w.global().Select, s.to) << s.from;
+        EXPECT_EQ(w.beeps(), Beeps{s.moves ? "select.wav" : "cancel.wav"}) << s.from;
+    }
+}
+
 }  // namespace nubra::test::melee

@@ -148,22 +148,15 @@ TEST(RaidChoice, GreetsBrowsesAndShowsTheRaid) {
     EXPECT_EQ(w.label("Position"), "1/12");
     w.enter("scene_battle_melee", "melee_ready");
     EXPECT_EQ(w.beeps(), Beeps{"cancel.wav"});
-    struct Step {
-        Action press;
-        int64_t from, to;
-        bool moves;
-    } steps[] = {
-        {Action::Up, 5, 11, true},      {Action::Down, 7, 0, true},  {Action::Up, 11, 11, false},
-        {Action::Right, 11, 11, false}, {Action::Left, 0, 0, false}, {Action::Down, 0, 0, false},
-        {Action::Right, 4, 5, true},
-    };
-    for (const Step& s : steps) {
-        w.global().Select = s.from;
-        w.clear_beeps();
-        w.press(s.press);
-        EXPECT_EQ(w.global().Select, s.to) << s.from;
-        EXPECT_EQ(w.beeps(), Beeps{s.moves ? "select.wav" : "cancel.wav"}) << s.from;
-    }
+    expect_steps(w, {
+                        {Action::Up, 5, 11, true},
+                        {Action::Down, 7, 0, true},
+                        {Action::Up, 11, 11, false},
+                        {Action::Right, 11, 11, false},
+                        {Action::Left, 0, 0, false},
+                        {Action::Down, 0, 0, false},
+                        {Action::Right, 4, 5, true},
+                    });
     EXPECT_EQ(w.label("Title"), "Raid 5");
     EXPECT_EQ(w.label("Rank"), "5");
 }

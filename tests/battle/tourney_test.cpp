@@ -91,23 +91,18 @@ TEST_F(TourneyScreen, OpensOnTheHighestUnlockedAndBrowsesByOneAndByTen) {
     EXPECT_EQ(w.global().Screen, "battle_tourney");
     EXPECT_EQ(w.global().Select, 5);
     EXPECT_EQ(w.label("Position"), "6/12");
-    struct Step {
-        Action press;
-        int64_t from, to;
-        bool moves;
-    } steps[] = {
-        {Action::Up, 5, 11, true},   {Action::Up, 11, 11, false}, {Action::Right, 11, 11, false},
-        {Action::Down, 5, 0, true},  {Action::Down, 0, 0, false}, {Action::Left, 0, 0, false},
-        {Action::Right, 0, 1, true}, {Action::Left, 7, 6, true},  {Action::Down, 10, 0, true},
-        {Action::Up, 1, 11, true},
-    };
-    for (const Step& s : steps) {
-        w.global().Select = s.from;
-        w.clear_beeps();
-        w.press(s.press);
-        EXPECT_EQ(w.global().Select, s.to) << s.from;
-        EXPECT_EQ(w.beeps(), Beeps{s.moves ? "select.wav" : "cancel.wav"}) << s.from;
-    }
+    expect_steps(w, {
+                        {Action::Up, 5, 11, true},
+                        {Action::Up, 11, 11, false},
+                        {Action::Right, 11, 11, false},
+                        {Action::Down, 5, 0, true},
+                        {Action::Down, 0, 0, false},
+                        {Action::Left, 0, 0, false},
+                        {Action::Right, 0, 1, true},
+                        {Action::Left, 7, 6, true},
+                        {Action::Down, 10, 0, true},
+                        {Action::Up, 1, 11, true},
+                    });
 }
 
 TEST_F(TourneyScreen, ALockedTourneyIsRefusedAndTheOpenOneFought) {

@@ -4,6 +4,7 @@
 
 #include "core/console.hpp"
 #include "core/random.hpp"
+#include "game/pictures.hpp"
 
 namespace nubra {
 
@@ -47,8 +48,7 @@ void BattleQuick::build() {
     hit_ = picture("Hit", "battle_hit.png");
     auto creature = [&](const char* name, int side, double x) {
         const battle::Battler& b = (*battle_)[side];
-        auto& s = root().add<engine::Sprite>(
-            "res/species/" + std::to_string(b.Species) + "_" + std::to_string(b.Form) + ".png", 16, 2);
+        auto& s = root().add<engine::Sprite>(species_sheet(b.Species, b.Form), 16, 2);
         s.name = name;
         s.centered = true;
         s.x = x;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/console.hpp"
+#include "game/pictures.hpp"
 #include "game/tourney.hpp"
 #include "game/travel.hpp"
 
@@ -65,7 +66,7 @@ void BattleTourney::redraw() {
     const auto opp = tourney::opponent(global, row, n);
     opponent_->visible = opp.has_value();
     if (opp) {
-        opponent_->texture = "res/species/" + std::to_string(opp->species) + "_" + std::to_string(opp->form) + ".png";
+        opponent_->texture = species_sheet(opp->species, opp->form);
         opponent_->frame = 16 * int(opp->gender == 1);
     }
     lock_->visible = !tourney::is_unlocked(global, row);

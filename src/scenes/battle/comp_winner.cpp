@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "game/pictures.hpp"
+
 namespace nubra {
 
 void CompWinner::enter() {
     show_picture("res/screen/comp_winner.png", 1);
     const Value& own = global.BattlerData[1];
-    auto& winner = root().add<engine::Sprite>(
-        "res/species/" + std::to_string(own["Species"].i()) + "_" + std::to_string(own["Form"].i()) + ".png", 16, 2);
+    auto& winner = root().add<engine::Sprite>(species_sheet(own["Species"].i(), own["Form"].i()), 16, 2);
     winner.name = "Winner";
     winner.centered = true;
     winner.x = kWinnerX;

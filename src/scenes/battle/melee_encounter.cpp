@@ -7,6 +7,7 @@
 #include "core/random.hpp"
 #include "game/melee.hpp"
 #include "game/outing.hpp"
+#include "game/pictures.hpp"
 
 namespace nubra {
 
@@ -21,8 +22,7 @@ constexpr int kEffectFrames = 6;
 }  // namespace
 
 MeleeEncounter::Figure MeleeEncounter::figure(const Value& who, double x, const char* name) {
-    auto& s = root().add<engine::Sprite>(
-        "res/species/" + std::to_string(who["Species"].i()) + "_" + std::to_string(who["Form"].i()) + ".png", 16, 2);
+    auto& s = root().add<engine::Sprite>(species_sheet(who["Species"].i(), who["Form"].i()), 16, 2);
     s.name = name;
     s.centered = true;
     s.x = x;
@@ -45,8 +45,7 @@ void MeleeEncounter::draw_figures() {
 bool MeleeEncounter::draw_foe(bool boss) {
     if (!melee::draw_foe(global, rng(), boss)) return false;
     const Value& enc = std::as_const(global.TempData)["Encounter"];
-    foe_.sprite->texture =
-        "res/species/" + std::to_string(enc["Species"].i()) + "_" + std::to_string(enc["Form"].i()) + ".png";
+    foe_.sprite->texture = species_sheet(enc["Species"].i(), enc["Form"].i());
     foe_.gender = enc["Gender"].i();
     foe_.pose(10);
     return true;
@@ -226,7 +225,7 @@ void MeleeEncounter::win() {
                 effect_->play("vanish");
             }
             drop_item_ = melee::drop_item(global, species).value_or(-1);
-            if (drop_item_ != -1) item_->texture = "res/object/item/item_" + std::to_string(drop_item_) + ".png";
+            if (drop_item_ != -1) item_->texture = item_picture(drop_item_);
             shell.beeper_gleam();
         })
         .wait(.5)

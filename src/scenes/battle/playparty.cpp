@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/narrow_label.hpp"
+#include "game/pictures.hpp"
 #include "game/team.hpp"
 
 namespace nubra {
@@ -34,8 +35,7 @@ void Playparty::enter() {
 
     auto member = [&](team::Who who, int box, bool mark) {
         const team::Looks l = team::looks(global, who);
-        auto& s = root().add<engine::Sprite>(
-            "res/species/" + std::to_string(l.species) + "_" + std::to_string(l.form) + ".png", 16, 2);
+        auto& s = root().add<engine::Sprite>(species_sheet(l.species, l.form), 16, 2);
         s.name = box == 0 ? "keeper" : "creature";
         s.centered = true;
         s.x = kBoxX[box];

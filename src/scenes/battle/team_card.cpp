@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/global.hpp"
+#include "game/pictures.hpp"
 #include "game/screen.hpp"
 #include "game/travel.hpp"
 
@@ -69,7 +70,7 @@ void TeamCard::arrows(int64_t index, int64_t last) {
 void TeamCard::show(team::Who who, int64_t index, int64_t last, int chosen) {
     const team::Looks l = team::looks(global_, who);
     creature_->visible = true;
-    creature_->texture = "res/species/" + std::to_string(l.species) + "_" + std::to_string(l.form) + ".png";
+    creature_->texture = species_sheet(l.species, l.form);
     creature_->frame = int(16 * (l.gender == 1 ? 1 : 0));
     name_->visible = true;
     name_->text = team::nickname(global_, who);

@@ -2,6 +2,7 @@
 
 #include "core/random.hpp"
 #include "game/care.hpp"
+#include "game/pictures.hpp"
 
 namespace nubra {
 
@@ -14,7 +15,7 @@ void CareCure::enter() {
     }
     show_creature();
     pose(14);
-    remedy_ = &root().add<engine::Sprite>("res/object/item/item_" + std::to_string(care::kRemedyItem) + ".png", 3, 1);
+    remedy_ = &root().add<engine::Sprite>(item_picture(care::kRemedyItem), 3, 1);
     remedy_->name = "Remedy";
     remedy_->centered = true;
     remedy_->x = kCreatureX - 36;

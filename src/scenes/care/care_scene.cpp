@@ -2,6 +2,7 @@
 
 #include "core/console.hpp"
 #include "game/home_life.hpp"
+#include "game/pictures.hpp"
 #include "scenes/home/home_icons.hpp"
 
 namespace nubra {
@@ -17,8 +18,7 @@ Ref CareScene::me() { return home::creature(global, slot_); }
 engine::Sprite& CareScene::show_creature() {
     Ref core = me()["Core"];
     gender_ = core["Gender"].i();
-    creature_ = &root().add<engine::Sprite>(
-        "res/species/" + std::to_string(core["Species"].i()) + "_" + std::to_string(core["Form"].i()) + ".png", 16, 2);
+    creature_ = &root().add<engine::Sprite>(species_sheet(core["Species"].i(), core["Form"].i()), 16, 2);
     creature_->name = "Creature";
     creature_->centered = true;
     creature_->x = kCreatureX;

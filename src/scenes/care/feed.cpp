@@ -3,6 +3,7 @@
 #include "core/console.hpp"
 #include "core/random.hpp"
 #include "game/care.hpp"
+#include "game/pictures.hpp"
 #include "game/store.hpp"
 
 namespace nubra {
@@ -23,7 +24,7 @@ void Feed::enter() {
         return;
     }
     show_creature();
-    food_ = &root().add<engine::Sprite>("res/object/item/item_" + std::to_string(item_) + ".png", 3, 1);
+    food_ = &root().add<engine::Sprite>(item_picture(item_), 3, 1);
     food_->name = "Item";
     food_->centered = true;
     food_->x = kCreatureX - 30;

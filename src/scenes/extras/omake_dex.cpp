@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/pictures.hpp"
+
 namespace nubra {
 
 using engine::Action;
@@ -119,7 +121,7 @@ void OmakeDex::draw() {
     const Table& dex = global.table("dex");
     const Value& id = dex.cell(row, "ID");
     creature_->visible = id.is_number();
-    creature_->texture = "res/species/" + std::to_string(id.i()) + "_1.png";
+    creature_->texture = species_sheet(id.i(), 1);
     creature_->frame = 0;
     // An entry that cannot be viewed shows only its shadow.
     creature_->modulate = dex.cell(row, "isViewable").s() == "TRUE" ? engine::kWhite : kInk;

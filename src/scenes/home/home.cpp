@@ -2,6 +2,7 @@
 
 #include "core/console.hpp"
 #include "core/random.hpp"
+#include "game/pictures.hpp"
 #include "scenes/home/home_icons.hpp"
 
 namespace nubra {
@@ -60,8 +61,7 @@ void Home::enter() {
 
 void Home::build() {
     build_clock();
-    creature_ = &root().add<engine::Sprite>(
-        "res/species/" + std::to_string(view_.Species) + "_" + std::to_string(view_.Form) + ".png", 16, 2);
+    creature_ = &root().add<engine::Sprite>(species_sheet(view_.Species, view_.Form), 16, 2);
     creature_->name = "Creature";
     creature_->centered = true;
     creature_->x = kHomeX;

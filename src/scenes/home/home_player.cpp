@@ -1,6 +1,7 @@
 #include "scenes/home/home_player.hpp"
 
 #include "game/home_life.hpp"
+#include "game/pictures.hpp"
 #include "scenes/home/home.hpp"
 #include "scenes/home/home_icons.hpp"
 
@@ -17,9 +18,7 @@ void HomePlayer::enter() {
 
     Ref keeper = global.N()["Player"];
     build_clock();
-    auto& sprite = root().add<engine::Sprite>(
-        "res/species/" + std::to_string(keeper["Species"].i()) + "_" + std::to_string(keeper["Form"].i()) + ".png", 16,
-        2);
+    auto& sprite = root().add<engine::Sprite>(species_sheet(keeper["Species"].i(), keeper["Form"].i()), 16, 2);
     sprite.name = "Keeper";
     sprite.centered = true;
     sprite.x = Home::kHomeX;

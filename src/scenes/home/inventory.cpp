@@ -5,6 +5,7 @@
 #include "core/console.hpp"
 #include "game/global_ops.hpp"
 #include "game/items.hpp"
+#include "game/pictures.hpp"
 
 namespace nubra {
 
@@ -142,7 +143,7 @@ void Inventory::show_stack() {
     const int64_t item = ops::stack_item(st);
     const Table& table = global.table("items");
     item_->visible = true;
-    item_->texture = "res/object/item/item_" + std::to_string(item) + ".png";
+    item_->texture = item_picture(item);
     item_->frame = 0;
     name_->text = table.has_row(item) ? word_wrap(table.cell(item, "Label").s(), kTextWidth / 8) : "?";
     count_->text = std::to_string(ops::stack_count(st));

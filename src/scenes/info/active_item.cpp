@@ -4,6 +4,7 @@
 #include "game/home_life.hpp"
 #include "game/info.hpp"
 #include "game/narrow_label.hpp"
+#include "game/pictures.hpp"
 
 namespace nubra {
 
@@ -30,17 +31,16 @@ void ActiveItem::enter() {
         Ref core = home::creature(global, active)["Core"];
         item = ops::stack_item(core["HeldItem"].get());
         const int64_t gender = core["Gender"].i() == 1 ? 1 : 0;
-        auto& creature = splash_nodes_->add<engine::Sprite>(
-            "res/species/" + std::to_string(core["Species"].i()) + "_" + std::to_string(core["Form"].i()) + ".png", 16,
-            2);
+        auto& creature =
+            splash_nodes_->add<engine::Sprite>(species_sheet(core["Species"].i(), core["Form"].i()), 16, 2);
         creature.name = "Creature";
         creature.centered = true;
         creature.x = kSplashCreatureX;
         creature.y = kSplashY;
         creature.frame = int(kPose + 16 * gender);
     }
-    const std::string item_picture = item == -1 ? "" : "res/object/item/item_" + std::to_string(item) + ".png";
-    auto& held = splash_nodes_->add<engine::Sprite>(item_picture, 3, 1);
+    const std::string held_picture = item == -1 ? "" : item_picture(item);
+    auto& held = splash_nodes_->add<engine::Sprite>(held_picture, 3, 1);
     held.name = "Item";
     held.centered = true;
     held.x = kSplashItemX;
@@ -54,7 +54,7 @@ void ActiveItem::enter() {
     list.name = "MenuPicture";
     picture = &list;
     choices = 2;
-    auto& small = menu_nodes_->add<engine::Sprite>(item_picture, 3, 1);
+    auto& small = menu_nodes_->add<engine::Sprite>(held_picture, 3, 1);
     small.name = "MenuItem";
     small.centered = true;
     small.x = kMenuItemX;

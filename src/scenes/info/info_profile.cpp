@@ -3,6 +3,7 @@
 #include "core/console.hpp"
 #include "game/home_life.hpp"
 #include "game/info.hpp"
+#include "game/pictures.hpp"
 #include "scenes/new/species_chooser.hpp"
 
 namespace nubra {
@@ -70,8 +71,7 @@ void InfoProfile::build(int64_t slot) {
     const int64_t personality = pers[Key(pers["Selected"].i() == 2 ? 2 : 1)].i();
     const Table& personalities = global.table("personalities");
     const Value& prow = personalities.row(personality);
-    auto& sprite = kind.add<engine::Sprite>(
-        "res/species/" + std::to_string(species) + "_" + std::to_string(core["Form"].i()) + ".png", 16, 2);
+    auto& sprite = kind.add<engine::Sprite>(species_sheet(species, core["Form"].i()), 16, 2);
     sprite.name = "Creature";
     sprite.centered = true;
     sprite.x = 90;

@@ -3,6 +3,7 @@
 #include "core/console.hpp"
 #include "core/random.hpp"
 #include "game/home_life.hpp"
+#include "game/pictures.hpp"
 
 namespace nubra {
 
@@ -28,8 +29,7 @@ bool Minigame::begin(bool debug_rule) {
         shown = {core["Species"].i(), core["Gender"].i(), core["Form"].i()};
     }
     gender_ = shown.gender == 1 ? 1 : 0;
-    creature_ = &root().add<engine::Sprite>(
-        "res/species/" + std::to_string(shown.species) + "_" + std::to_string(shown.form) + ".png", 16, 2);
+    creature_ = &root().add<engine::Sprite>(species_sheet(shown.species, shown.form), 16, 2);
     creature_->name = "Creature";
     creature_->centered = true;
     const std::string strike = "anim_species_attack_l_" + std::to_string(gender_);

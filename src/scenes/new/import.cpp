@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/console.hpp"
+#include "game/pictures.hpp"
 #include "scenes/new/species_chooser.hpp"
 
 namespace nubra {
@@ -47,7 +48,7 @@ void Import::enter() {
     for (size_t i = 0; i < 2; ++i) {
         const RememberedCreature& c = reading_.creatures[i];
         if (!c.readable) continue;
-        auto& s = root().add<engine::Sprite>("res/species/" + std::to_string(c.species) + "_1.png", 16, 2);
+        auto& s = root().add<engine::Sprite>(species_sheet(c.species, 1), 16, 2);
         s.centered = true;
         s.x = xs[i];
         s.y = 60;

@@ -2,6 +2,7 @@
 
 #include "core/console.hpp"
 #include "game/creature_gen.hpp"
+#include "game/pictures.hpp"
 
 namespace nubra {
 
@@ -14,8 +15,7 @@ constexpr int kScale = 2;
 }  // namespace
 
 engine::Sprite& Ready::creature_sprite(double x, int64_t species, int64_t form, int64_t gender) {
-    auto& s = root().add<engine::Sprite>("res/species/" + std::to_string(species) + "_" + std::to_string(form) + ".png",
-                                         16, 2);
+    auto& s = root().add<engine::Sprite>(species_sheet(species, form), 16, 2);
     s.centered = true;
     s.scale = kScale;
     s.x = x;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "game/pictures.hpp"
+
 namespace nubra {
 
 namespace {
@@ -85,7 +87,7 @@ void SpeciesChooser::update() {
     };
     show_type("Type 1", type1_, type1_icon_);
     show_type("Type 2", type2_, type2_icon_);
-    species_->texture = "res/species/" + std::to_string(entry_id()) + "_1.png";
+    species_->texture = species_sheet(entry_id(), 1);
     species_->frame = int(16 * gender_shown());
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/global.hpp"
 #include "game/outing.hpp"
+#include "game/pictures.hpp"
 #include "game/screen.hpp"
 
 namespace nubra {
@@ -53,8 +54,7 @@ MemberCard::MemberCard(engine::Node& root, Global& global, const char* prefix)
 
 void MemberCard::show(const Value& member, int p) {
     creature_->visible = true;
-    creature_->texture =
-        "res/species/" + std::to_string(member["Species"].i()) + "_" + std::to_string(member["Form"].i()) + ".png";
+    creature_->texture = species_sheet(member["Species"].i(), member["Form"].i());
     gender_ = member["Gender"].i();
     pose(p);
     name_->text = outing::nickname(global_, member);

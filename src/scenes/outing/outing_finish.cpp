@@ -1,5 +1,7 @@
 #include "scenes/outing/outing_finish.hpp"
 
+#include "game/pictures.hpp"
+
 namespace nubra {
 
 void OutingFinish::show_team(bool with_partner) {
@@ -7,8 +9,7 @@ void OutingFinish::show_team(bool with_partner) {
     picture->name = "Outcome";
     picture->visible = false;
     auto member = [&](const Value& m, double x, const char* name) {
-        const std::string path =
-            "res/species/" + std::to_string(m["Species"].i()) + "_" + std::to_string(m["Form"].i()) + ".png";
+        const std::string path = species_sheet(m["Species"].i(), m["Form"].i());
         auto& s = root().add<engine::Sprite>(path, 16, 2);
         s.name = name;
         s.centered = true;

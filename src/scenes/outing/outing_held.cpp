@@ -6,6 +6,7 @@
 #include "game/global_ops.hpp"
 #include "game/items.hpp"
 #include "game/outing.hpp"
+#include "game/pictures.hpp"
 
 namespace nubra {
 
@@ -39,17 +40,14 @@ void OutingHeld::enter() {
     splash_ = &root().add<engine::Node>();
     splash_->name = "Splash";
     splash_->add<engine::Sprite>("res/screen/outing_held_splash.png");
-    leader_ = &splash_->add<engine::Sprite>(
-        "res/species/" + std::to_string(leader["Species"].i()) + "_" + std::to_string(leader["Form"].i()) + ".png", 16,
-        2);
+    leader_ = &splash_->add<engine::Sprite>(species_sheet(leader["Species"].i(), leader["Form"].i()), 16, 2);
     leader_->name = "Leader";
     leader_->centered = true;
     leader_->x = kLeaderX;
     leader_->y = kLeaderY;
     gender_ = leader["Gender"].i();
     leader_->frame = 8 + 16 * int(gender_ == 1);
-    auto& item = splash_->add<engine::Sprite>(
-        "res/object/item/item_" + std::to_string(ops::stack_item(leader["HeldItem"])) + ".png", 3, 1);
+    auto& item = splash_->add<engine::Sprite>(item_picture(ops::stack_item(leader["HeldItem"])), 3, 1);
     item.name = "Item";
     item.centered = true;
     item.x = kItemX;

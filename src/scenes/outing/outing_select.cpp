@@ -5,6 +5,7 @@
 #include "core/console.hpp"
 #include "game/narrow_label.hpp"
 #include "game/outing.hpp"
+#include "game/pictures.hpp"
 
 namespace nubra {
 
@@ -40,8 +41,7 @@ void OutingSelect::enter() {
     const char* roles[2] = {"Leader", "Partner"};
     for (int i = 0; i < 2; ++i) {
         const Value& m = i == 0 ? outing::leader(global) : outing::partner(global);
-        auto& s = root().add<engine::Sprite>(
-            "res/species/" + std::to_string(m["Species"].i()) + "_" + std::to_string(m["Form"].i()) + ".png", 16, 2);
+        auto& s = root().add<engine::Sprite>(species_sheet(m["Species"].i(), m["Form"].i()), 16, 2);
         s.name = roles[i];
         s.centered = true;
         s.x = kBoxX[i];

@@ -5,6 +5,7 @@
 
 #include "core/console.hpp"
 #include "game/outing.hpp"
+#include "game/pictures.hpp"
 
 namespace nubra {
 
@@ -16,7 +17,7 @@ void OutingUseitem::enter() {
     const Value& leader = outing::leader(global);
     card_ = std::make_unique<MemberCard>(root(), global, "Leader");
     card_->show(leader, 0);
-    auto& thing = root().add<engine::Sprite>("res/object/item/item_" + std::to_string(item) + ".png", 3, 1);
+    auto& thing = root().add<engine::Sprite>(item_picture(item), 3, 1);
     thing.name = "Item";
     thing.centered = true;
     thing.x = kItemX;

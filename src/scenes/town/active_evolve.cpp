@@ -4,6 +4,7 @@
 
 #include "core/console.hpp"
 #include "game/evolution.hpp"
+#include "game/pictures.hpp"
 
 namespace nubra {
 
@@ -13,9 +14,7 @@ constexpr int kResultFrames = 10;
 constexpr double kNear = 84, kFar = 90, kMiddle = 87;
 }  // namespace
 
-std::string ActiveEvolve::sheet(int64_t species) {
-    return "res/species/" + std::to_string(species) + "_" + std::to_string(me()["Core"]["Form"].i()) + ".png";
-}
+std::string ActiveEvolve::sheet(int64_t species) { return species_sheet(species, me()["Core"]["Form"].i()); }
 
 void ActiveEvolve::enter() {
     slot_ = find_active("Evolution");

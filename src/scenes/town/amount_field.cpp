@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/global.hpp"
+#include "game/pictures.hpp"
 #include "game/screen.hpp"
 #include "game/shell.hpp"
 #include "game/shop.hpp"
@@ -36,7 +37,7 @@ bool AmountField::handle(const engine::InputEvent& ev, Shell& shell) {
 
 void item_heading(engine::Node& root, Global& g, int64_t item) {
     const Table& items = g.table("items");
-    auto& picture = root.add<engine::Sprite>("res/object/item/item_" + std::to_string(item) + ".png", 3, 1);
+    auto& picture = root.add<engine::Sprite>(item_picture(item), 3, 1);
     picture.name = "item";
     picture.centered = true;
     picture.x = 32;

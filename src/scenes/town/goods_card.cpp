@@ -1,5 +1,6 @@
 #include "scenes/town/goods_card.hpp"
 
+#include "game/pictures.hpp"
 #include "game/screen.hpp"
 #include "game/store.hpp"
 #include "game/travel.hpp"
@@ -62,7 +63,7 @@ GoodsCard::GoodsCard(engine::Node& root) : arrows_(root) {
 void GoodsCard::show(Global& g, int64_t item, int64_t price, int64_t at, int64_t count) {
     arrows_.show(at, count);
     item_->visible = true;
-    item_->texture = "res/object/item/item_" + std::to_string(item) + ".png";
+    item_->texture = item_picture(item);
     name_->text = store::item_label(g, item);
     price_->text = std::to_string(price);
     const int64_t uses = store::item_uses(g, item);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/home_life.hpp"
+#include "game/pictures.hpp"
 #include "game/quests.hpp"
 
 namespace nubra {
@@ -31,8 +32,7 @@ void QuestFinish::enter() {
         gender = keeper["Gender"].i();
     }
     row_ = gender == 1 ? 1 : 0;
-    cheer_ = &root().add<engine::Sprite>("res/species/" + std::to_string(species) + "_" + std::to_string(form) + ".png",
-                                         16, 2);
+    cheer_ = &root().add<engine::Sprite>(species_sheet(species, form), 16, 2);
     cheer_->name = "cheer";
     cheer_->centered = true;
     cheer_->x = kCheerX;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/console.hpp"
+#include "game/pictures.hpp"
 #include "game/quests.hpp"
 
 namespace nubra {
@@ -13,7 +14,7 @@ constexpr double kCentreX = 90;
 constexpr int kLabelChars = 27;  // an area's lines, as the world map shows them
 constexpr double kValueX = 58;   // the details page's values, after the picture's captions
 
-std::string sheet(int64_t species) { return "res/species/" + std::to_string(species) + "_1.png"; }
+std::string sheet(int64_t species) { return species_sheet(species, 1); }
 
 std::string cell_text(const Table& t, int64_t row, const char* column) {
     if (!t.has_row(row)) {
@@ -88,7 +89,7 @@ void QuestStatus::fill(const Value& quest) {
         creature(t, "creature", target, 0, kCentreX, 58);
         name.text = cell_text(species, target, "Species");
     } else if (kind == "Item") {
-        auto& item = t.add<engine::Sprite>("res/object/item/item_" + std::to_string(target) + ".png", 3, 1);
+        auto& item = t.add<engine::Sprite>(item_picture(target), 3, 1);
         item.name = "item";
         item.centered = true;
         item.x = kCentreX;

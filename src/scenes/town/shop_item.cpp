@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/pictures.hpp"
 #include "game/shop.hpp"
 #include "game/travel.hpp"
 
@@ -71,7 +72,7 @@ void ShopItem::show() {
     const int64_t item = goods_[size_t(global.Select)];
     const Table& items = global.table("items");
     item_->visible = true;
-    item_->texture = "res/object/item/item_" + std::to_string(item) + ".png";
+    item_->texture = item_picture(item);
     name_->text = cell_text(items.cell(item, "Label"));
     price_->text = cell_text(items.cell(item, "Value"));
     const int64_t uses = items.cell(item, "Uses").i();

@@ -1,5 +1,6 @@
 #include "scenes/town/store_adopt.hpp"
 
+#include "game/pictures.hpp"
 #include "game/store.hpp"
 
 namespace nubra {
@@ -54,7 +55,7 @@ void StoreAdopt::show() {
         price_->text = "";
         return;
     }
-    creature_->texture = "res/species/" + std::to_string(offer->species) + "_" + std::to_string(offer->form) + ".png";
+    creature_->texture = species_sheet(offer->species, offer->form);
     creature_->frame = int(16 * offer->gender);
     gender_->frame = int(offer->gender);
     const Value& name = global.table("species").cell(offer->species, "Species");

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/pictures.hpp"
+
 namespace nubra {
 
 namespace {
@@ -25,7 +27,7 @@ void TransferScene::build(int hands_frame) {
     effect_->animations["play"] = {{0, 1, 2, 3, 4, 5}, 8.0, false};
     const Value& core_item = species.cell(sp, "CoreID");
     has_core_ = core_item.is_int() && global.table("items").has_row(core_item.i());
-    core_ = &root().add<engine::Sprite>("res/object/item/item_" + std::to_string(core_item.i()) + ".png", 3, 1);
+    core_ = &root().add<engine::Sprite>(item_picture(core_item.i()), 3, 1);
     core_->name = "Core";
     core_->centered = true;
     core_->x = kCreatureX;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/pictures.hpp"
 #include "game/team.hpp"
 
 namespace nubra {
@@ -28,8 +29,7 @@ void EventInaction::enter() {
     line(team::refusal_what(global.Selected[1].s()), 106, "what");
 
     auto creature = [&](const Value& m, double x, int pose, const char* name) {
-        auto& s = root().add<engine::Sprite>(
-            "res/species/" + std::to_string(m["Species"].i()) + "_" + std::to_string(m["Form"].i()) + ".png", 16, 2);
+        auto& s = root().add<engine::Sprite>(species_sheet(m["Species"].i(), m["Form"].i()), 16, 2);
         s.name = name;
         s.centered = true;
         s.x = x;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/console.hpp"
+#include "game/pictures.hpp"
 #include "game/team.hpp"
 
 namespace nubra {
@@ -18,8 +19,7 @@ const Value& party(const Global& g) { return g.TempData["Party"]; }
 
 engine::Sprite* GameReady::member_sprite(const char* role, double x, const char* name) {
     const Value& m = party(global)[role];
-    auto& s = root().add<engine::Sprite>(
-        "res/species/" + std::to_string(m["Species"].i()) + "_" + std::to_string(m["Form"].i()) + ".png", 16, 2);
+    auto& s = root().add<engine::Sprite>(species_sheet(m["Species"].i(), m["Form"].i()), 16, 2);
     s.name = name;
     s.centered = true;
     s.scale = kScale;

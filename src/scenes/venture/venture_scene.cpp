@@ -1,5 +1,6 @@
 #include "scenes/venture/venture_scene.hpp"
 
+#include "game/pictures.hpp"
 #include "game/venture.hpp"
 
 namespace nubra {
@@ -27,8 +28,7 @@ engine::Sprite& VentureScene::add_landscape() {
 }
 
 VentureScene::Figure VentureScene::add_figure(const Value& who, double x, const std::string& name) {
-    const std::string path =
-        "res/species/" + std::to_string(who["Species"].i()) + "_" + std::to_string(who["Form"].i()) + ".png";
+    const std::string path = species_sheet(who["Species"].i(), who["Form"].i());
     auto& s = root().add<engine::Sprite>(path, 16, 2);
     s.centered = true;
     s.x = x;
@@ -75,7 +75,7 @@ bool VentureScene::menu_keys(const engine::InputEvent& ev, bool menu_shown) {
 }
 
 engine::Sprite& VentureScene::add_item(int64_t item, double x, double y) {
-    auto& s = root().add<engine::Sprite>("res/object/item/item_" + std::to_string(item) + ".png", 3, 1);
+    auto& s = root().add<engine::Sprite>(item_picture(item), 3, 1);
     s.centered = true;
     s.x = x;
     s.y = y;

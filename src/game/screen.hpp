@@ -51,6 +51,22 @@ protected:
             if (global.Screen == row.caller) return &row;
         return nullptr;
     }
+    // Back to the caller by its row (`back_name`, `back_to` and, for a screen on an
+    // outing's road, `back_drops`): the name written when the row gives one, the
+    // selection cells and the outing's record dropped when it says so. With no row
+    // there is no activity to return to: home.
+    template <class Row>
+    void back_by(const Row* row) {
+        if (!row) return go(stem::kHome);
+        if constexpr (requires { row->back_drops; }) {
+            if (row->back_drops) {
+                global.clear_selected();
+                global.clear_temp();
+            }
+        }
+        if (!row->back_name.empty()) global.Screen = row->back_name;
+        go(row->back_to);
+    }
     // The screen's action is done: its name with "_ok" tells the screen it returns
     // to that this is no plain return. Written just before the switch back.
     void mark_done(std::string_view name) {

@@ -92,14 +92,7 @@ void MultiSelect::confirm() {
 void MultiSelect::cancel() {
     shell.beeper_cancel();
     if (chosen_.empty()) {
-        const Caller* c = caller_row(kCallers);
-        if (!c) return go(stem::kHome);  // no activity to return to
-        if (c->back_drops) {
-            global.clear_selected();
-            global.clear_temp();
-        }
-        if (!c->back_name.empty()) global.Screen = c->back_name;
-        return go(c->back_to);
+        return back_by(caller_row(kCallers));
     }
     auto it = std::find(chosen_.begin(), chosen_.end(), global.Select);
     if (it != chosen_.end()) chosen_.erase(it);

@@ -78,11 +78,6 @@ void PartySelect::open_records(int64_t slot) {
     go(stem::kRecordProfile);
 }
 
-void PartySelect::cancel() {
-    const Caller* c = caller_row(kCallers);
-    if (!c) return go(stem::kHome);  // no activity to return to
-    if (!c->back_name.empty()) global.Screen = c->back_name;
-    go(c->back_to);
-}
+void PartySelect::cancel() { back_by(caller_row(kCallers)); }
 
 }  // namespace nubra

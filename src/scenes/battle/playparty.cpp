@@ -112,15 +112,6 @@ void Playparty::accept(int64_t entry) {
     }
 }
 
-void Playparty::cancel() {
-    const Caller* c = caller_row(kCallers);
-    if (!c) return go(stem::kHome);  // no activity to return to
-    if (c->back_drops) {
-        global.clear_selected();
-        global.clear_temp();
-    }
-    if (!c->back_name.empty()) global.Screen = c->back_name;
-    go(c->back_to);
-}
+void Playparty::cancel() { back_by(caller_row(kCallers)); }
 
 }  // namespace nubra

@@ -34,13 +34,7 @@ void BattleMelee::enter() {
     rank_->name = "Rank";
     level_ = &text("", kValueX, kLevelY);
     level_->name = "Level";
-    position_ = &text("", 0, 100);
-    position_->name = "Position";
-    arrows_ = &root().add<engine::Sprite>("res/screen/list_arrows.png", 4, 1);
-    arrows_->name = "Arrows";
-    bobbing_ = &root().add<engine::Sprite>("res/screen/list_arrows_anim.png", 2, 1);
-    bobbing_->name = "ArrowsAnim";
-    bobbing_->animations["bob"] = {{0, 1}, 3.0, true};
+    place_ = std::make_unique<ListPlace>(root(), 100);
     redraw();
 }
 
@@ -56,13 +50,7 @@ void BattleMelee::redraw() {
         level_->text = shown(raids.cell(row, "RecLevel"));
     }
     title_->centre_on(90);
-    position_->text = last < 0 ? "" : std::to_string(row + 1) + "/" + std::to_string(last + 1);
-    position_->x = 90 - 4.0 * double(position_->text.size());
-    const travel::Marker m = travel::marker(row, std::max<int64_t>(last, 0));
-    arrows_->frame = m.frame;
-    bobbing_->visible = m.bobbing;
-    if (m.bobbing && bobbing_->playing().empty()) bobbing_->play("bob");
-    if (!m.bobbing) bobbing_->stop();
+    place_->show(row, last + 1);
 }
 
 void BattleMelee::input(const engine::InputEvent& ev) {

@@ -3,8 +3,11 @@
 // cancel goes back to the battle menu.
 #pragma once
 
+#include <memory>
+
 #include "game/narrow_label.hpp"
 #include "game/screen.hpp"
+#include "scenes/battle/list_place.hpp"
 
 namespace nubra {
 
@@ -23,9 +26,7 @@ private:
     NarrowLabel* title_ = nullptr;
     engine::Label* rank_ = nullptr;
     engine::Label* level_ = nullptr;
-    engine::Label* position_ = nullptr;
-    engine::Sprite* arrows_ = nullptr;
-    engine::Sprite* bobbing_ = nullptr;
+    std::unique_ptr<ListPlace> place_;
 };
 
 }  // namespace nubra

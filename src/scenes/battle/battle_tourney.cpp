@@ -46,13 +46,7 @@ void BattleTourney::enter() {
     target_->color = kInk;
     target_->max_chars = 26;
     target_->y = kTargetY;
-    position_ = &text("", 0, 112);
-    position_->name = "Position";
-    arrows_ = &root().add<engine::Sprite>("res/screen/list_arrows.png", 4, 1);
-    arrows_->name = "Arrows";
-    bobbing_ = &root().add<engine::Sprite>("res/screen/list_arrows_anim.png", 2, 1);
-    bobbing_->name = "ArrowsAnim";
-    bobbing_->animations["bob"] = {{0, 1}, 3.0, true};
+    place_ = std::make_unique<ListPlace>(root(), 112);
     redraw();
 }
 
@@ -73,15 +67,7 @@ void BattleTourney::redraw() {
     // The list's place and arrows only while a tourney is being chosen.
     const bool choosing = n <= 1;
     const int64_t last = tourney::last_row(global);
-    position_->visible = choosing;
-    position_->text = std::to_string(row + 1) + "/" + std::to_string(last + 1);
-    position_->x = 90 - 4.0 * double(position_->text.size());
-    const travel::Marker m = travel::marker(row, last);
-    arrows_->visible = choosing;
-    arrows_->frame = m.frame;
-    bobbing_->visible = choosing && m.bobbing;
-    if (bobbing_->visible && bobbing_->playing().empty()) bobbing_->play("bob");
-    if (!bobbing_->visible) bobbing_->stop();
+    place_->show(row, last + 1, choosing);
 }
 
 void BattleTourney::input(const engine::InputEvent& ev) {

@@ -4,8 +4,11 @@
 // round in the quick battle; cancel gives the tourney up.
 #pragma once
 
+#include <memory>
+
 #include "game/narrow_label.hpp"
 #include "game/screen.hpp"
+#include "scenes/battle/list_place.hpp"
 
 namespace nubra {
 
@@ -31,9 +34,7 @@ private:
     engine::Label* level_ = nullptr;
     engine::Label* count_ = nullptr;
     NarrowLabel* target_ = nullptr;
-    engine::Label* position_ = nullptr;
-    engine::Sprite* arrows_ = nullptr;
-    engine::Sprite* bobbing_ = nullptr;
+    std::unique_ptr<ListPlace> place_;
 };
 
 }  // namespace nubra

@@ -149,6 +149,11 @@ public:
     // A melee record with the keeper leading and, when `duo`, creature 1 partnering.
     void team(bool duo) {
         global().temp_melee();
+        write_team(duo);
+    }
+    // The keeper leading and, when `duo`, creature 1 partnering, in the outing's
+    // record as it stands.
+    void write_team(bool duo) {
         Value& p = temp()["Party"];
         p["Leader"]["Type"] = "Player";
         p["Leader"]["Species"] = int64_t(kKeeper);

@@ -14,16 +14,7 @@ namespace {
 // A venture record with the keeper leading and creature 1 partnering, in area 1.
 void venture_team(MeleeWorld& w, bool duo = true) {
     w.global().temp_venture();
-    Value& p = w.temp()["Party"];
-    p["Leader"]["Type"] = "Player";
-    p["Leader"]["Species"] = int64_t(kKeeper);
-    p["Leader"]["Gender"] = 1;
-    if (duo) {
-        p["Partner"]["Type"] = "Party";
-        p["Partner"]["Slot"] = 1;
-        p["Partner"]["Species"] = int64_t(kPet);
-        p["Partner"]["isSet"] = true;
-    }
+    w.write_team(duo);
     w.temp()["Location"] = 1;
     w.temp()["CurrentZone"] = 5;
 }

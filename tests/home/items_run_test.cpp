@@ -74,16 +74,19 @@ expect Nubra.Inventory.1 [70, 1, 2, 100, -1]
 expect Nubra.Pouch.1 [-1, 0, 0, 100, -1]
 )";
 
-const char* const kCarton = R"(# two eggs: one named into the party, one thrown away
-set Nubra.Carton.2 {"ID": 4, "EggType": 3}
+// Two eggs in the carton: one named into the party, one thrown away.
+const char* const kTwoEggs = R"(set Nubra.Carton.2 {"ID": 4, "EggType": 3}
 set Nubra.Carton.9 {"ID": 10, "EggType": 7}
-press up
+)";
+// The home screen's way to the carton.
+const char* const kToCarton = R"(press up
 press right
 press accept
 press down
 press accept
 expect-scene scene_gear_carton
-press accept
+)";
+const char* const kNamed = R"(press accept
 expect-scene scene_carton_menu
 press accept
 expect-scene scene_nickname_game
@@ -99,13 +102,8 @@ expect Nubra.Core.Active 2
 expect Nubra.Party.2.Core.Species 4
 expect Nubra.Party.2.Core.Nickname "Sprout"
 expect Nubra.Carton.2 {"ID": -1, "EggType": 0}
-press up
-press right
-press accept
-press down
-press accept
-expect-scene scene_gear_carton
-press accept
+)";
+const char* const kThrownAway = R"(press accept
 press down
 press accept
 expect-scene scene_home
@@ -114,7 +112,7 @@ expect Nubra.Carton.9 {"ID": -1, "EggType": 0}
 
 struct Road {
     const char* name;
-    const char* script;
+    std::string script;
     friend void PrintTo(const Road& r, std::ostream* os) { *os << r.name; }
 };
 
@@ -126,7 +124,10 @@ TEST_P(ItemsRun, PlaysOnTheGamesOwnData) {
     ASSERT_TRUE(run.play(test::after_new_game(GetParam().script), "items_run"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, ItemsRun, ::testing::Values(Road{"Stock", kStock}, Road{"Carton", kCarton}),
+INSTANTIATE_TEST_SUITE_P(Roads, ItemsRun,
+                         ::testing::Values(Road{"Stock", kStock},
+                                           Road{"Carton",
+                                                test::road({kTwoEggs, kToCarton, kNamed, kToCarton, kThrownAway})}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

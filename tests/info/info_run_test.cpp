@@ -43,16 +43,17 @@ set Nubra.Party.3.Core.Status 0
 const char* const kHomeProfile = R"(press cancel
 expect-scene scene_info_profile
 expect shell.background "res/shell/screen_1_bg.png"
-press right
-press right
-press right
-press right
-press right
-press right
-press right
-press cancel
-expect-scene scene_home
 )";
+// A creature's profile turned to its last page.
+const char* const kEveryPage = R"(press right
+press right
+press right
+press right
+press right
+press right
+press right
+)";
+const char* const kBackHome = "press cancel\nexpect-scene scene_home\n";
 const char* const kMossInFull = R"(set Nubra.Party.3.Core.Age 300
 set Nubra.Party.3.Core.Gender 1
 set Nubra.Party.3.Core.Level 5
@@ -62,18 +63,13 @@ set Nubra.Party.3.Decay.Energy 35
 set Nubra.Party.3.Decay.Mood -10
 set Nubra.Party.3.Personality.1 3
 )";
-// Moss's pages, renamed, then the keeper's and the records.
-const char* const kProfiles = R"(expect Nubra.Core.Active 1
+// Moss's pages, from the party list.
+const char* const kMossProfile = R"(expect Nubra.Core.Active 1
 press accept
 expect-scene scene_info_profile
-press right
-press right
-press right
-press right
-press right
-press right
-press right
-# rename
+)";
+// Moss renamed, then the keeper's pages and the records.
+const char* const kProfiles = R"(# rename
 press accept
 expect-scene scene_active_menu
 press accept
@@ -222,7 +218,9 @@ void play(const std::string& road, const char* name) {
 }
 
 TEST(InfoRun, ProfilesRenamingTheKeeperAndTheRecords) {
-    play(std::string(kHomeProfile) + kMoss + kMossInFull + kToInfo + kSecondOfTheParty + kProfiles, "info_profiles");
+    play(test::road({kHomeProfile, kEveryPage, kBackHome, kMoss, kMossInFull, kToInfo, kSecondOfTheParty, kMossProfile,
+                     kEveryPage, kProfiles}),
+         "info_profiles");
 }
 
 TEST(InfoRun, HeldItemBackToThePouchAndReleases) {

@@ -120,11 +120,14 @@ nubra::Global& full_party_on_game_data() {
     return *g;
 }
 
-void BM_SkipYear(benchmark::State& state) {
-    nubra::Global& g = full_party();
+// A game year on `g`, skipped whole or minute by minute, from the same start each time.
+void year(benchmark::State& state, nubra::Global& g, bool minute_by_minute) {
     const nubra::Value start = g.Nubra;
     for (auto _ : state) {
-        g.skip_time(kYearMinutes);
+        if (minute_by_minute)
+            for (int64_t m = 0; m < kYearMinutes; ++m) g.advance_minute();
+        else
+            g.skip_time(kYearMinutes);
         benchmark::DoNotOptimize(g.Nubra);
         state.PauseTiming();
         g.Nubra = start;
@@ -132,48 +135,17 @@ void BM_SkipYear(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+void BM_SkipYear(benchmark::State& state) { year(state, full_party(), false); }
 BENCHMARK(BM_SkipYear)->Unit(benchmark::kMillisecond);
 
-void BM_YearMinuteByMinute(benchmark::State& state) {
-    nubra::Global& g = full_party();
-    const nubra::Value start = g.Nubra;
-    for (auto _ : state) {
-        for (int64_t m = 0; m < kYearMinutes; ++m) g.advance_minute();
-        benchmark::DoNotOptimize(g.Nubra);
-        state.PauseTiming();
-        g.Nubra = start;
-        nubra::console().clear();
-        state.ResumeTiming();
-    }
-}
+void BM_YearMinuteByMinute(benchmark::State& state) { year(state, full_party(), true); }
 BENCHMARK(BM_YearMinuteByMinute)->Unit(benchmark::kMillisecond);
 
-void BM_SkipYearOnGameData(benchmark::State& state) {
-    nubra::Global& g = full_party_on_game_data();
-    const nubra::Value start = g.Nubra;
-    for (auto _ : state) {
-        g.skip_time(kYearMinutes);
-        benchmark::DoNotOptimize(g.Nubra);
-        state.PauseTiming();
-        g.Nubra = start;
-        nubra::console().clear();
-        state.ResumeTiming();
-    }
-}
+void BM_SkipYearOnGameData(benchmark::State& state) { year(state, full_party_on_game_data(), false); }
 BENCHMARK(BM_SkipYearOnGameData)->Unit(benchmark::kMillisecond);
 
-void BM_YearMinuteByMinuteOnGameData(benchmark::State& state) {
-    nubra::Global& g = full_party_on_game_data();
-    const nubra::Value start = g.Nubra;
-    for (auto _ : state) {
-        for (int64_t m = 0; m < kYearMinutes; ++m) g.advance_minute();
-        benchmark::DoNotOptimize(g.Nubra);
-        state.PauseTiming();
-        g.Nubra = start;
-        nubra::console().clear();
-        state.ResumeTiming();
-    }
-}
+void BM_YearMinuteByMinuteOnGameData(benchmark::State& state) { year(state, full_party_on_game_data(), true); }
 BENCHMARK(BM_YearMinuteByMinuteOnGameData)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -96,6 +96,22 @@ bool has_whole_end(std::span<const uint8_t> bytes) {
     return false;
 }
 
+// A reader on `bytes` under the game's limits, its header read: the reason it
+// cannot be read, or nothing.
+std::string open_reader(std::span<const uint8_t> bytes, Ctx& ctx, spng_ihdr& ihdr) {
+    if (bytes.empty()) return "empty file";
+    if (bytes.size() > kMaxFileBytes) return "file too large";
+    ctx.reset(spng_ctx_new(0));
+    if (!ctx) return "out of memory";
+    spng_set_image_limits(ctx.get(), kMaxSide, kMaxSide);
+    spng_set_chunk_limits(ctx.get(), kMaxFileBytes, kMaxFileBytes);
+    spng_set_crc_action(ctx.get(), SPNG_CRC_ERROR, SPNG_CRC_ERROR);
+    if (int e = spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size())) return spng_strerror(e);
+    if (int e = spng_get_ihdr(ctx.get(), &ihdr)) return spng_strerror(e);
+    if (uint64_t(ihdr.width) * ihdr.height > kMaxPixels) return "picture size out of range";
+    return {};
+}
+
 }  // namespace
 
 std::optional<Image> png_decode(std::span<const uint8_t> bytes, std::string* error) {
@@ -103,18 +119,9 @@ std::optional<Image> png_decode(std::span<const uint8_t> bytes, std::string* err
         if (error) *error = msg;
         return std::nullopt;
     };
-    if (bytes.empty()) return bad("empty file");
-    if (bytes.size() > kMaxFileBytes) return bad("file too large");
-    Ctx ctx(spng_ctx_new(0));
-    if (!ctx) return bad("out of memory");
-    spng_set_image_limits(ctx.get(), kMaxSide, kMaxSide);
-    spng_set_chunk_limits(ctx.get(), kMaxFileBytes, kMaxFileBytes);
-    spng_set_crc_action(ctx.get(), SPNG_CRC_ERROR, SPNG_CRC_ERROR);
-    if (int e = spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size())) return bad(spng_strerror(e));
-
+    Ctx ctx;
     spng_ihdr ihdr{};
-    if (int e = spng_get_ihdr(ctx.get(), &ihdr)) return bad(spng_strerror(e));
-    if (uint64_t(ihdr.width) * ihdr.height > kMaxPixels) return bad("picture size out of range");
+    if (std::string e = open_reader(bytes, ctx, ihdr); !e.empty()) return bad(e);
     Image img(int(ihdr.width), int(ihdr.height));
     size_t size = 0;
     if (ihdr.color_type == SPNG_COLOR_TYPE_INDEXED) {
@@ -158,18 +165,9 @@ std::optional<Image> png_decode_cell(std::span<const uint8_t> bytes, Rect cell, 
         if (error) *error = msg;
         return std::nullopt;
     };
-    if (bytes.empty()) return bad("empty file");
-    if (bytes.size() > kMaxFileBytes) return bad("file too large");
-    Ctx ctx(spng_ctx_new(0));
-    if (!ctx) return bad("out of memory");
-    spng_set_image_limits(ctx.get(), kMaxSide, kMaxSide);
-    spng_set_chunk_limits(ctx.get(), kMaxFileBytes, kMaxFileBytes);
-    spng_set_crc_action(ctx.get(), SPNG_CRC_ERROR, SPNG_CRC_ERROR);
-    if (int e = spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size())) return bad(spng_strerror(e));
-
+    Ctx ctx;
     spng_ihdr ihdr{};
-    if (int e = spng_get_ihdr(ctx.get(), &ihdr)) return bad(spng_strerror(e));
-    if (uint64_t(ihdr.width) * ihdr.height > kMaxPixels) return bad("picture size out of range");
+    if (std::string e = open_reader(bytes, ctx, ihdr); !e.empty()) return bad(e);
     if (cell.x < 0 || cell.y < 0 || cell.w <= 0 || cell.h <= 0 || uint64_t(cell.x) + uint64_t(cell.w) > ihdr.width ||
         uint64_t(cell.y) + uint64_t(cell.h) > ihdr.height)
         return bad("part outside the picture");

@@ -17,7 +17,7 @@ using ops::stack_uses;
 
 namespace {
 
-int64_t last_slot(std::string_view mode) { return mode == kStock ? 50 : mode == kPouch ? 10 : 0; }
+int64_t last_slot(std::string_view mode) { return mode == kStock ? kStockSlots : mode == kPouch ? kPouchSlots : 0; }
 
 // A count that a damaged save made huge stays the largest whole number.
 int64_t add_counts(int64_t a, int64_t b) {

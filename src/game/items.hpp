@@ -19,6 +19,8 @@ namespace items {
 
 inline constexpr std::string_view kStock = "Inventory";
 inline constexpr std::string_view kPouch = "Pouch";
+inline constexpr int64_t kStockSlots = 50;
+inline constexpr int64_t kPouchSlots = 10;
 // Items an outing can use whatever their type: the salve and the tonic.
 inline constexpr int64_t kOutingSalve = 185;
 inline constexpr int64_t kOutingTonic = 176;

@@ -5,13 +5,14 @@
 
 #include "core/console.hpp"
 #include "game/global_ops.hpp"
+#include "game/items.hpp"
+#include "game/party.hpp"
 
 namespace nubra::melee {
 
 namespace {
 
-constexpr int64_t kPouchSlots = 10;
-constexpr int64_t kPartySlots = 20;
+using items::kPouchSlots;
 constexpr const char* kPouch = "Pouch";
 
 const Value& temp(const Global& g) { return g.TempData; }

@@ -6,14 +6,14 @@
 #include "core/console.hpp"
 #include "game/global_ops.hpp"
 #include "game/items.hpp"
+#include "game/party.hpp"
 #include "game/team.hpp"
 
 namespace nubra::outing {
 
 namespace {
 
-constexpr int64_t kPouchSlots = 10;
-constexpr int64_t kPartySlots = 20;
+using items::kPouchSlots;
 constexpr const char* kPouch = "Pouch";
 
 const Value& party(const Global& g) { return g.TempData["Party"]; }

@@ -32,18 +32,20 @@
 #include "game/evolution.hpp"
 #include "game/game.hpp"
 #include "game/home_life.hpp"
+#include "game/items.hpp"
+#include "game/party.hpp"
 #include "game/quests.hpp"
 #include "game/screen_names.hpp"
 #include "game/shop.hpp"
 #include "records/temp_dir.hpp"
 #include "scenes/registry.hpp"
+#include "support/scripted.hpp"
 
 namespace nubra {
 namespace {
 
 constexpr uint64_t kSeed = 26;
-constexpr int kPartySlots = 20;
-constexpr int kStockSlots = 50;
+using items::kStockSlots;
 // The starter trains three times a day until the first venture; it sets out every
 // day until the egg is hatched.
 constexpr int64_t kFirstVentureDay = 5, kEggDay = 6;
@@ -52,33 +54,6 @@ constexpr int64_t kFirstVentureDay = 5, kEggDay = 6;
 constexpr int64_t kSparDay = 2, kTourneyDay = 3, kMeleeDay = 4, kSealDay = 7;
 // The level from which a starter's kind evolves at the special place.
 constexpr int64_t kEvolveLevel = 8;
-
-// Boot, then a new game on slot 1: the first edition, keeper and starter as the
-// choosers first show them, named Kay and Pip, in the first village.
-const char* const kNewGame = R"(wait 6100
-expect-scene scene_menu
-press accept
-expect-scene scene_slot
-press accept
-press accept
-press accept
-press accept
-press accept
-type Kay
-press keyboard_accept
-expect-scene scene_starter
-press accept
-press accept
-press accept
-press accept
-type Pip
-press keyboard_accept
-expect-scene scene_village
-press accept
-press accept
-wait 3100
-expect-scene scene_home
-)";
 
 // From the home screen to one of the four menus of the icon row.
 std::string open_icon(int icon) {
@@ -97,10 +72,8 @@ std::string repeat(const char* line, int64_t times) {
 class Career : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* res = std::getenv("NUBRA_RES");
-        if (!res || !std::filesystem::exists(std::filesystem::path(res) / "res" / "screen"))
-            GTEST_SKIP() << "NUBRA_RES does not name a built res tree";
-        res_ = res;
+        NUBRA_SKIP_WITHOUT_BUILT_RES();
+        res_ = test::built_res();
         console().set_echo(false);
         console().clear();
         rng().clear_script();
@@ -505,7 +478,7 @@ protected:
 TEST_F(Career, ANewGamePlayedForAWeekIsSavedQuitAndLoadedWhole) {
     // ---- Day one ----
     step("a new game");
-    play(kNewGame);
+    play(std::string(test::kNewGameScript));
     ASSERT_FALSE(HasFailure());
     const Value fresh = Global::default_nubra();
     EXPECT_EQ(party_size(), 1);

@@ -6,12 +6,13 @@
 
 #include "game/melee.hpp"
 #include "game/outing.hpp"
+#include "game/venture.hpp"
 
 namespace nubra {
 
 namespace {
 
-constexpr int64_t kZones = 20;  // a venture's walk ends on reaching zone 20
+using venture::kZones;
 
 const Value& temp(const Global& g) { return g.TempData; }
 

@@ -5,25 +5,23 @@
 
 #include "art.hpp"
 #include "font.hpp"
+#include "lcd.hpp"
 
 namespace nubra::assetgen {
 
 namespace {
 
-constexpr int kW = 180, kH = 128;
+using lcd::border;
+using lcd::kH;
+using lcd::kInk;
+using lcd::kInkFaint;
+using lcd::kInkSoft;
+using lcd::kW;
+
 constexpr double kPi = 3.14159265358979323846;
-const Rgba kInk = hex(0x141A12, 232);
-const Rgba kInkSoft = hex(0x141A12, 90);
-const Rgba kInkFaint = hex(0x141A12, 40);
 
 // Where the battlers stand (centres) and the ground line under their feet.
 constexpr int kFoeX = 51, kOwnX = 116, kGroundY = 86;
-
-void border(Image& img) {
-    round_rect_outline(img, 2, 2, kW - 4, kH - 4, 5, kInkSoft);
-    for (int cx : {6, kW - 7})
-        for (int cy : {6, kH - 7}) put(img, cx, cy, kInkSoft);
-}
 
 // A wedge from radius r0 to r1 around (cx, cy), `width` radians wide at angle a.
 void ray(Image& img, double cx, double cy, double a, double width, double r0, double r1, Rgba c) {

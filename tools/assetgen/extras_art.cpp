@@ -7,26 +7,24 @@
 
 #include "art.hpp"
 #include "font.hpp"
+#include "lcd.hpp"
 #include "palette.hpp"
 
 namespace nubra::assetgen {
 
 namespace {
 
-constexpr int kW = 180, kH = 128;
-const Rgba kInk = hex(0x141A12, 232);
-const Rgba kInkSoft = hex(0x141A12, 90);
-const Rgba kInkFaint = hex(0x141A12, 40);
+using lcd::ink_text;
+using lcd::kH;
+using lcd::kInk;
+using lcd::kInkFaint;
+using lcd::kInkSoft;
+using lcd::kW;
+
 const Rgba kEdge = hex(0x1A1420);
 // As the minigames count them (the asset test holds the pictures to the game's).
 constexpr int kGaugeFrames = 40;
 constexpr int kPowerBarTop = 30, kPunchGoal = 20;
-
-TextStyle ink_text(Rgba c = kInk) {
-    TextStyle st;
-    st.colour = c;
-    return st;
-}
 
 void dotted_h(Image& img, int x0, int x1, int y, Rgba c) {
     for (int x = x0; x <= x1; x += 2) put(img, x, y, c);

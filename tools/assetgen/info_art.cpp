@@ -8,42 +8,27 @@
 
 #include "art.hpp"
 #include "font.hpp"
+#include "lcd.hpp"
 #include "palette.hpp"
 
 namespace nubra::assetgen {
 
 namespace {
 
-constexpr int kW = 180, kH = 128;
-const Rgba kInk = hex(0x141A12, 232);
-const Rgba kInkSoft = hex(0x141A12, 90);
-const Rgba kInkFaint = hex(0x141A12, 40);
-const Rgba kClear{0, 0, 0, 0};
+using lcd::border;
+using lcd::heading;
+using lcd::ink_text;
+using lcd::kClear;
+using lcd::kH;
+using lcd::kInk;
+using lcd::kInkFaint;
+using lcd::kInkSoft;
+using lcd::kW;
 
 // The rows of captions and values (InfoPages): the profiles' and the records'.
 constexpr int kRowTop = 30, kRowStep = 16;
 constexpr int kRecordTop = 38, kRecordStep = 14;
 constexpr int kCaptionX = 14;
-
-TextStyle ink_text() {
-    TextStyle st;
-    st.colour = kInk;
-    return st;
-}
-
-void border(Image& img, int ox) {
-    round_rect_outline(img, ox + 2, 2, kW - 4, kH - 4, 5, kInkSoft);
-    for (int cx : {ox + 6, ox + kW - 7})
-        for (int cy : {6, kH - 7}) put(img, cx, cy, kInkSoft);
-}
-
-void heading(Image& img, int ox, const std::string& title) {
-    TextStyle st;
-    st.bold = true;
-    st.advance = 7;
-    fill_round_rect(img, ox + 6, 6, kW - 12, 15, 3, kInk);
-    cut_text(img, ox + kW / 2 - text_width(title, st) / 2, 9, title, st);
-}
 
 // Page dots at the bottom, the current one filled, and arrows to the neighbours.
 void page_dots(Image& img, int ox, int page, int pages) {

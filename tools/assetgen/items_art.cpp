@@ -5,29 +5,19 @@
 
 #include "art.hpp"
 #include "font.hpp"
+#include "lcd.hpp"
 
 namespace nubra::assetgen {
 
 namespace {
 
-constexpr int kW = 180, kH = 128;
-const Rgba kInk = hex(0x141A12, 232);
-const Rgba kInkSoft = hex(0x141A12, 90);
-const Rgba kInkFaint = hex(0x141A12, 40);
-
-void border(Image& img) {
-    round_rect_outline(img, 2, 2, kW - 4, kH - 4, 5, kInkSoft);
-    for (int cx : {6, kW - 7})
-        for (int cy : {6, kH - 7}) put(img, cx, cy, kInkSoft);
-}
-
-void title_bar(Image& img, const char* title) {
-    TextStyle st;
-    st.bold = true;
-    st.advance = 7;
-    fill_round_rect(img, 6, 6, kW - 12, 15, 3, kInk);
-    cut_text(img, kW / 2 - text_width(title, st) / 2, 9, title, st);
-}
+using lcd::border;
+using lcd::heading;
+using lcd::kH;
+using lcd::kInk;
+using lcd::kInkFaint;
+using lcd::kInkSoft;
+using lcd::kW;
 
 // One cup of the carton seen from the front: a rounded bowl with its rim.
 void cup(Image& img, int cx, int rim_y, int half_w, int depth, bool shown) {
@@ -48,7 +38,7 @@ void cup(Image& img, int cx, int rim_y, int half_w, int depth, bool shown) {
 Image carton_background() {
     Image img(kW, kH);
     border(img);
-    title_bar(img, "EGG CARTON");
+    heading(img, 0, "EGG CARTON");
     // The tray: a lid hinged behind, the cups in front.
     fill_round_rect(img, 20, 30, kW - 40, 8, 3, kInkFaint);
     round_rect_outline(img, 20, 30, kW - 40, 8, 3, kInkSoft);
@@ -72,7 +62,7 @@ Image carton_background() {
 Image select_background(bool pouch) {
     Image img(kW, kH);
     border(img);
-    title_bar(img, pouch ? "POUCH" : "STOCK");
+    heading(img, 0, pouch ? "POUCH" : "STOCK");
     fill_round_rect(img, 14, 30, 26, 26, 4, kInkFaint);
     round_rect_outline(img, 14, 30, 26, 26, 4, kInk);
     for (int x = 48; x < kW - 10; x += 2) put(img, x, 48, kInkSoft);

@@ -8,37 +8,22 @@
 
 #include "art.hpp"
 #include "font.hpp"
+#include "lcd.hpp"
 
 namespace nubra::assetgen {
 
 namespace {
 
-constexpr int kW = 180, kH = 128;
+using lcd::border;
+using lcd::heading;
+using lcd::ink_text;
+using lcd::kH;
+using lcd::kInk;
+using lcd::kInkFaint;
+using lcd::kInkSoft;
+using lcd::kW;
+
 constexpr double kPi = 3.14159265358979323846;
-const Rgba kInk = hex(0x141A12, 232);
-const Rgba kInkSoft = hex(0x141A12, 90);
-const Rgba kInkFaint = hex(0x141A12, 40);
-
-TextStyle ink(Rgba c = kInk) {
-    TextStyle st;
-    st.colour = c;
-    return st;
-}
-
-void border(Image& img, int ox) {
-    round_rect_outline(img, ox + 2, 2, kW - 4, kH - 4, 5, kInkSoft);
-    for (int cx : {ox + 6, ox + kW - 7})
-        for (int cy : {6, kH - 7}) put(img, cx, cy, kInkSoft);
-}
-
-// The heading: lit letters cut out of an ink band (an empty band when `title` is).
-void heading(Image& img, int ox, const std::string& title) {
-    TextStyle st;
-    st.bold = true;
-    st.advance = 7;
-    fill_round_rect(img, ox + 6, 6, kW - 12, 15, 3, kInk);
-    if (!title.empty()) cut_text(img, ox + kW / 2 - text_width(title, st) / 2, 9, title, st);
-}
 
 void box(Image& img, int x, int y, int w, int h, Rgba edge = kInkSoft) {
     fill_round_rect(img, x, y, w, h, 4, kInkFaint);
@@ -46,7 +31,7 @@ void box(Image& img, int x, int y, int w, int h, Rgba edge = kInkSoft) {
 }
 
 // A caption in soft ink, its value to be written beside it by the screen.
-void caption(Image& img, int x, int y, const std::string& s) { draw_text(img, x, y, s, ink(kInkSoft)); }
+void caption(Image& img, int x, int y, const std::string& s) { draw_text(img, x, y, s, ink_text(kInkSoft)); }
 
 void star(Image& img, double cx, double cy, double r, Rgba c) {
     std::vector<Pt> pts;
@@ -120,8 +105,8 @@ Image comp_winner() {
     big.bold = true;
     big.advance = 7;
     cut_text(img, 90 - text_width("1", big) / 2, 80, "1", big);
-    draw_text(img, 45, 90, "2", ink(kInk));
-    draw_text(img, 129, 93, "3", ink(kInk));
+    draw_text(img, 45, 90, "2", ink_text(kInk));
+    draw_text(img, 129, 93, "3", ink_text(kInk));
     for (int x = 20; x < 160; x += 2) put(img, x, 104, kInk);
     // The cup beside the winner.
     fill_polygon(img, {{132, 42}, {152, 42}, {148, 58}, {136, 58}}, kInk);
@@ -325,7 +310,7 @@ Image outing_select() {
     box(img, 94, 28, 68, 74);
     for (int x = 26; x < 80; x += 3) put(img, x, 69, kInkSoft);
     for (int x = 102; x < 156; x += 3) put(img, x, 69, kInkSoft);
-    TextStyle small = ink(kInkSoft);
+    TextStyle small = ink_text(kInkSoft);
     draw_text_centred(img, 52, 107, "Leader", small);
     draw_text_centred(img, 128, 107, "Partner", small);
     return img;
@@ -359,7 +344,7 @@ Image held_splash() {
     fill_ellipse(img, 114, 60, 12, 12, hex(0xFFFFFF, 200));
     ellipse_outline(img, 114, 60, 12, 12, kInk);
     fill_ellipse(img, 66, 81, 13, 3, kInkSoft);
-    TextStyle st = ink();
+    TextStyle st = ink_text();
     st.bold = true;
     st.advance = 7;
     draw_text_centred(img, 90, 90, "HELD ITEM", st);

@@ -7,16 +7,19 @@
 #include "art.hpp"
 #include "creature.hpp"
 #include "font.hpp"
+#include "lcd.hpp"
 #include "palette.hpp"
 
 namespace nubra::assetgen {
 
 namespace {
 
-constexpr int kW = 180, kH = 128;
-const Rgba kInk = hex(0x141A12, 232);
-const Rgba kInkSoft = hex(0x141A12, 90);
-const Rgba kInkFaint = hex(0x141A12, 40);
+using lcd::border;
+using lcd::kH;
+using lcd::kInk;
+using lcd::kInkFaint;
+using lcd::kInkSoft;
+using lcd::kW;
 
 std::vector<std::string> split_lines(const std::string& s) {
     std::vector<std::string> out;
@@ -36,13 +39,6 @@ std::string fit(const std::string& s, int width, const TextStyle& st) {
     std::string t = s;
     while (!t.empty() && text_width(t + ".", st) > width) t.pop_back();
     return t + ".";
-}
-
-void frame_border(Image& img, int ox) {
-    round_rect_outline(img, ox + 2, 2, kW - 4, kH - 4, 5, kInkSoft);
-    // Corner studs, as printed on the glass.
-    for (int cx : {ox + 6, ox + kW - 7})
-        for (int cy : {6, kH - 7}) put(img, cx, cy, kInkSoft);
 }
 
 // A filled ink bar with the text cut out of it: lit letters on a dark band.
@@ -114,7 +110,7 @@ void draw_list(Image& img, const ScreenRow& row) {
     TextStyle st;
     for (size_t f = 0; f < n; ++f) {
         int ox = int(f) * kW;
-        frame_border(img, ox);
+        border(img, ox);
         int y0 = title.empty() ? 10 : banner(img, ox, 6, title) + 5;
         int avail = kH - 8 - y0;
         int cols = 1;
@@ -155,7 +151,7 @@ void draw_pages(Image& img, const ScreenRow& row) {
     size_t n = row.choices.size();
     for (size_t f = 0; f < n; ++f) {
         int ox = int(f) * kW;
-        frame_border(img, ox);
+        border(img, ox);
         std::vector<std::string> head;
         if (!row.title.empty())
             head.push_back(split_lines(row.title)[0] + ": " + row.choices[f]);
@@ -181,7 +177,7 @@ void draw_pages(Image& img, const ScreenRow& row) {
 }
 
 void draw_notice(Image& img, const ScreenRow& row, bool field) {
-    frame_border(img, 0);
+    border(img, 0);
     std::vector<std::string> lines = split_lines(row.title);
     TextStyle ink;
     ink.colour = kInk;
@@ -245,7 +241,7 @@ void village_scene(Image& img, const std::string& name, int id, int ground);
 void draw_cards(Image& img, const ScreenRow& row) {
     for (size_t f = 0; f < row.choices.size(); ++f) {
         int ox = int(f) * kW;
-        frame_border(img, ox);
+        border(img, ox);
         banner(img, ox, 6, {split_lines(row.title)[0]});
         // The village of the card's name, as LCD ink.
         int ground = 90;

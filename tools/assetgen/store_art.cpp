@@ -7,45 +7,29 @@
 
 #include "art.hpp"
 #include "font.hpp"
+#include "lcd.hpp"
 #include "palette.hpp"
 
 namespace nubra::assetgen {
 
 namespace {
 
-constexpr int kW = 180, kH = 128;
-const Rgba kInk = hex(0x141A12, 232);
+using lcd::heading;
+using lcd::ink_text;
+using lcd::kH;
+using lcd::kInk;
+using lcd::kInkFaint;
+using lcd::kW;
+
 const Rgba kInkSoft = hex(0x141A12, 110);
-const Rgba kInkFaint = hex(0x141A12, 40);
 
-TextStyle ink_text(Rgba c = kInk) {
-    TextStyle st;
-    st.colour = c;
-    return st;
-}
-
-void border(Image& img, int ox) {
-    round_rect_outline(img, ox + 2, 2, kW - 4, kH - 4, 5, kInkSoft);
-    for (int cx : {ox + 6, ox + kW - 7})
-        for (int cy : {6, kH - 7}) put(img, cx, cy, kInkSoft);
-}
-
-// The heading: lit letters cut out of an ink band.
-void heading(Image& img, int ox, const std::string& title) {
-    TextStyle st;
-    st.bold = true;
-    st.advance = 7;
-    fill_round_rect(img, ox + 6, 6, kW - 12, 15, 3, kInk);
-    cut_text(img, ox + kW / 2 - text_width(title, st) / 2, 9, title, st);
-}
+void border(Image& img, int ox) { lcd::border(img, ox, kInkSoft); }
 
 void hint(Image& img, int ox, int y, const std::string& s) {
     draw_text_centred(img, ox + kW / 2, y, s, ink_text(kInkSoft));
 }
 
-void dotted(Image& img, int x0, int x1, int y) {
-    for (int x = x0; x < x1; x += 2) put(img, x, y, kInkSoft);
-}
+void dotted(Image& img, int x0, int x1, int y) { lcd::dotted(img, x0, x1, y, kInkSoft); }
 
 // ---------------------------------------------------------------- emblems
 

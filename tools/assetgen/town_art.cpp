@@ -9,37 +9,22 @@
 
 #include "art.hpp"
 #include "font.hpp"
+#include "lcd.hpp"
 
 namespace nubra::assetgen {
 
 namespace {
 
-constexpr int kW = 180, kH = 128;
-const Rgba kInk = hex(0x141A12, 232);
-const Rgba kInkSoft = hex(0x141A12, 90);
-const Rgba kInkFaint = hex(0x141A12, 40);
-const Rgba kClear{0, 0, 0, 0};
-
-TextStyle ink(Rgba c = kInk) {
-    TextStyle st;
-    st.colour = c;
-    return st;
-}
-
-void border(Image& img, int ox) {
-    round_rect_outline(img, ox + 2, 2, kW - 4, kH - 4, 5, kInkSoft);
-    for (int cx : {ox + 6, ox + kW - 7})
-        for (int cy : {6, kH - 7}) put(img, cx, cy, kInkSoft);
-}
-
-// The heading: lit letters cut out of an ink band.
-void heading(Image& img, int ox, const std::string& title) {
-    TextStyle st;
-    st.bold = true;
-    st.advance = 7;
-    fill_round_rect(img, ox + 6, 6, kW - 12, 15, 3, kInk);
-    cut_text(img, ox + kW / 2 - text_width(title, st) / 2, 9, title, st);
-}
+using lcd::border;
+using lcd::dotted;
+using lcd::heading;
+using lcd::ink_text;
+using lcd::kClear;
+using lcd::kH;
+using lcd::kInk;
+using lcd::kInkFaint;
+using lcd::kInkSoft;
+using lcd::kW;
 
 void panel(Image& img, int x, int y, int w, int h, bool strong = true) {
     fill_round_rect(img, x, y, w, h, 4, kInkFaint);
@@ -50,10 +35,6 @@ void panel(Image& img, int x, int y, int w, int h, bool strong = true) {
 void pin(Image& img, int x, int y) {
     fill_ellipse(img, x, y, 2.5, 2.5, kInk);
     put(img, x - 1, y - 1, kClear);
-}
-
-void dotted(Image& img, int x0, int x1, int y) {
-    for (int x = x0; x < x1; x += 2) put(img, x, y, kInkSoft);
 }
 
 void triangle(Image& img, int x, int y, int dx, int dy) {
@@ -69,10 +50,10 @@ void triangle(Image& img, int x, int y, int dx, int dy) {
 void amount_hint(Image& img, int x, int y) {
     triangle(img, x, y + 4, -1, 0);
     triangle(img, x + 8, y + 4, 1, 0);
-    draw_text(img, x + 14, y, "1", ink(kInkSoft));
+    draw_text(img, x + 14, y, "1", ink_text(kInkSoft));
     triangle(img, x + 30, y + 3, 0, -1);
     triangle(img, x + 38, y + 5, 0, 1);
-    draw_text(img, x + 44, y, "10", ink(kInkSoft));
+    draw_text(img, x + 44, y, "10", ink_text(kInkSoft));
 }
 
 // The amount's box: the field is drawn at (106, 99).
@@ -175,7 +156,7 @@ void kind_icon(Image& img, int cx, int cy, const std::string& title, const std::
     // A kind we cannot tell: a scroll with a question mark.
     fill_rect(img, cx - 10, cy - 12, 20, 24, kInkFaint);
     rect_outline(img, cx - 10, cy - 12, 20, 24, kInk);
-    TextStyle big = ink();
+    TextStyle big = ink_text();
     big.scale = 2;
     draw_text(img, cx - 5, cy - 8, "?", big);
 }
@@ -189,8 +170,8 @@ Image quest_kinds(const std::vector<std::pair<std::string, std::string>>& kinds)
         const std::string target = f < int(kinds.size()) ? kinds[size_t(f)].second : "";
         kind_icon(img, f * 64 + 32, 18, title, target);
         std::string shown = title;
-        while (!shown.empty() && text_width(shown, ink()) > 62) shown.pop_back();
-        draw_text_centred(img, f * 64 + 32, 36, shown, ink());
+        while (!shown.empty() && text_width(shown, ink_text()) > 62) shown.pop_back();
+        draw_text_centred(img, f * 64 + 32, 36, shown, ink_text());
     }
     return img;
 }
@@ -213,7 +194,7 @@ Image hub_quest() {
     heading(img, 0, "QUEST BOARD");
     kind_box(img, 14, 26);
     // The rank: a star and a box for its number (written at 126, 44).
-    draw_text(img, 92, 30, "Rank", ink());
+    draw_text(img, 92, 30, "Rank", ink_text());
     const double sx = 102, sy = 48;
     std::vector<Pt> star;
     for (int k = 0; k < 10; ++k) {
@@ -274,13 +255,13 @@ Image quest_status() {
     const char* captions[4] = {"Area", "Rank", "Time", "Guild"};
     for (int k = 0; k < 4; ++k) {
         const int y = 34 + k * 18;
-        draw_text(img, kW + 14, y, captions[k], ink(kInkSoft));
+        draw_text(img, kW + 14, y, captions[k], ink_text(kInkSoft));
         dotted(img, kW + 58, 2 * kW - 12, y + 10);
     }
     // The client: a box where the client stands (centred 72, 56), the gender sign
     // at (100, 40), the pay on the line at 88.
     panel(img, 2 * kW + 50, 32, 44, 44);
-    draw_text(img, 2 * kW + 100, 64, "Pays", ink(kInkSoft));
+    draw_text(img, 2 * kW + 100, 64, "Pays", ink_text(kInkSoft));
     panel(img, 2 * kW + 12, 84, kW - 24, 15, false);
     return img;
 }
@@ -313,7 +294,7 @@ Image quest_finish() {
                     line(img, cx - 8, cy + 6, cx, cy + 1, kInk);
                     line(img, cx, cy + 1, cx + 8, cy + 6, kInk);
                 }
-            draw_text_centred(img, ox + 90, 98, "Your rank rose", ink());
+            draw_text_centred(img, ox + 90, 98, "Your rank rose", ink_text());
         } else {
             // A ribbon and sparkles for the client's thanks.
             sparkle(img, ox + 40, 40, 4);
@@ -322,7 +303,7 @@ Image quest_finish() {
             fill_ellipse(img, ox + 36, 64, 7, 7, kInkSoft);
             fill_polygon(img, {{ox + 31.0, 68.0}, {ox + 29.0, 80.0}, {ox + 35.0, 76.0}}, kInkSoft);
             fill_polygon(img, {{ox + 41.0, 68.0}, {ox + 43.0, 80.0}, {ox + 37.0, 76.0}}, kInkSoft);
-            draw_text_centred(img, ox + 90, 98, "Thank you!", ink());
+            draw_text_centred(img, ox + 90, 98, "Thank you!", ink_text());
         }
     }
     return img;
@@ -337,7 +318,7 @@ Image shop_item() {
     heading(img, 0, "SHOP");
     panel(img, 14, 30, 36, 36);
     dotted(img, 62, kW - 12, 54);
-    draw_text(img, 62, 62, "Price", ink(kInkSoft));
+    draw_text(img, 62, 62, "Price", ink_text(kInkSoft));
     // A coin before the price (written at 106, 62).
     ellipse_outline(img, 99, 65, 3.5, 3.5, kInk);
     put(img, 99, 65, kInk);
@@ -363,7 +344,7 @@ Image shop_refill() {
     Image img(kW, kH);
     border(img, 0);
     heading(img, 0, "REFILL");
-    draw_text(img, 20, 46, "100 a unit", ink(kInkSoft));
+    draw_text(img, 20, 46, "100 a unit", ink_text(kInkSoft));
     dotted(img, 18, kW - 18, 72);
     dotted(img, 18, kW - 18, 86);
     amount_box(img);
@@ -417,7 +398,7 @@ Image refill_menu() {
             }
             supply_icon(img, cx, 48, k);
         }
-        TextStyle st = ink();
+        TextStyle st = ink_text();
         st.bold = true;
         st.advance = 7;
         draw_text_centred(img, ox + 90, 82, names[f], st);

@@ -6,38 +6,22 @@
 
 #include "art.hpp"
 #include "font.hpp"
+#include "lcd.hpp"
 #include "palette.hpp"
 
 namespace nubra::assetgen {
 
 namespace {
 
-constexpr int kW = 180, kH = 128;
-const Rgba kInk = hex(0x141A12, 232);
-const Rgba kInkSoft = hex(0x141A12, 90);
-const Rgba kInkFaint = hex(0x141A12, 40);
-const Rgba kClear{0, 0, 0, 0};
-
-TextStyle ink_text() {
-    TextStyle st;
-    st.colour = kInk;
-    return st;
-}
-
-void border(Image& img, int ox) {
-    round_rect_outline(img, ox + 2, 2, kW - 4, kH - 4, 5, kInkSoft);
-    for (int cx : {ox + 6, ox + kW - 7})
-        for (int cy : {6, kH - 7}) put(img, cx, cy, kInkSoft);
-}
-
-// The heading: lit letters cut out of an ink band.
-void heading(Image& img, int ox, const std::string& title) {
-    TextStyle st;
-    st.bold = true;
-    st.advance = 7;
-    fill_round_rect(img, ox + 6, 6, kW - 12, 15, 3, kInk);
-    cut_text(img, ox + kW / 2 - text_width(title, st) / 2, 9, title, st);
-}
+using lcd::border;
+using lcd::heading;
+using lcd::ink_text;
+using lcd::kClear;
+using lcd::kH;
+using lcd::kInk;
+using lcd::kInkFaint;
+using lcd::kInkSoft;
+using lcd::kW;
 
 void hint(Image& img, int ox, int y, const std::string& s) {
     TextStyle st = ink_text();

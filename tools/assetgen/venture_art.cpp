@@ -6,23 +6,22 @@
 
 #include "art.hpp"
 #include "font.hpp"
+#include "lcd.hpp"
 
 namespace nubra::assetgen {
 
 namespace {
 
-constexpr int kW = 180, kH = 128;
-const Rgba kInk = hex(0x141A12, 232);
-const Rgba kInkSoft = hex(0x141A12, 90);
+using lcd::kH;
+using lcd::kInk;
+using lcd::kInkSoft;
+using lcd::kW;
+
 constexpr double kPi = 3.14159265358979;
 
 // A bar of ink with its title cut out of it, as the list screens have.
 void title_bar(Image& img, int ox, const std::string& title) {
-    TextStyle st;
-    st.bold = true;
-    st.advance = 7;
-    fill_round_rect(img, ox + 6, 6, kW - 12, 15, 3, kInk);
-    cut_text(img, ox + kW / 2 - text_width(title, st) / 2, 9, title, st);
+    lcd::heading(img, ox, title);
     round_rect_outline(img, ox + 2, 2, kW - 4, kH - 4, 5, kInkSoft);
 }
 

@@ -290,6 +290,11 @@ const Value& Ref::get() const {
 
 bool Ref::exists() const { return root_ && lookup(*root_, path_) != nullptr; }
 
-Value& Ref::mut() const { return make_path(*root_, path_); }
+Value& Ref::slot() const { return make_path(*root_, path_); }
+
+Value& Ref::mut() const {
+    if (fb_root_ && !find()) report_missing_key(name_, path_);
+    return slot();
+}
 
 }  // namespace nubra

@@ -190,15 +190,26 @@ public:
     int64_t i() const { return get().i(); }
     double r() const { return get().r(); }
     const std::string& s() const { return get().s(); }
+    const List& list() const { return get().list(); }
+    bool is_number() const { return get().is_number(); }
+    bool is_int() const { return get().is_int(); }
+    bool is_text() const { return get().is_text(); }
+    bool is_dict() const { return get().is_dict(); }
+    // A Ref stands for the value it reads wherever a value is read.
+    operator const Value&() const { return get(); }
 
-    // The record's own slot, created (with every missing step) when absent.
+    // The record's own slot, created (with every missing step) when absent. A slot
+    // that neither the record nor its default holds is reported as a read is: the
+    // write still goes to the record.
     Value& mut() const;
     void set(Value v) const { mut() = std::move(v); }
-    void add(int64_t d) const { set(Value(i() + d)); }
-    void addr(double d) const { set(Value(r() + d)); }
+    // A read, then the write (reported once, by the read).
+    void add(int64_t d) const { slot() = Value(i() + d); }
+    void addr(double d) const { slot() = Value(r() + d); }
     const Path& path() const { return path_; }
 
 private:
+    Value& slot() const;  // mut() without the report
     Value* root_;
     const Value* fb_root_;
     const char* name_;

@@ -82,8 +82,8 @@ QuickBattle::QuickBattle(Global& g, Random& rng, Mode mode)
 QuickBattle::QuickBattle(Global& g, Random& rng, Mode mode, Log log)
     : g_(g), rng_(rng), mode_(mode), log_(std::move(log)) {}
 
-const Value& QuickBattle::temp() const { return g_.TempData; }
-const Value& QuickBattle::battlers() const { return g_.BattlerData; }
+Ref QuickBattle::temp() const { return g_.temp(); }
+Ref QuickBattle::battlers() const { return g_.battlers(); }
 
 void QuickBattle::out(const std::string& line) const {
     if (log_) log_(line);
@@ -92,7 +92,7 @@ void QuickBattle::out(const std::string& line) const {
 // ---------------------------------------------------------------- set-up
 
 bool QuickBattle::build(int side) {
-    const Value& pair = battlers()[side];
+    Ref pair = battlers()[side];
     Battler& b = b_[size_t(side)];
     b = Battler{};
     b.Type = pair["Type"].s();
@@ -123,7 +123,7 @@ bool QuickBattle::build(int side) {
         int64_t round = battlers()["Progress"].i();
         level = Value(t.row(g_.Select)["Level"].i() + t.row(g_.Select)["Level" + std::to_string(round)].i());
     } else if (side == kFoe && (type == "Venture" || type == "Melee")) {
-        level = temp()["Encounter"]["Level"];
+        level = temp()["Encounter"]["Level"].get();
     } else {
         return refuse("has the type \"" + type + "\", which cannot fight on this side");
     }
@@ -225,7 +225,7 @@ void QuickBattle::factor_abilities() {
             if (foe) {
                 stand = mode_ == Mode::Melee && battlers()["Progress"].i() == temp()["Waves"].i();
             } else if (mode_ == Mode::Venture || mode_ == Mode::Boss || mode_ == Mode::Melee) {
-                const Value& partner = temp()["Party"]["Partner"];
+                Ref partner = temp()["Party"]["Partner"];
                 stand = partner["isSet"].b() && partner["Energy"].r() <= 0;
             }
             if (stand) {
@@ -619,7 +619,7 @@ Exit QuickBattle::end_battle() {
 }
 
 void QuickBattle::mark_out(const char* role) {
-    const Value& m = temp()["Party"][role];
+    Ref m = temp()["Party"][role];
     if (m["Type"].s() == "Player") {
         g_.N()["Player"]["isAvailable"].set(Value(false));
     } else if (m["Type"].s() == "Party") {
@@ -636,16 +636,16 @@ void QuickBattle::mark_out(const char* role) {
 }
 
 void QuickBattle::exchange() {
-    Value& party = g_.TempData["Party"];
-    party["Leader"]["Energy"] = Value(0);
-    std::swap(party["Leader"], party["Partner"]);
-    party["Partner"]["isSet"] = Value(true);
+    Ref party = g_.temp()["Party"];
+    party["Leader"]["Energy"].set(Value(0));
+    std::swap(party["Leader"].mut(), party["Partner"].mut());
+    party["Partner"]["isSet"].set(Value(true));
 }
 
 Exit QuickBattle::leave() {
     const double own_pct = b_[kOwn].CurrentHP / b_[kOwn].HP * 100;
     const double foe_pct = b_[kFoe].CurrentHP / b_[kFoe].HP * 100;
-    const Value& partner = temp()["Party"]["Partner"];
+    Ref partner = temp()["Party"]["Partner"];
     const bool partner_set = partner["isSet"].b();
     const bool partner_fights = partner_set && partner["Energy"].r() > 0;
     auto end_outing = [&] {
@@ -656,7 +656,7 @@ Exit QuickBattle::leave() {
     switch (mode_) {
         case Mode::Train: return {stem::kHome, std::nullopt};
         case Mode::Tourney: {
-            Value& progress = g_.BattlerData["Progress"];
+            Value& progress = g_.battlers()["Progress"].mut();
             const Value& row = g_.table("tourneys").row(g_.Select);
             for (Ref r : {g_.N()["Records"], g_.T()["Records"]}) add(r["Tourney"], 1);
             progress = Value(progress.i() + 1);
@@ -668,15 +668,15 @@ Exit QuickBattle::leave() {
             return {stem::kCompWinner, std::nullopt};
         }
         case Mode::Melee: {
-            Value& progress = g_.BattlerData["Progress"];
+            Value& progress = g_.battlers()["Progress"].mut();
             progress = Value(progress.i() + 1);
             if (isWinner) {
-                g_.TempData["Party"]["Leader"]["Energy"] = Value(own_pct);
+                g_.temp()["Party"]["Leader"]["Energy"].set(Value(own_pct));
                 return {stem::kMeleeEncounter, label::kMeleeWinner};
             }
             if (partner_fights) {
                 exchange();
-                g_.TempData["Encounter"]["Energy"] = Value(foe_pct);
+                g_.temp()["Encounter"]["Energy"].set(Value(foe_pct));
                 return {stem::kMeleeEncounter, label::kMeleeLoser};
             }
             mark_out("Leader");
@@ -687,18 +687,18 @@ Exit QuickBattle::leave() {
             if (!isWinner) {
                 if (!partner_fights) return end_outing();
                 exchange();
-                g_.TempData["isSet"] = Value(false);
+                g_.temp()["isSet"].set(Value(false));
                 return {stem::kVenture, std::nullopt};
             }
-            g_.TempData["Party"]["Leader"]["Energy"] = Value(own_pct);
-            const Value& quest = temp()["Quest"];
-            const Value& encounter = temp()["Encounter"];
+            g_.temp()["Party"]["Leader"]["Energy"].set(Value(own_pct));
+            Ref quest = temp()["Quest"];
+            Ref encounter = temp()["Encounter"];
             if (quest["isActive"].b()) {
                 Ref q = g_.N()["Quests"][Key(quest["Slot"].i())];
                 const Value& target = q["Target"].get();
                 const int64_t id = q["ID"].i();
                 if ((id == 1 || id == 2) && target.is_number() && target.i() == encounter["Species"].i()) {
-                    g_.TempData["Quest"]["Status"] = Value(1);
+                    g_.temp()["Quest"]["Status"].set(Value(1));
                     if (id == 2) return {stem::kVentureFinish, label::kVentureQuestOk};
                 }
                 // An egg quest may ask for this creature's egg: the recruit screen hands it over.
@@ -711,8 +711,8 @@ Exit QuickBattle::leave() {
             if (isWinner) return {stem::kVentureFinish, std::nullopt};
             if (!partner_fights) return end_outing();
             exchange();
-            g_.TempData["isSet"] = Value(false);
-            g_.TempData["Encounter"]["Energy"] = Value(foe_pct);
+            g_.temp()["isSet"].set(Value(false));
+            g_.temp()["Encounter"]["Energy"].set(Value(foe_pct));
             return {stem::kVentureBoss, label::kBossLoser};
         }
     }

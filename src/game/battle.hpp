@@ -163,8 +163,8 @@ private:
     void results_own();
     void results_foe();
     Exit leave();
-    const Value& temp() const;
-    const Value& battlers() const;
+    Ref temp() const;
+    Ref battlers() const;
     void mark_out(const char* role);
     void exchange();
     double share(int side) const;

@@ -6,6 +6,7 @@
 
 #include "core/random.hpp"
 #include "game/global.hpp"
+#include "game/party.hpp"
 
 namespace nubra {
 
@@ -74,13 +75,13 @@ void generate_creature(Global& g, int64_t slot, Origin origin) {
     const int64_t species = core["Species"].i();
     const Value& sp = g.table("species").row(species);
     const int64_t home = g.N()["Core"]["Home"].i();
-    const Value& temp = g.TempData;  // read only: a missing key must not be added
+    Ref temp = g.temp();
     const Value today_day = g.N()["Time"]["Day"].get();
     const Value today_month = g.N()["Time"]["Month"].get();
 
-    // The egg leaves the carton.
-    if (origin == Origin::Hatchling) {
-        Ref egg = g.N()["Carton"][Key(std::as_const(g.Selected)[0].i())];
+    // The egg leaves the carton (a slot outside it names no egg to take out).
+    if (const int64_t at = g.selected()[0].i(); origin == Origin::Hatchling && at >= 1 && at <= kCartonSlots) {
+        Ref egg = g.N()["Carton"][Key(at)];
         egg["ID"].set(-1);
         egg["EggType"].set(0);
     }
@@ -89,7 +90,7 @@ void generate_creature(Global& g, int64_t slot, Origin origin) {
     core["Token"].set(Global::draw_token());
     core["Owner"].set(g.T()["User"]["Token"].get());
     core["Form"].set(1);
-    if (origin == Origin::Invader) core["Level"].set(temp["Encounter"]["Level"]);
+    if (origin == Origin::Invader) core["Level"].set(temp["Encounter"]["Level"].get());
     if (origin == Origin::Adoptee) core["Level"].set(draw(1, 10));
     if (is_grown(origin))
         core["Age"].set(grown_age(sp["GrowthPeriod"]));
@@ -133,7 +134,7 @@ void generate_creature(Global& g, int64_t slot, Origin origin) {
     flavor["MetMood"].set(met_mood);
     flavor["MetDay"].set(today_day);
     flavor["MetMonth"].set(today_month);
-    flavor["MetLocation"].set(origin == Origin::Invader ? temp["Location"] : Value(home));
+    flavor["MetLocation"].set(origin == Origin::Invader ? temp["Location"].get() : Value(home));
 
     // Drive: one in eleven follows the species.
     flavor["Drive"]["ID"].set(draw(0, 10) == 0 ? sp["DriveID"] : Value(draw(0, 21)));

@@ -229,4 +229,14 @@ const Value& Global::default_tavik_cache() {
     return v;
 }
 
+const Value& Global::default_selected_cache() {
+    static const Value v = default_selected();
+    return v;
+}
+
+const Value& Global::default_battlers_cache() {
+    static const Value v = default_battlers();
+    return v;
+}
+
 }  // namespace nubra

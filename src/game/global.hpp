@@ -42,6 +42,8 @@ public:
     static Value empty_stack();
     static Value empty_quest();
     static Value default_battlers();
+    static Value default_venture();     // TempData of a venture as it sets out
+    static Value default_melee();       // TempData of a melee
     static Value default_selected();    // cells 0..19, each 0
     static Value blank_relation();      // one entry of Relations
     static Value blank_relation_row();  // 20 blank entries keyed 1..20
@@ -51,6 +53,18 @@ public:
     // left without it). Writes go to the record.
     Ref N() { return Ref(&Nubra, &default_nubra_cache(), "Nubra"); }
     Ref T() { return Ref(&Tavik, &default_tavik_cache(), "Tavik"); }
+    // The scratch records, read and written the same way through their default
+    // records: the selection cells, the battlers and the outing's record by the
+    // variant last set up (a venture's, a melee's; a record no outing set up, such
+    // as the quick battle's team, has both behind it). The game reaches them only
+    // through these; tests and scripts may still fill the members by hand.
+    Ref selected() { return Ref(&Selected, &default_selected_cache(), "Selected"); }
+    Ref battlers() { return Ref(&BattlerData, &default_battlers_cache(), "BattlerData"); }
+    Ref temp() { return Ref(&TempData, &temp_default(), "TempData"); }
+    // For the rules that only read (through a const game state).
+    Ref selected() const { return const_cast<Global*>(this)->selected(); }
+    Ref battlers() const { return const_cast<Global*>(this)->battlers(); }
+    Ref temp() const { return const_cast<Global*>(this)->temp(); }
 
     // Transient members.
     std::string Screen{label::kLaunch};
@@ -159,6 +173,10 @@ public:
 private:
     static const Value& default_nubra_cache();
     static const Value& default_tavik_cache();
+    static const Value& default_selected_cache();
+    static const Value& default_battlers_cache();
+    const Value& temp_default() const;
+    enum class TempKind { None, Venture, Melee } temp_kind_ = TempKind::None;
     void take_core(Value record);
     bool memory_kept_ = false;  // an unreadable memory that could not be set aside
     void stamp_core();

@@ -64,7 +64,10 @@ void Global::clear_battlers() {
     BattlerData = Dict{{"Progress", 1}, {0, battler()}, {1, battler()}};
 }
 
-void Global::clear_temp() { TempData = Value(Dict{}); }
+void Global::clear_temp() {
+    TempData = Value(Dict{});
+    temp_kind_ = TempKind::None;
+}
 
 Value Global::outing_member(bool partner) {
     Dict d;
@@ -92,7 +95,7 @@ Value outing_party() {
 
 }  // namespace
 
-void Global::temp_venture() {
+Value Global::default_venture() {
     Value encounter = Dict{{"Type", "Wild"},
                            {"Slot", 0},
                            {"Species", 0},
@@ -107,43 +110,89 @@ void Global::temp_venture() {
                            {"Item", 0},
                            {"Event", 0},
                            {"Action", 0}};
-    TempData = Dict{{"isSet", false},
-                    {"isBoss", "FALSE"},
-                    {"isPopulated", "FALSE"},
-                    {"isUnavoidable", "FALSE"},
-                    {"hasRecruits", "TRUE"},
-                    {"isDark", "FALSE"},
-                    {"Location", 1},
-                    {"Biome", 1},
-                    {"Weather", 0},
-                    {"EntryAbility", "-"},
-                    {"Steps", 0},
-                    {"MaxSteps", 0},
-                    {"StepSpeed", 0},
-                    {"CurrentZone", 1},
-                    {"Zones", 4},
-                    {"ZoneType", "Empty"},
-                    {"EncounterZones", List{}},
-                    {"ItemZones", List{}},
-                    {"ActionZones", List{}},
-                    {"RestZones", List{}},
-                    {"EventZones", List{}},
-                    {"Invaders", List{}},
-                    {"Species", List{}},
-                    {"Items", List{}},
-                    {"RareItems", List{}},
-                    {"Actions", List{}},
-                    {"Rank", 1},
-                    {"Quest", Dict{{"isActive", false}, {"Status", 0}, {"Slot", 1}}},
-                    {"Party", outing_party()},
-                    {"Encounter", encounter}};
+    return Dict{{"isSet", false},
+                {"isBoss", "FALSE"},
+                {"isPopulated", "FALSE"},
+                {"isUnavoidable", "FALSE"},
+                {"hasRecruits", "TRUE"},
+                {"isDark", "FALSE"},
+                {"Location", 1},
+                {"Biome", 1},
+                {"Weather", 0},
+                {"EntryAbility", "-"},
+                {"Steps", 0},
+                {"MaxSteps", 0},
+                {"StepSpeed", 0},
+                {"CurrentZone", 1},
+                {"Zones", 4},
+                {"ZoneType", "Empty"},
+                {"EncounterZones", List{}},
+                {"ItemZones", List{}},
+                {"ActionZones", List{}},
+                {"RestZones", List{}},
+                {"EventZones", List{}},
+                {"Invaders", List{}},
+                {"Species", List{}},
+                {"Items", List{}},
+                {"RareItems", List{}},
+                {"Actions", List{}},
+                {"Rank", 1},
+                {"Quest", Dict{{"isActive", false}, {"Status", 0}, {"Slot", 1}}},
+                {"Party", outing_party()},
+                {"Encounter", encounter}};
+}
+
+Value Global::default_melee() {
+    Value encounter =
+        Dict{{"Species", 0}, {"Gender", 0}, {"Form", 1}, {"Alt", 1}, {"Level", 1}, {"Energy", 100}, {"Wave", 1}};
+    return Dict{{"Party", outing_party()}, {"ID", 0},    {"Enemies", List{}},
+                {"Bosses", List{}},        {"Waves", 0}, {"Encounter", encounter}};
+}
+
+namespace {
+
+// Every key of `extra` that `into` lacks, at every depth.
+void merge_missing(Value& into, const Value& extra) {
+    for (const auto& [k, v] : extra.dict()) {
+        Value* have = into.find(k);
+        if (!have)
+            into.dict_mut().set(k, v);
+        else if (have->is_dict() && v.is_dict())
+            merge_missing(*have, v);
+    }
+}
+
+}  // namespace
+
+const Value& Global::temp_default() const {
+    // A venture's record gains the finish screen's name when its boss falls.
+    static const Value venture = [] {
+        Value v = default_venture();
+        v["FinishKind"] = "";
+        return v;
+    }();
+    static const Value melee = default_melee();
+    static const Value either = [] {
+        Value v = venture;
+        merge_missing(v, default_melee());
+        return v;
+    }();
+    switch (temp_kind_) {
+        case TempKind::Venture: return venture;
+        case TempKind::Melee: return melee;
+        case TempKind::None: break;
+    }
+    return either;
+}
+
+void Global::temp_venture() {
+    TempData = default_venture();
+    temp_kind_ = TempKind::Venture;
 }
 
 void Global::temp_melee() {
-    Value encounter =
-        Dict{{"Species", 0}, {"Gender", 0}, {"Form", 1}, {"Alt", 1}, {"Level", 1}, {"Energy", 100}, {"Wave", 1}};
-    TempData = Dict{{"Party", outing_party()}, {"ID", 0},    {"Enemies", List{}},
-                    {"Bosses", List{}},        {"Waves", 0}, {"Encounter", encounter}};
+    TempData = default_melee();
+    temp_kind_ = TempKind::Melee;
 }
 
 void Global::switch_held(std::string_view scene) {
@@ -202,7 +251,7 @@ void Global::role_call() {
 
 void Global::egg_roundup() {
     List slots;
-    for (int64_t s = 1; s <= 10; ++s)
+    for (int64_t s = 1; s <= kCartonSlots; ++s)
         if (peek({"Carton", s, "ID"}).i() != -1) slots.emplace_back(s);
     Selected[0] = Value(std::move(slots));
 }

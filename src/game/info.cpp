@@ -113,17 +113,17 @@ bool put_back_held(Global& g) {
     }
 
     // The roll-calls borrow selection cell 0.
-    const Value cell = g.Selected[0];
+    const Value cell = g.selected()[0].get();
     int64_t onto = -1;
     g.pouch_filled();
-    for (const Value& s : g.Selected[0].list()) {
+    for (const Value& s : g.selected()[0].list()) {
         const Value& st = g.N()["Pouch"][Key(s.i())].get();
         if (ops::stack_item(st) != item) continue;
         int64_t sum = 0;
         if (__builtin_add_overflow(ops::stack_count(st), count, &sum)) {
             console().err("Held item: pouch slot " + std::to_string(s.i()) + " cannot take " + std::to_string(count) +
                           " more; it stays in hand");
-            g.Selected[0] = cell;
+            g.selected()[0].set(cell);
             return false;
         }
         onto = s.i();
@@ -132,10 +132,10 @@ bool put_back_held(Global& g) {
     bool joined = onto != -1;
     if (!joined) {
         g.pouch_check();
-        const List& empty = g.Selected[0].list();
+        const List& empty = g.selected()[0].list();
         if (!empty.empty()) onto = empty.front().i();
     }
-    g.Selected[0] = cell;
+    g.selected()[0].set(cell);
     if (onto == -1) return false;  // a full pouch with no stack of this item
 
     if (joined)
@@ -151,10 +151,10 @@ Release release(Global& g, int64_t slot) {
         console().err("Release: party slot " + std::to_string(slot) + " holds no creature; nothing released");
         return Release::Refused;
     }
-    const Value cell = g.Selected[0];
+    const Value cell = g.selected()[0].get();
     g.role_call();
-    const bool last = g.Selected[0].list().size() <= 1;
-    g.Selected[0] = cell;
+    const bool last = g.selected()[0].list().size() <= 1;
+    g.selected()[0].set(cell);
     if (last) return Release::Refused;  // the party's last creature stays
 
     Ref active = g.N()["Core"]["Active"];

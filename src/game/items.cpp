@@ -42,13 +42,13 @@ int64_t place_for(Global& g, int64_t item, std::string_view mode) {
         g.pouch_filled();
     else
         g.inventory_filled();
-    for (const Value& s : g.Selected[0].list())
+    for (const Value& s : g.selected()[0].list())
         if (stack_item(stack_at(g, s.i(), mode)) == item) return s.i();
     if (mode == kPouch)
         g.pouch_check();
     else
         g.inventory_check();
-    const List& empty = g.Selected[0].list();
+    const List& empty = g.selected()[0].list();
     return empty.empty() ? -1 : empty.front().i();
 }
 

@@ -15,7 +15,7 @@ namespace {
 using items::kPouchSlots;
 constexpr const char* kPouch = "Pouch";
 
-const Value& temp(const Global& g) { return g.TempData; }
+Ref temp(const Global& g) { return g.temp(); }
 
 // The raid's cell, nothing when the table lacks the row.
 const Value& raid_cell(const Global& g, int64_t row, const char* column) {
@@ -53,18 +53,18 @@ bool accept_raid(Global& g, int64_t row) {
         console().err("The raid cannot start: " + why);
         return false;
     }
-    g.BattlerData["Progress"] = Value(1);
-    Value& t = g.TempData;
-    t["ID"] = Value(row);
-    t["Enemies"] = Value(as_list(species_list(g, raid_cell(g, row, "Pool"))));
-    t["Bosses"] = Value(as_list(species_list(g, raid_cell(g, row, "Bosses"))));
-    t["Waves"] = Value(raid_cell(g, row, "Waves").i());
+    g.battlers()["Progress"].set(Value(1));
+    Ref t = g.temp();
+    t["ID"].set(Value(row));
+    t["Enemies"].set(Value(as_list(species_list(g, raid_cell(g, row, "Pool")))));
+    t["Bosses"].set(Value(as_list(species_list(g, raid_cell(g, row, "Bosses")))));
+    t["Waves"].set(Value(raid_cell(g, row, "Waves").i()));
     return true;
 }
 
 bool has_team(Global& g) {
-    const Value& leader = temp(g)["Party"]["Leader"];
-    if (!leader.is_dict()) return false;
+    Ref leader = temp(g)["Party"]["Leader"];
+    if (!leader.exists() || !leader.get().is_dict()) return false;
     const std::string& type = leader["Type"].s();
     if (type == "Player") return true;
     if (type != "Party") return false;
@@ -72,26 +72,26 @@ bool has_team(Global& g) {
     return slot >= 1 && slot <= kPartySlots && g.N()["Party"][Key(slot)]["Core"]["Species"].i() != -1;
 }
 
-int64_t fights(const Global& g) { return g.BattlerData["Progress"].i(); }
+int64_t fights(const Global& g) { return g.battlers()["Progress"].i(); }
 int64_t waves(const Global& g) { return temp(g)["Waves"].i(); }
 bool boss_due(const Global& g) { return fights(g) == waves(g); }
 bool won(const Global& g) { return fights(g) > waves(g); }
 
 bool draw_foe(Global& g, Random& r, bool boss) {
-    const std::vector<int64_t> list = id_list(temp(g)[boss ? "Bosses" : "Enemies"]);
+    const std::vector<int64_t> list = id_list(temp(g)[boss ? "Bosses" : "Enemies"].get());
     if (list.empty()) {
         console().err(std::string("The melee has no ") + (boss ? "boss" : "foe") + " to draw");
         return false;
     }
-    Value& enc = g.TempData["Encounter"];
-    enc["Species"] = Value(list[size_t(r.range(0, int64_t(list.size()) - 1))]);
-    enc["Gender"] = Value(r.range(0, 1));
-    enc["Form"] = Value(1);
+    Ref enc = g.temp()["Encounter"];
+    enc["Species"].set(Value(list[size_t(r.range(0, int64_t(list.size()) - 1))]));
+    enc["Gender"].set(Value(r.range(0, 1)));
+    enc["Form"].set(Value(1));
     const int64_t raid = temp(g)["ID"].i();
     double lo = raid_cell(g, raid, "MinLevel").r(), hi = raid_cell(g, raid, "MaxLevel").r();
     if (lo > hi) std::swap(lo, hi);
-    enc["Level"] = Value(lo + r.real() * (hi - lo));
-    enc["Energy"] = Value(100);
+    enc["Level"].set(Value(lo + r.real() * (hi - lo)));
+    enc["Energy"].set(Value(100));
     return true;
 }
 

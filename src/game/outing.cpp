@@ -16,7 +16,7 @@ namespace {
 using items::kPouchSlots;
 constexpr const char* kPouch = "Pouch";
 
-const Value& party(const Global& g) { return g.TempData["Party"]; }
+Ref party(const Global& g) { return g.temp()["Party"]; }
 
 bool is_party_slot(const Value& slot) { return ops::whole(slot) && slot.i() >= 1 && slot.i() <= kPartySlots; }
 
@@ -29,8 +29,8 @@ std::string text_of(const Value& v) {
 
 }  // namespace
 
-const Value& leader(const Global& g) { return party(g)["Leader"]; }
-const Value& partner(const Global& g) { return party(g)["Partner"]; }
+Ref leader(const Global& g) { return party(g)["Leader"]; }
+Ref partner(const Global& g) { return party(g)["Partner"]; }
 bool partner_set(const Global& g) { return partner(g)["isSet"].b(); }
 bool partner_can_fight(const Global& g) { return partner_set(g) && partner(g)["Energy"].r() > 0; }
 
@@ -55,16 +55,16 @@ int choice_pose(double energy) {
 }
 
 void exchange(Global& g) {
-    Value& p = g.TempData["Party"];
-    std::swap(p["Leader"], p["Partner"]);
-    p["Partner"]["isSet"] = Value(true);
+    Ref p = g.temp()["Party"];
+    std::swap(p["Leader"].mut(), p["Partner"].mut());
+    p["Partner"]["isSet"].set(Value(true));
 }
 
 void leader_to_battler(Global& g) {
-    const Value& l = leader(g);
-    Value& own = g.BattlerData[1];
-    for (const char* k : {"Type", "Species", "Gender", "Form"}) own[k] = l[k];
-    if (l["Type"].s() == "Party") own["Slot"] = l["Slot"];
+    Ref l = leader(g);
+    Ref own = g.battlers()[1];
+    for (const char* k : {"Type", "Species", "Gender", "Form"}) own[k].set(l[k].get());
+    if (l["Type"].s() == "Party") own["Slot"].set(l["Slot"].get());
 }
 
 int64_t item_score(Global& g, int64_t item, int64_t species) {
@@ -87,7 +87,7 @@ double energy_after(double energy, care::FoodBand band) {
 }
 
 int64_t spend_held(Global& g) {
-    Value& held = g.TempData["Party"]["Leader"]["HeldItem"];
+    Value& held = g.temp()["Party"]["Leader"]["HeldItem"].mut();
     const int64_t item = ops::stack_item(held);
     if (item == -1) return -1;
     int64_t uses = ops::stack_uses(held) - 1;
@@ -106,7 +106,7 @@ int64_t spend_held(Global& g) {
 }
 
 PutBack put_back(Global& g) {
-    const Value held = leader(g)["HeldItem"];
+    const Value held = leader(g)["HeldItem"].get();
     const int64_t item = ops::stack_item(held);
     if (item == -1) return PutBack::Nothing;
     int64_t empty = -1, same = -1;
@@ -127,7 +127,7 @@ PutBack put_back(Global& g) {
         stack.set(std::move(st));
     }
     console().out("Added to Item Pouch!");
-    g.TempData["Party"]["Leader"]["HeldItem"] = Global::empty_stack();
+    g.temp()["Party"]["Leader"]["HeldItem"].set(Global::empty_stack());
     return same != -1 ? PutBack::Stacked : PutBack::NewSlot;
 }
 
@@ -135,9 +135,9 @@ std::string fraction(int64_t value, int64_t max) { return std::to_string(value) 
 
 QuestPage quest_page(Global& g) {
     QuestPage page;
-    const Value& q = std::as_const(g.TempData)["Quest"];
+    Ref q = g.temp()["Quest"];
     if (!q["isActive"].b()) return page;
-    const Value& slot = q["Slot"];
+    const Value& slot = q["Slot"].get();
     if (!ops::whole(slot) || slot.i() < 1 || slot.i() > 5) {
         console().err("The venture's quest names slot " + ops::shown(slot) + ", which is no quest slot");
         return page;

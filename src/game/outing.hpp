@@ -15,8 +15,8 @@ namespace nubra::outing {
 
 // ---- the team ----
 
-const Value& leader(const Global& g);
-const Value& partner(const Global& g);
+Ref leader(const Global& g);
+Ref partner(const Global& g);
 bool partner_set(const Global& g);
 // The partner is there and has energy left to fight.
 bool partner_can_fight(const Global& g);

@@ -11,6 +11,7 @@ namespace nubra {
 class Global;
 
 inline constexpr int64_t kPartySlots = 20;
+inline constexpr int64_t kCartonSlots = 10;  // eggs waiting to hatch
 
 // A fresh empty party entry and a fresh empty relation, never shared with a slot.
 Value BlankParty();

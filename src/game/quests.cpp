@@ -96,13 +96,13 @@ bool start_venture(Global& g, int64_t slot) {
         return false;
     }
     g.temp_venture();
-    g.TempData["Location"] = area;
-    g.TempData["Rank"] = areas.cell(area, "Rank");
+    g.temp()["Location"].set(area);
+    g.temp()["Rank"].set(areas.cell(area, "Rank"));
     const Value& size = areas.cell(area, "Size");
-    g.TempData["Steps"] =
-        size.is_int() ? Value(size.i() * kStepsPerSize) : Value(size.r() * static_cast<double>(kStepsPerSize));
-    g.TempData["Quest"]["isActive"] = true;
-    g.TempData["Quest"]["Slot"] = slot;
+    g.temp()["Steps"].set(size.is_int() ? Value(size.i() * kStepsPerSize)
+                                        : Value(size.r() * static_cast<double>(kStepsPerSize)));
+    g.temp()["Quest"]["isActive"].set(true);
+    g.temp()["Quest"]["Slot"].set(slot);
     return true;
 }
 
@@ -127,7 +127,7 @@ int64_t deliver(Global& g, int64_t slot) {
             continue;  // its only unit is partly used
         }
         g.temp_venture();
-        g.TempData["Quest"]["Slot"] = slot;
+        g.temp()["Quest"]["Slot"].set(slot);
         return s;
     }
     return 0;
@@ -149,7 +149,7 @@ std::string reward_text(Global& g, int64_t rank) {
 
 int finish(Global& g) {
     for (Ref records : {g.T()["Records"], g.N()["Records"]}) records["Quests"].set(plus(records["Quests"].get(), 1));
-    const Value& cell = std::as_const(g.TempData)["Quest"]["Slot"];
+    const Value& cell = g.temp()["Quest"]["Slot"].get();
     const int64_t slot = whole(cell) ? cell.i() : 0;
     if (!in_slots(slot) || held(g, slot)["ID"].i() == -1) {
         console().err("Quest: the finished quest's slot " + shown(cell) + " holds no quest; nothing paid");
@@ -157,7 +157,7 @@ int finish(Global& g) {
     }
     rewards::pay_quest(g, held(g, slot)["Rank"].i());
     const int gained = rewards::rank_up(g);
-    g.Selected[0] = Value(slot);
+    g.selected()[0].set(Value(slot));
     g.delete_quest();
     return gained;
 }

@@ -73,7 +73,7 @@ bool keeper_took_part(const Value& party) {
 
 void fatigue_roll(Global& g, Random& r) {
     g.role_call();
-    const List slots = g.Selected[0].list();
+    const List slots = g.selected()[0].list();
     if (slots.empty()) return;
     const Table& sp = g.table("species");
     auto power_of = [&](int64_t species, double& out) {
@@ -111,7 +111,9 @@ void fatigue_roll(Global& g, Random& r) {
 int melee_finish(Global& g, Random& r) {
     g.switch_held("End");
     const Table& raids = g.table("raids");
-    const Value& id = g.TempData["ID"];
+    // Quietly: a record no raid set up is said below.
+    const Value* raid = g.temp()["ID"].find();
+    const Value& id = raid ? *raid : Value::nil();
     if (whole(id) && raids.has_row(id.i())) {
         Ref money = g.N()["Core"]["Currency"]["Money"];
         Ref exp = g.N()["Core"]["RankEXP"];
@@ -122,7 +124,7 @@ int melee_finish(Global& g, Random& r) {
     }
     const int gained = rank_up(g);
     g.skip_time(kMeleeMinutes);
-    if (keeper_took_part(g.TempData["Party"])) fatigue_roll(g, r);
+    if (keeper_took_part(g.temp()["Party"].get())) fatigue_roll(g, r);
     return gained;
 }
 

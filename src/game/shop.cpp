@@ -85,8 +85,8 @@ std::optional<Destination> destination(Global& g, int64_t item) {
 bool ready_buy(Global& g, int64_t item) {
     const std::optional<Destination> to = destination(g, item);
     if (!to) return false;
-    g.Selected[0] = Value(to->slot);
-    g.Selected[2] = Value(to->exists ? kItemExists : kItemOk);
+    g.selected()[0].set(Value(to->slot));
+    g.selected()[2].set(Value(to->exists ? kItemExists : kItemOk));
     return true;
 }
 

@@ -33,30 +33,30 @@ Looks looks(Global& g, Who who) {
 
 void set_member(Global& g, const char* role, Who who, bool abilities) {
     if (!g.TempData.is_dict()) g.TempData = Value(Dict{});
-    Value& m = g.TempData["Party"][role];
+    Ref m = g.temp()["Party"][role];
     const Looks l = looks(g, who);
-    m["Type"] = who.keeper ? "Player" : "Party";
-    if (!who.keeper) m["Slot"] = who.slot;
-    m["Species"] = l.species;
-    m["Gender"] = l.gender;
-    m["Form"] = l.form;
+    m["Type"].set(who.keeper ? "Player" : "Party");
+    if (!who.keeper) m["Slot"].set(who.slot);
+    m["Species"].set(l.species);
+    m["Gender"].set(l.gender);
+    m["Form"].set(l.form);
     if (abilities) {
         const Table& sp = g.table("species");
         const bool known = sp.has_row(l.species);
-        m["Ability1"] = known ? home::ability_id(sp.cell(l.species, "Ability1ID")) : int64_t(-1);
-        m["Ability2"] = known ? home::ability_id(sp.cell(l.species, "Ability2ID")) : int64_t(-1);
+        m["Ability1"].set(known ? home::ability_id(sp.cell(l.species, "Ability1ID")) : int64_t(-1));
+        m["Ability2"].set(known ? home::ability_id(sp.cell(l.species, "Ability2ID")) : int64_t(-1));
     }
-    if (std::string_view(role) == "Partner") m["isSet"] = true;
+    if (std::string_view(role) == "Partner") m["isSet"].set(true);
 }
 
 void set_battler(Global& g, int64_t battler, Who who) {
-    Value& b = g.BattlerData[Key(battler)];
+    Ref b = g.battlers()[Key(battler)];
     const Looks l = looks(g, who);
-    b["Type"] = who.keeper ? "Player" : "Party";
-    b["Species"] = l.species;
-    b["Gender"] = l.gender;
-    b["Form"] = l.form;
-    if (!who.keeper) b["Slot"] = who.slot;
+    b["Type"].set(who.keeper ? "Player" : "Party");
+    b["Species"].set(l.species);
+    b["Gender"].set(l.gender);
+    b["Form"].set(l.form);
+    if (!who.keeper) b["Slot"].set(who.slot);
 }
 
 bool can_enter(Global& g, int64_t species, const std::string& ability) {
@@ -70,10 +70,10 @@ bool can_enter(Global& g, int64_t species, const std::string& ability) {
 }
 
 std::string entry_refusal(Global& g) {
-    const Value& venture = g.TempData;
+    Ref venture = g.temp();
     const std::string& ability = venture["EntryAbility"].s();
-    if (ability == "-" || !venture["EntryAbility"].is_text()) return "";
-    const Value& party = venture["Party"];
+    if (ability == "-" || !venture["EntryAbility"].get().is_text()) return "";
+    Ref party = venture["Party"];
     const bool leader = can_enter(g, party["Leader"]["Species"].i(), ability);
     if (!party["Partner"]["isSet"].b()) return leader ? "" : "solo";
     const bool partner = can_enter(g, party["Partner"]["Species"].i(), ability);

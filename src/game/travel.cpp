@@ -96,10 +96,10 @@ int continent_frame(Global& g, int64_t area) {
 void start_venture(Global& g, int64_t area) {
     const Table& areas = g.table("areas");
     g.temp_venture();
-    g.TempData["Location"] = area;
-    g.TempData["Rank"] = areas.cell(area, "Rank");
-    g.TempData["EntryAbility"] = areas.cell(area, "EntryAbility");
-    g.TempData["Steps"] = 10;
+    g.temp()["Location"].set(area);
+    g.temp()["Rank"].set(areas.cell(area, "Rank"));
+    g.temp()["EntryAbility"].set(areas.cell(area, "EntryAbility"));
+    g.temp()["Steps"].set(10);
 }
 
 AreaInfo area_info(Global& g, int64_t area) {

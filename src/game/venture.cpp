@@ -41,20 +41,20 @@ bool has_id(const Value& list, int64_t id) {
     return false;
 }
 
-Value& temp(Global& g, const char* key) { return g.TempData[key]; }
+Ref temp(Global& g, const char* key) { return g.temp()[key]; }
 
-double energy(const Value& member) { return member["Energy"].r(); }
+double energy(Ref member) { return member["Energy"].r(); }
 
-bool holds_food(Global& g, const Value& member) {
-    const int64_t item = stack_item(member["HeldItem"]);
+bool holds_food(Global& g, Ref member) {
+    const int64_t item = stack_item(member["HeldItem"].get());
     if (item == -1) return false;
     const Table& items = g.table("items");
     return items.has_row(item) && items.cell(item, "Type").s() == "Food";
 }
 
 // Energy goes down by `amount` and stops at 0; a real stays real.
-void drain(Value& member, double amount) {
-    Value& e = member["Energy"];
+void drain(Ref member, double amount) {
+    Value& e = member["Energy"].mut();
     if (e.is_real())
         e = std::max(0.0, e.r() - amount);
     else
@@ -86,12 +86,12 @@ int64_t pick_from(Random& r, const std::vector<int64_t>& ids) {
 
 // ---------------------------------------------------------------- the team
 
-bool has_ability(const Value& member, int64_t ability) {
+bool has_ability(Ref member, int64_t ability) {
     return member["Ability1"].i() == ability || member["Ability2"].i() == ability;
 }
 
-const Value& leader(const Global& g) { return g.TempData["Party"]["Leader"]; }
-const Value& partner(const Global& g) { return g.TempData["Party"]["Partner"]; }
+Ref leader(const Global& g) { return g.temp()["Party"]["Leader"]; }
+Ref partner(const Global& g) { return g.temp()["Party"]["Partner"]; }
 
 bool leader_has(const Global& g, int64_t ability) { return has_ability(leader(g), ability); }
 
@@ -103,11 +103,11 @@ bool with_partner(const Global& g) { return partner(g)["isSet"].b(); }
 
 bool partner_can_fight(const Global& g) { return with_partner(g) && energy(partner(g)) > 0; }
 
-bool quest_active(const Global& g) { return g.TempData["Quest"]["isActive"].b(); }
+bool quest_active(const Global& g) { return g.temp()["Quest"]["isActive"].b(); }
 
 const Value* running_quest(Global& g) {
     if (!quest_active(g)) return nullptr;
-    const Value& slot = g.TempData["Quest"]["Slot"];
+    const Value& slot = g.temp()["Quest"]["Slot"].get();
     if (!whole(slot) || slot.i() < 1 || slot.i() > 5) {
         console().err("venture: the quest slot " + shown(slot) + " is no quest slot (1 to 5); no quest runs");
         return nullptr;
@@ -122,15 +122,15 @@ int64_t running_quest_kind(Global& g) {
 
 bool night(Global& g) { return g.N()["Time"]["isNight"].b(); }
 
-const Value& area(const Global& g) { return g.table("areas").row(g.TempData["Location"].i()); }
+const Value& area(const Global& g) { return g.table("areas").row(g.temp()["Location"].i()); }
 
 // ---------------------------------------------------------------- generation
 
 void generate(Global& g) {
     const Value& a = area(g);
     for (const char* flag : {"isDark", "isBoss", "isPopulated", "isUnavoidable", "hasRecruits"})
-        temp(g, flag) = a[flag].s();
-    temp(g, "Biome") = a["BiomeID"].i();
+        temp(g, flag).set(a[flag].s());
+    temp(g, "Biome").set(a["BiomeID"].i());
 }
 
 void initialise_lists(Global& g, Random& r) {
@@ -159,16 +159,16 @@ void initialise_lists(Global& g, Random& r) {
         if (in_biomes(4, 7) && holds_food(g, leader(g)) && holds_food(g, partner(g))) invaders.emplace_back(kPalFeast);
         if (in_biomes(4, 6) && !duo) invaders.emplace_back(kPalLoner);
     }
-    temp(g, "Invaders") = std::move(invaders);
+    temp(g, "Invaders").set(std::move(invaders));
 
     // 3. Encounter species and zones, where creatures live or the leader finds them anyway.
     if (a["hasRecruits"].s() == "TRUE" || leader_has(g, kAbilityStealth)) {
         List species = to_list(id_list(a[is_night ? "SpeciesNight" : "SpeciesDay"]));
         console().out(list_text(species));
-        temp(g, "Species") = std::move(species);
+        temp(g, "Species").set(std::move(species));
         int64_t max = a[is_night ? "MaxNight" : "MaxDay"].i();
         if (leader_has(g, kAbilityForager)) max += 3;
-        List& zones = temp(g, "EncounterZones").list_mut();
+        List& zones = temp(g, "EncounterZones").mut().list_mut();
         if (max < 1) {
             console().err("venture: area " + std::to_string(temp(g, "Location").i()) + " allows " +
                           std::to_string(max) + " encounters; no encounter zones");
@@ -188,33 +188,33 @@ void initialise_lists(Global& g, Random& r) {
     chance = std::min<int64_t>(chance, 100);
 
     // 6., 7. The finds and where they lie.
-    temp(g, "Items") = to_list(id_list(a["Items"]));
-    temp(g, "RareItems") = to_list(id_list(a["RareItems"]));
-    List& item_zones = temp(g, "ItemZones").list_mut();
+    temp(g, "Items").set(to_list(id_list(a["Items"])));
+    temp(g, "RareItems").set(to_list(id_list(a["RareItems"])));
+    List& item_zones = temp(g, "ItemZones").mut().list_mut();
     for (int64_t zone = 3; zone <= kZones - 1; ++zone)
         if (r.range(1, 100) <= chance) item_zones.emplace_back(zone);
 
     // 8.
     console().out("Item Zones: " + list_text(temp(g, "ItemZones").list()));
-    temp(g, "isSet") = true;
+    temp(g, "isSet").set(true);
 }
 
 void recheck_invaders(Global& g) {
     const int64_t biome = temp(g, "Biome").i();
-    Value& invaders = temp(g, "Invaders");
+    Ref invaders = temp(g, "Invaders");
     if (g.region() == "NTSC") {
-        if ((biome == 1 || biome == 5) && !has_id(invaders, kNtscTired) && tired_team(g))
-            invaders.list_mut().emplace_back(kNtscTired);
+        if ((biome == 1 || biome == 5) && !has_id(invaders.get(), kNtscTired) && tired_team(g))
+            invaders.mut().list_mut().emplace_back(kNtscTired);
     } else {
-        if ((biome == 1 || biome == 8) && !has_id(invaders, kPalFresh) && fresh_team(g))
-            invaders.list_mut().emplace_back(kPalFresh);
+        if ((biome == 1 || biome == 8) && !has_id(invaders.get(), kPalFresh) && fresh_team(g))
+            invaders.mut().list_mut().emplace_back(kPalFresh);
     }
 }
 
 // ---------------------------------------------------------------- the walk
 
 ZoneKind zone_kind(const Global& g) {
-    const std::string& k = g.TempData["ZoneType"].s();
+    const std::string& k = g.temp()["ZoneType"].s();
     if (k == "Empty") return ZoneKind::Empty;
     if (k == "Encounter") return ZoneKind::Encounter;
     if (k == "Item") return ZoneKind::Item;
@@ -224,24 +224,24 @@ ZoneKind zone_kind(const Global& g) {
 
 bool step(Global& g) {
     if (zone_kind(g) != ZoneKind::Empty) return false;
-    Value& steps = temp(g, "Steps");
+    Ref steps = temp(g, "Steps");
     int64_t left = steps.i();
     if (!night(g) && leader_has(g, kAbilityFleet)) --left;
     --left;
-    steps = left;
+    steps.set(left);
     console().out(std::to_string(left));
     return left <= 0;
 }
 
 ZoneKind progress(Global& g) {
-    temp(g, "Steps") = kZoneSteps;
+    temp(g, "Steps").set(kZoneSteps);
     const int64_t zone = temp(g, "CurrentZone").i() + 1;
-    temp(g, "CurrentZone") = zone;
+    temp(g, "CurrentZone").set(zone);
 
     // The rift wears down whoever was not born to it.
     if (temp(g, "Biome").i() == 8) {
-        Value& party = temp(g, "Party");
-        auto wear = [&](Value& member) {
+        Ref party = temp(g, "Party");
+        auto wear = [&](Ref member) {
             if (species_row(g, member["Species"].i())["isRifted"].s() == "FALSE") drain(member, 2);
         };
         wear(party["Leader"]);
@@ -250,22 +250,22 @@ ZoneKind progress(Global& g) {
 
     const char* kind = "Empty";
     ZoneKind k = ZoneKind::Empty;
-    if (has_id(temp(g, "EncounterZones"), zone)) {
+    if (has_id(temp(g, "EncounterZones").get(), zone)) {
         kind = "Encounter", k = ZoneKind::Encounter;
-    } else if (has_id(temp(g, "ItemZones"), zone)) {
+    } else if (has_id(temp(g, "ItemZones").get(), zone)) {
         kind = "Item", k = ZoneKind::Item;
     } else if (zone >= kZones) {
         kind = "Ending", k = ZoneKind::Ending;
     }
-    temp(g, "ZoneType") = kind;
+    temp(g, "ZoneType").set(kind);
     return k;
 }
 
 Meeting draw_encounter(Global& g, Random& r) {
-    temp(g, "ZoneType") = "Empty";
-    Value& enc = temp(g, "Encounter");
+    temp(g, "ZoneType").set("Empty");
+    Ref enc = temp(g, "Encounter");
     const bool invader = r.range(0, 99) <= 4;
-    const std::vector<int64_t> pool = id_list(temp(g, invader ? "Invaders" : "Species"));
+    const std::vector<int64_t> pool = id_list(temp(g, invader ? "Invaders" : "Species").get());
     if (pool.empty()) {
         console().err(std::string("venture: no ") + (invader ? "invaders" : "creatures") + " to meet in zone " +
                       std::to_string(temp(g, "CurrentZone").i()) + "; the zone is passed");
@@ -273,45 +273,45 @@ Meeting draw_encounter(Global& g, Random& r) {
     }
     const int64_t species = pick_from(r, pool);
     const Value& row = species_row(g, species);
-    enc["Species"] = species;
-    enc["Type"] = invader && row["isSapient"].s() != "FALSE" ? "Invader" : "Wild";
-    enc["Gender"] = r.range(0, 1);
-    enc["Form"] = 1;
-    enc["Alt"] = r.range(0, 1);
+    enc["Species"].set(species);
+    enc["Type"].set(invader && row["isSapient"].s() != "FALSE" ? "Invader" : "Wild");
+    enc["Gender"].set(r.range(0, 1));
+    enc["Form"].set(1);
+    enc["Alt"].set(r.range(0, 1));
     const double top = double(area(g)["Rank"].i()) * 10.0;
-    enc["Level"] = (top - 9.0) + 9.0 * r.real();
+    enc["Level"].set((top - 9.0) + 9.0 * r.real());
 
     const int64_t rank = row["Rank"].i();
     if (leader_has(g, kAbilityDaunting) && species_row(g, leader(g)["Species"].i())["Rank"].i() > rank)
         return Meeting::Avoided;
     if (leader_has(g, kAbilityStealth) && r.range(0, 99) >= 20) return Meeting::Avoided;
     const bool roll = r.range(0, 99) <= 41 - 2 * rank;
-    enc["isRecruitable"] = roll && temp(g, "hasRecruits").s() == "TRUE" && row["isObtainable"].s() == "TRUE";
+    enc["isRecruitable"].set(roll && temp(g, "hasRecruits").s() == "TRUE" && row["isObtainable"].s() == "TRUE");
     return Meeting::Met;
 }
 
 bool draw_item(Global& g, Random& r) {
-    temp(g, "ZoneType") = "Empty";
+    temp(g, "ZoneType").set("Empty");
     const bool rare = r.range(1, 100) <= area(g)["RareItemChance"].i();
-    const std::vector<int64_t> pool = id_list(temp(g, rare ? "RareItems" : "Items"));
+    const std::vector<int64_t> pool = id_list(temp(g, rare ? "RareItems" : "Items").get());
     if (pool.empty()) {
         console().err(std::string("venture: no ") + (rare ? "rare " : "") + "items to find in zone " +
                       std::to_string(temp(g, "CurrentZone").i()) + "; the zone is passed");
         return false;
     }
-    temp(g, "Encounter")["Item"] = pick_from(r, pool);
+    temp(g, "Encounter")["Item"].set(pick_from(r, pool));
     return true;
 }
 
 std::string finish_kind(Global& g) {
     std::string kind{label::kVentureFinish};
     if (quest_active(g)) {
-        Value& status = g.TempData["Quest"]["Status"];
+        Value& status = g.temp()["Quest"]["Status"].mut();
         const Value* q = running_quest(g);
         if (q && (*q)["ID"].i() == kQuestZone && (*q)["Location"].i() == temp(g, "Location").i()) status = 1;
         kind = status.i() == 1 ? label::kVentureQuestOk : label::kVentureQuestNg;
     }
-    temp(g, "FinishKind") = kind;
+    temp(g, "FinishKind").set(kind);
     return kind;
 }
 
@@ -322,14 +322,14 @@ bool generate_boss(Global& g, Random& r) {
     const std::string boss = std::string("Boss") + when;
     const Value& species = a[boss.c_str()];
     if (!species.is_number()) return false;  // "-": nobody waits at this hour
-    Value& enc = temp(g, "Encounter");
-    enc["isRecruitable"] = false;
-    enc["Type"] = "Wild";
-    enc["Species"] = species.i();
+    Ref enc = temp(g, "Encounter");
+    enc["isRecruitable"].set(false);
+    enc["Type"].set("Wild");
+    enc["Species"].set(species.i());
     const Value& gender = a[(boss + "Gender").c_str()];
-    enc["Gender"] = gender.is_number() ? gender.i() : r.range(0, 1);
-    enc["Form"] = a[(boss + "Form").c_str()].i();
-    enc["Level"] = a[(boss + "Level").c_str()];
+    enc["Gender"].set(gender.is_number() ? gender.i() : r.range(0, 1));
+    enc["Form"].set(a[(boss + "Form").c_str()].i());
+    enc["Level"].set(a[(boss + "Level").c_str()]);
     return true;
 }
 
@@ -369,7 +369,7 @@ int64_t pouch_slot_for(Global& g, int64_t item) {
 
 Outcome outcome_of(const Global& g, std::string_view found) {
     std::string_view kind = found;
-    if (found == label::kVentureBoss) kind = g.TempData["FinishKind"].s();
+    if (found == label::kVentureBoss) kind = g.temp()["FinishKind"].s();
     if (kind == label::kVentureFinish) return Outcome::Finish;
     if (kind == label::kVentureQuestOk) return Outcome::QuestOk;
     if (kind == label::kVentureQuestNg) return Outcome::QuestNg;
@@ -379,7 +379,7 @@ Outcome outcome_of(const Global& g, std::string_view found) {
 namespace {
 
 // A member's share of a venture it made.
-void share(Global& g, const Value& member, bool quest_ok) {
+void share(Global& g, Ref member, bool quest_ok) {
     const std::string& type = member["Type"].s();
     if (type == "Player") {
         Ref rec = g.N()["Player"]["Records"];
@@ -388,7 +388,7 @@ void share(Global& g, const Value& member, bool quest_ok) {
         return;
     }
     if (type != "Party") return;
-    const Value& slot = member["Slot"];
+    const Value& slot = member["Slot"].get();
     if (!whole(slot) || slot.i() < 1 || slot.i() > 20 || g.N()["Party"][Key(slot.i())]["Core"]["Species"].i() == -1) {
         console().err("venture: the member's party slot " + shown(slot) + " holds no creature; it gets no share");
         return;
@@ -397,11 +397,11 @@ void share(Global& g, const Value& member, bool quest_ok) {
     Ref decay = c["Decay"];
     if (g.N()["Core"]["Active"].i() == slot.i()) {
         Ref e = decay["Energy"];
-        e.set(Value(std::max(0.0, e.r() - g.TempData["Steps"].r())));
+        e.set(Value(std::max(0.0, e.r() - g.temp()["Steps"].r())));
     }
     c["Records"]["Tours"].add(1);
     const Value& row = species_row(g, c["Core"]["Species"].i());
-    const int64_t biome = g.TempData["Biome"].i();
+    const int64_t biome = g.temp()["Biome"].i();
     const int64_t b = (row["Biome1ID"].i() == biome || row["Biome2ID"].i() == biome) ? 2 : 1;
     decay["Spirit"].set(Value(decay["Spirit"].r() + 20.0 * double(b)));
     decay["Mood"].set(Value(decay["Mood"].r() + 10.0 * double(b)));
@@ -427,11 +427,11 @@ FinishReport finish(Global& g, Random& r, Outcome outcome) {
             rep.frame = 1;
             g.N()["Records"]["Quests"].add(1);
             g.T()["Records"]["Quests"].add(1);
-            const Value& slot = g.TempData["Quest"]["Slot"];
+            const Value& slot = g.temp()["Quest"]["Slot"].get();
             if (whole(slot) && slot.i() >= 1 && slot.i() <= 5) {
                 if (rewards::pay_quest(g, g.N()["Quests"][Key(slot.i())]["Rank"].i()))
                     rep.rank_ups = rewards::rank_up(g);
-                g.Selected[0] = slot.i();
+                g.selected()[0].set(slot.i());
                 g.delete_quest();
             } else {
                 console().err("venture: the quest slot " + shown(slot) + " is no quest slot; nothing paid");
@@ -442,13 +442,13 @@ FinishReport finish(Global& g, Random& r, Outcome outcome) {
         case Outcome::Common: break;
     }
     g.skip_time(finish_minutes(g));
-    if (rewards::keeper_took_part(g.TempData["Party"])) rewards::fatigue_roll(g, r);
+    if (rewards::keeper_took_part(g.temp()["Party"].get())) rewards::fatigue_roll(g, r);
     return rep;
 }
 
-int64_t finish_minutes(const Global& g) { return g.TempData["CurrentZone"].i() * 20 * area(g)["Size"].i(); }
+int64_t finish_minutes(const Global& g) { return g.temp()["CurrentZone"].i() * 20 * area(g)["Size"].i(); }
 
-int64_t quit_minutes(const Global& g) { return g.TempData["CurrentZone"].i() * 10 * area(g)["Size"].i(); }
+int64_t quit_minutes(const Global& g) { return g.temp()["CurrentZone"].i() * 10 * area(g)["Size"].i(); }
 
 void quit(Global& g) {
     g.skip_time(quit_minutes(g));

@@ -33,8 +33,8 @@ inline constexpr double kStepPeriod = 0.5;  // seconds between two steps of the 
 // ---- the team and the quest ----
 
 bool has_ability(const Value& member, int64_t ability);
-const Value& leader(const Global& g);
-const Value& partner(const Global& g);
+Ref leader(const Global& g);
+Ref partner(const Global& g);
 bool leader_has(const Global& g, int64_t ability);
 bool team_has(const Global& g, int64_t ability);  // any of the four ability fields
 bool with_partner(const Global& g);               // the partner's isSet

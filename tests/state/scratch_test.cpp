@@ -229,5 +229,44 @@ TEST_F(HeldSwitch, IgnoresAnUnsetPartnerAnUnknownSceneAndABadSlot) {
     EXPECT_EQ(errors(), 1u);
 }
 
+// The scratch records are checked as the save is: a key that neither a record nor
+// its default holds is named wrongly, for a read and for a write alike, and a
+// venture key read during a melee is as wrong as a misspelled one.
+TEST(ScratchKeys, AKeyInNeitherTheRecordNorItsDefaultIsReported) {
+    TestWorld w;
+    Global& g = w.global();
+    std::vector<std::string> said;
+    MissingKeyReporter before = set_missing_key_reporter([&](const std::string& where) { said.push_back(where); });
+
+    g.temp_venture();
+    EXPECT_EQ(g.temp()["CurrentZone"].i(), 1);
+    EXPECT_EQ(g.temp()["FinishKind"].s(), "") << "written only when the boss falls: its default stands";
+    g.temp()["Party"]["Leader"]["Energy"].set(40);
+    g.selected()[19].set(3);
+    EXPECT_EQ(g.battlers()[1]["Species"].i(), 1);
+    EXPECT_TRUE(said.empty()) << testing::PrintToString(said);
+
+    EXPECT_EQ(g.temp()["CurentZone"].i(), 0);
+    g.temp()["Party"]["Leader"]["Enrgy"].set(40);
+    EXPECT_EQ(g.temp()["Waves"].i(), 0) << "a melee's key on a venture";
+    g.selected()[20].set(1);
+    EXPECT_EQ(g.battlers()[2]["Species"].i(), 0);
+    g.battlers()[0]["HPBonnus"].set(2.0);
+    g.temp_melee();
+    EXPECT_EQ(g.temp()["Waves"].i(), 0);
+    EXPECT_EQ(g.temp()["CurrentZone"].i(), 0) << "a venture's key on a melee";
+    g.clear_temp();
+    EXPECT_EQ(g.temp()["Party"]["Partner"]["isSet"].b(), false) << "a team set by hand has every outing key behind it";
+    EXPECT_EQ(g.temp()["Zonez"].i(), 0);
+    g.N()["Core"]["Ranq"].set(2);  // the save's writes are checked the same way
+    set_missing_key_reporter(before);
+
+    EXPECT_EQ(said, (std::vector<std::string>{"TempData.CurentZone", "TempData.Party.Leader.Enrgy", "TempData.Waves",
+                                              "Selected.20", "BattlerData.2.Species", "BattlerData.0.HPBonnus",
+                                              "TempData.CurrentZone", "TempData.Zonez", "Nubra.Core.Ranq"}));
+    EXPECT_FALSE(g.TempData.has("CurentZone")) << "a read never adds the key";
+    EXPECT_EQ(g.Selected[20], Value(1)) << "the write still goes to the record";
+}
+
 }  // namespace
 }  // namespace nubra::test

@@ -9,7 +9,7 @@
 
 namespace nubra {
 
-int64_t BattleTourney::round() const { return global.BattlerData["Progress"].i(); }
+int64_t BattleTourney::round() const { return global.battlers()["Progress"].i(); }
 
 void BattleTourney::enter() {
     console().out("Tourney progress: " + std::to_string(global.N()["Progress"]["Tourney"].i()));
@@ -91,11 +91,11 @@ void BattleTourney::fight() {
         console().err("Tourney " + std::to_string(row) + " has no opponent " + std::to_string(n));
         return shell.beeper_cancel();
     }
-    Value& foe = global.BattlerData[0];
-    foe["Type"] = "Tourney";
-    foe["Species"] = opp->species;
-    foe["Gender"] = opp->gender;
-    foe["Form"] = opp->form;
+    Ref foe = global.battlers()[0];
+    foe["Type"].set("Tourney");
+    foe["Species"].set(opp->species);
+    foe["Gender"].set(opp->gender);
+    foe["Form"].set(opp->form);
     if (!tourney::is_unlocked(global, row)) return shell.beeper_cancel();  // still locked
     global.Screen = label::kBattleTourney;
     go(stem::kBattleQuick);

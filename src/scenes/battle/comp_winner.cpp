@@ -8,7 +8,7 @@ namespace nubra {
 
 void CompWinner::enter() {
     show_picture("res/screen/comp_winner.png", 1);
-    const Value& own = global.BattlerData[1];
+    Ref own = global.battlers()[1];
     auto& winner = root().add<engine::Sprite>(species_sheet(own["Species"].i(), own["Form"].i()), 16, 2);
     winner.name = "Winner";
     winner.centered = true;

@@ -34,7 +34,7 @@ MeleeEncounter::Figure MeleeEncounter::figure(const Value& who, double x, const 
 }
 
 void MeleeEncounter::draw_figures() {
-    const Value& t = std::as_const(global.TempData);
+    Ref t = global.temp();
     leader_ = figure(t["Party"]["Leader"], kLeaderX, "Leader");
     partner_ = figure(t["Party"]["Partner"], kPartnerX, "Partner");
     foe_ = figure(t["Encounter"], kFoeX, "Foe");
@@ -44,7 +44,7 @@ void MeleeEncounter::draw_figures() {
 
 bool MeleeEncounter::draw_foe(bool boss) {
     if (!melee::draw_foe(global, rng(), boss)) return false;
-    const Value& enc = std::as_const(global.TempData)["Encounter"];
+    Ref enc = global.temp()["Encounter"];
     foe_.sprite->texture = species_sheet(enc["Species"].i(), enc["Form"].i());
     foe_.gender = enc["Gender"].i();
     foe_.pose(10);
@@ -188,10 +188,10 @@ void MeleeEncounter::lose() {
 }
 
 void MeleeEncounter::advance() {
-    const Value& enc = std::as_const(global.TempData)["Encounter"];
-    Value& foe = global.BattlerData[0];
-    foe["Type"] = "Melee";
-    for (const char* k : {"Species", "Gender", "Form"}) foe[k] = enc[k];
+    Ref enc = global.temp()["Encounter"];
+    Ref foe = global.battlers()[0];
+    foe["Type"].set("Melee");
+    for (const char* k : {"Species", "Gender", "Form"}) foe[k].set(enc[k]);
     global.Screen = label::kBattleMelee;
     if (outing::partner_can_fight(global)) return go(stem::kMeleeSelect);
     battle();
@@ -210,7 +210,7 @@ void MeleeEncounter::win() {
     leader_.pose(2);
     partner_.pose(5);
     foe_.pose(8);
-    const int64_t species = std::as_const(global.TempData)["Encounter"]["Species"].i();
+    const int64_t species = global.temp()["Encounter"]["Species"].i();
     sequence()
         .wait(.5)
         .then([this, species] {
@@ -239,7 +239,7 @@ void MeleeEncounter::win() {
 }
 
 void MeleeEncounter::drop() {
-    const Value& enc = std::as_const(global.TempData)["Encounter"];
+    Ref enc = global.temp()["Encounter"];
     const Table& sp = global.table("species");
     const int64_t rank = sp.has_row(enc["Species"].i()) ? sp.cell(enc["Species"].i(), "Rank").i() : 0;
     if (drop_item_ == -1 || !melee::drop_won(rng(), rank)) return after_drop();

@@ -15,7 +15,7 @@ const MultiSelect::Caller MultiSelect::kCallers[] = {
 void MultiSelect::enter() {
     global.role_call();
     slots_.clear();
-    for (const Value& s : global.Selected[0].list()) slots_.push_back(s.i());
+    for (const Value& s : global.selected()[0].list()) slots_.push_back(s.i());
     chosen_.clear();
     enter_keeping_caller();
     show_picture("res/screen/team_pair.png", 2);

@@ -14,7 +14,7 @@ const PartySelect::Caller PartySelect::kCallers[] = {
 void PartySelect::enter() {
     global.role_call();
     slots_.clear();
-    for (const Value& s : global.Selected[0].list()) slots_.push_back(s.i());
+    for (const Value& s : global.selected()[0].list()) slots_.push_back(s.i());
     enter_keeping_caller();
     show_picture("res/screen/team_party.png", 1);
     card_ = std::make_unique<TeamCard>(root(), global);
@@ -61,20 +61,20 @@ void PartySelect::choose_trainee(int64_t slot) {
 }
 
 void PartySelect::choose_opponent(int64_t slot) {
-    if (global.BattlerData[1]["Slot"].i() == slot) return shell.beeper_cancel();  // not against itself
+    if (global.battlers()[1]["Slot"].i() == slot) return shell.beeper_cancel();  // not against itself
     team::set_battler(global, 0, team::Who::Creature(slot));
     global.Screen = label::kBattleTrain;
     go(stem::kBattleQuick);
 }
 
 void PartySelect::open_profile(int64_t slot) {
-    global.Selected[0] = slot;
+    global.selected()[0].set(slot);
     go(stem::kInfoParty);
 }
 
 void PartySelect::open_records(int64_t slot) {
     global.Screen = label::kRecordParty;
-    global.Selected[0] = slot;
+    global.selected()[0].set(slot);
     go(stem::kRecordProfile);
 }
 

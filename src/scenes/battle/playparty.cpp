@@ -93,7 +93,7 @@ void Playparty::accept(int64_t entry) {
             if (!leads) return shell.beeper_cancel();
             global.clear_selected();
             team::set_battler(global, 1, who);
-            global.BattlerData["Progress"] = 1;
+            global.battlers()["Progress"].set(1);
             go(stem::kBattleTourney);
             break;
         case Road::Training:

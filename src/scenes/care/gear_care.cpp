@@ -80,7 +80,7 @@ void GearCare::accept() {
         go(stem::kActiveRefuse);
         return;
     }
-    if (global.Select == 0) global.Selected[1] = Value(care::kRationItem);
+    if (global.Select == 0) global.selected()[1].set(Value(care::kRationItem));
     spend(currency[supply], cost);
     go(target);
 }

@@ -9,7 +9,6 @@
 namespace nubra {
 
 namespace {
-constexpr int64_t kCartonSlots = 10;
 constexpr int64_t kTrayOffers = 5;
 }  // namespace
 
@@ -48,11 +47,11 @@ void NicknameGame::enter() {
 void NicknameGame::meet_hatchling() {
     gender_ = rng().range(0, 1);
     alt_ = rng().range(0, 1);
-    show_newcomer(global.N()["Carton"][Key(global.Selected[0].i())]["ID"].i());
+    show_newcomer(global.N()["Carton"][Key(global.selected()[0].i())]["ID"].i());
 }
 
 void NicknameGame::meet_adoptee() {
-    const int64_t at = global.Selected[0].i();
+    const int64_t at = global.selected()[0].i();
     Ref tray = global.N()["Tray"]["Adopt"];
     gender_ = tray["Gender"].get().at(size_t(std::max<int64_t>(at, 0))).i();
     alt_ = rng().range(0, 1);
@@ -121,7 +120,7 @@ void NicknameGame::accept() {
 
 void NicknameGame::rename_creature(const std::string& name) {
     Ref party = global.N()["Party"];
-    const int64_t slot = global.Selected[0].i();
+    const int64_t slot = global.selected()[0].i();
     if (slot < 1 || slot > kPartySlots || party[Key(slot)]["Core"]["Species"].i() == -1)
         return refuse_handover("party slot " + std::to_string(slot) + " holds no creature");
     party[Key(slot)]["Core"]["Nickname"].set(Value(name));
@@ -137,7 +136,7 @@ void NicknameGame::rename_keeper(const std::string& name) {
 }
 
 void NicknameGame::hatch(const std::string&) {
-    const int64_t egg = global.Selected[0].i();
+    const int64_t egg = global.selected()[0].i();
     const Value& species = global.N()["Carton"][Key(egg)]["ID"].get();
     if (egg < 1 || egg > kCartonSlots || !known_species(species))
         return refuse_handover("egg slot " + std::to_string(egg) + " holds no egg");
@@ -150,7 +149,7 @@ void NicknameGame::hatch(const std::string&) {
 }
 
 void NicknameGame::recruit(const std::string&) {
-    const Value& enc = global.TempData["Encounter"];
+    Ref enc = global.temp()["Encounter"];
     if (!known_species(enc["Species"])) return refuse_handover("the encounter is no creature");
     const int64_t slot = find_slot();
     if (slot < 0) return;
@@ -160,7 +159,7 @@ void NicknameGame::recruit(const std::string&) {
 }
 
 void NicknameGame::replace_starter(const std::string&) {
-    const Value starter = global.Selected[0];
+    const Value starter = global.selected()[0];
     if (!known_species(starter["Species"])) return refuse_handover("no starter was chosen");
     const int64_t slot = find_slot();
     if (slot < 0) return;
@@ -171,7 +170,7 @@ void NicknameGame::replace_starter(const std::string&) {
 }
 
 void NicknameGame::adopt(const std::string&) {
-    const int64_t at = global.Selected[0].i();
+    const int64_t at = global.selected()[0].i();
     Ref tray = global.N()["Tray"]["Adopt"];
     const Value& species = tray["Species"].get().at(size_t(std::max<int64_t>(at, 0)));
     if (at < 0 || at >= kTrayOffers || !known_species(species))
@@ -180,7 +179,7 @@ void NicknameGame::adopt(const std::string&) {
     if (slot < 0) return;
     place(slot, species, tray["Gender"].get().at(size_t(at)), Value(alt_), tray["Form"].get().at(size_t(at)));
     generate_adopt(global, slot);
-    const Value price = global.Selected[1];
+    const Value price = global.selected()[1];
     Ref money = global.N()["Core"]["Currency"]["Money"];
     if (money.get().is_int() && price.is_int())
         money.set(Value(money.i() - price.i()));

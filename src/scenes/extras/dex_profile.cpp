@@ -64,7 +64,7 @@ void DexProfile::enter() {
 }
 
 void DexProfile::fill() {
-    const int64_t id = global.Selected[0].i();
+    const int64_t id = global.selected()[0].i();
     const Table& species = global.table("species");
     auto cell = [&](const char* column) -> const Value& { return species.cell(id, column); };
 

@@ -147,7 +147,7 @@ void OmakeDex::input(const engine::InputEvent& ev) {
             shell.beeper_cancel();
             return;
         }
-        global.Selected[0] = dex.cell(global.Select, "ID");
+        global.selected()[0].set(dex.cell(global.Select, "ID"));
         go(stem::kDexProfile);
         return;
     }

@@ -16,7 +16,7 @@ void GearCarton::enter() {
     entry_beep({label::kGear}, {label::kCartonMenu});
     enter_as(label::kGearCarton);
     global.egg_roundup();
-    for (const Value& s : global.Selected[0].list()) eggs_.push_back(s.i());
+    for (const Value& s : global.selected()[0].list()) eggs_.push_back(s.i());
 
     show_picture("res/screen/gear_carton.png", 1);
     const std::string eggs = "res/object/eggs.png";
@@ -65,9 +65,9 @@ void GearCarton::input(const engine::InputEvent& ev) {
         show_egg();
         shell.beeper_select();
     } else if (ev.pressed(Action::Accept)) {
-        global.Selected[0] = Value(eggs_[size_t(global.Select)]);
+        global.selected()[0].set(Value(eggs_[size_t(global.Select)]));
         // The egg's menu opens on the slot it acts on.
-        console().out(std::to_string(global.Selected[0].i()));
+        console().out(std::to_string(global.selected()[0].i()));
         go(stem::kCartonMenu);
     } else if (ev.pressed(Action::Cancel)) {
         go(stem::kGear);

@@ -133,7 +133,7 @@ void Home::input(const engine::InputEvent& ev) {
         if (focused) {
             drop_focus();
         } else {
-            global.Selected[0] = Value(view_.Slot);
+            global.selected()[0].set(Value(view_.Slot));
             go(stem::kInfoProfile);
         }
     } else if (ev.pressed(Action::Accept)) {

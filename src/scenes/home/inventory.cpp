@@ -100,7 +100,7 @@ void Inventory::enter() {
         global.pouch_filled();
     else
         global.inventory_filled();
-    for (const Value& s : global.Selected[0].list()) slots_.push_back(s.i());
+    for (const Value& s : global.selected()[0].list()) slots_.push_back(s.i());
 
     show_picture(caller_->pouch ? "res/screen/select_pouch.png" : "res/screen/select_item.png", 1);
     item_ = &root().add<engine::Sprite>();
@@ -167,7 +167,7 @@ void Inventory::input(const engine::InputEvent& ev) {
         shell.beeper_select();
     } else if (ev.pressed(Action::Accept)) {
         if (slots_.empty()) return shell.beeper_cancel();
-        global.Selected[1] = Value(shown_slot());
+        global.selected()[1].set(Value(shown_slot()));
         (this->*mode_->accept)();
     } else if (ev.pressed(Action::Cancel)) {
         switch_to(mode_->back);
@@ -187,7 +187,7 @@ void Inventory::outing_use() {
     const int64_t item = shown_item();
     console().out(std::to_string(item));
     if (!items::outing_usable(global, item)) return shell.beeper_cancel();
-    global.Selected[1] = Value(item);
+    global.selected()[1].set(Value(item));
     global.use_item(shown_slot(), items::kPouch);
     switch_to(mode_->on_accept);
 }
@@ -195,14 +195,14 @@ void Inventory::outing_use() {
 // The leader takes one unit of the shown pouch stack to hold.
 void Inventory::outing_hold() {
     console().out(std::to_string(shown_item()));
-    const Value& leader = std::as_const(global.TempData)["Party"]["Leader"];
-    if (!leader.is_dict()) {
+    Ref leader = global.temp()["Party"]["Leader"];
+    if (!leader.exists() || !leader.is_dict()) {
         console().err("No outing leader to hold an item");
         return shell.beeper_cancel();
     }
     std::optional<Value> held = items::give_one(global, leader["HeldItem"], shown_slot(), items::kPouch);
     if (!held) return shell.beeper_cancel();
-    global.TempData["Party"]["Leader"]["HeldItem"] = std::move(*held);
+    global.temp()["Party"]["Leader"]["HeldItem"].set(std::move(*held));
     switch_to(mode_->on_accept);
 }
 
@@ -210,9 +210,9 @@ void Inventory::outing_hold() {
 void Inventory::sell() {
     const std::string mark = items::sale_mark(global, shown_slot());
     if (mark.empty()) return shell.beeper_cancel();
-    global.Selected[0] = Value(shown_slot());
-    global.Selected[1] = Value(shown_item());
-    global.Selected[2] = Value(mark);
+    global.selected()[0].set(Value(shown_slot()));
+    global.selected()[1].set(Value(shown_item()));
+    global.selected()[2].set(Value(mark));
     switch_to(mode_->on_accept);
 }
 

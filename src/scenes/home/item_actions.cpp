@@ -7,17 +7,16 @@
 #include "game/game.hpp"
 #include "game/home_life.hpp"
 #include "game/items.hpp"
+#include "game/party.hpp"
 #include "game/screen_names.hpp"
 
 namespace nubra::item_action {
 
 namespace {
 
-constexpr int64_t kCartonSlots = 10;
-
 void go(Game& g, std::string_view stem) { g.engine.change_scene(std::string(stem)); }
 
-int64_t chosen_slot(Game& g) { return g.global.Selected[1].i(); }
+int64_t chosen_slot(Game& g) { return g.global.selected()[1].i(); }
 
 // Back to the list the stack came from while it holds a stack, else to the item
 // menu.
@@ -27,7 +26,7 @@ void finish(Game& g, bool pouch) {
         gl.pouch_filled();
     else
         gl.inventory_filled();
-    if (gl.Selected[0].list().empty()) {
+    if (gl.selected()[0].list().empty()) {
         gl.Screen = label::kInventory;
         go(g, stem::kGearItem);
     } else {
@@ -39,7 +38,7 @@ void finish(Game& g, bool pouch) {
 }  // namespace
 
 bool discard_egg(Game& g) {
-    const int64_t slot = g.global.Selected[0].i();
+    const int64_t slot = g.global.selected()[0].i();
     if (slot < 1 || slot > kCartonSlots) {
         console().err("The egg menu has no egg slot " + std::to_string(slot) + "; nothing thrown away");
         return false;
@@ -56,7 +55,7 @@ bool stock_use(Game& g) {
     g.shell.beeper_cancel();
     switch (r.what) {
         case items::StockUse::Feed:
-            gl.Selected[1] = Value(r.item);
+            gl.selected()[1].set(Value(r.item));
             go(g, stem::kFeed);
             break;
         case items::StockUse::Cure: go(g, stem::kCareCure); break;

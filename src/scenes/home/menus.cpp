@@ -1,13 +1,12 @@
 #include "scenes/menus.hpp"
 
 #include "game/home_life.hpp"
+#include "game/party.hpp"
 #include "scenes/home/item_actions.hpp"
 
 namespace nubra {
 
 namespace {
-
-constexpr int kCartonSlots = 10;
 
 bool has_active(Game& g) { return home::active_slot(g.global) >= 0; }
 
@@ -24,18 +23,18 @@ bool has_egg(Game& g) {
 
 // The profile shows the creature in Selected[0].
 bool pick_active(Game& g) {
-    g.global.Selected[0] = Value(home::active_slot(g.global));
+    g.global.selected()[0].set(Value(home::active_slot(g.global)));
     return true;
 }
 
 bool stock_filled(Game& g) {
     g.global.inventory_filled();
-    return !g.global.Selected[0].list().empty();
+    return !g.global.selected()[0].list().empty();
 }
 
 bool pouch_filled(Game& g) {
     g.global.pouch_filled();
-    return !g.global.Selected[0].list().empty();
+    return !g.global.selected()[0].list().empty();
 }
 
 bool role_call(Game& g) {

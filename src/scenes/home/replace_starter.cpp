@@ -16,7 +16,7 @@ void ReplaceStarter::record() {
                        {"Form", 1},
                        {"Nickname", "Anon"}});
     clear_cells();
-    global.Selected[0] = std::move(starter);
+    global.selected()[0].set(std::move(starter));
     go(stem::kNicknameGame);
 }
 

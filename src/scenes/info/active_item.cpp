@@ -19,7 +19,7 @@ constexpr int kPose = 5;  // pleased
 void ActiveItem::enter() {
     enter_as(label::kActiveItem);
     shell.beeper_find();
-    slot_ = global.Selected[0];
+    slot_ = global.selected()[0];
 
     int64_t item = -1;
     const int64_t active = home::active_slot(global);
@@ -102,13 +102,13 @@ void ActiveItem::input(const engine::InputEvent& ev) {
 
 void ActiveItem::put_back() {
     if (!info::put_back_held(global)) return shell.beeper_cancel();
-    global.Selected[0] = slot_;
+    global.selected()[0].set(slot_);
     global.Screen = label::kActiveTaken;
     go(stem::kActiveMenu);
 }
 
 void ActiveItem::leave() {
-    global.Selected[0] = slot_;
+    global.selected()[0].set(slot_);
     go(stem::kActiveMenu);
 }
 

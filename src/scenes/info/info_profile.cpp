@@ -30,7 +30,7 @@ void InfoProfile::enter() {
     shell.beeper_accept();
     enter_keeping_caller();
     show_picture("res/screen/info_profile.png", kPages);
-    const Value& slot = global.Selected[0];
+    Ref slot = global.selected()[0];
     if (info::holds_creature(global, slot)) {
         build(slot.i());
     } else {

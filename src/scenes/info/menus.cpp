@@ -15,7 +15,7 @@ bool nothing(Game&) { return false; }
 // Makes the creature whose menu this is the active one. The hand-over must name a
 // creature: a list or an empty slot never becomes Active.
 bool make_active(Game& g) {
-    const Value& slot = g.global.Selected[0];
+    Ref slot = g.global.selected()[0];
     if (!info::holds_creature(g.global, slot)) {
         console().err("Make active: the selection names no party creature; Active stays");
         return false;
@@ -32,7 +32,7 @@ bool keeper_home(Game& g) {
 bool has_active(Game& g) { return home::active_slot(g.global) >= 0; }
 
 bool active_records(Game& g) {
-    g.global.Selected[0] = Value(home::active_slot(g.global));
+    g.global.selected()[0].set(Value(home::active_slot(g.global)));
     return true;
 }
 
@@ -48,7 +48,7 @@ bool active_holds_item(Game& g) {
 // since no menu of the released creature is left to show.
 bool release(Game& g) {
     Global& gl = g.global;
-    const Value chosen = gl.Selected[0];
+    const Value chosen = gl.selected()[0];
     const int64_t slot = chosen.is_int() ? chosen.i() : -1;
     switch (info::release(gl, slot)) {
         case info::Release::Refused: return false;

@@ -24,9 +24,9 @@ void RecordProfile::enter() {
     if (keeper_) {
         rec = info::keeper_records(global);
         who = global.N()["Player"]["Nickname"].s();
-    } else if (global.Screen == label::kRecordParty && info::holds_creature(global, global.Selected[0])) {
-        rec = info::creature_records(global, global.Selected[0].i());
-        who = home::creature(global, global.Selected[0].i())["Core"]["Nickname"].s();
+    } else if (global.Screen == label::kRecordParty && info::holds_creature(global, global.selected()[0])) {
+        rec = info::creature_records(global, global.selected()[0].i());
+        who = home::creature(global, global.selected()[0].i())["Core"]["Nickname"].s();
     } else {
         console().err("Record pages: opened from \"" + global.Screen + "\" for no creature; the counters stay at 0");
     }

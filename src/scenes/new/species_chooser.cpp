@@ -21,9 +21,9 @@ int64_t SpeciesChooser::rows() const { return int64_t(global.table(setup_.list).
 int64_t SpeciesChooser::entry_id() const { return global.table(setup_.list).cell(global.Select, "ID").i(); }
 
 // Before the first press the indicator shows gender 0.
-int64_t SpeciesChooser::gender_shown() const { return global.Selected[kGenderCell].i() == 1 ? 1 : 0; }
+int64_t SpeciesChooser::gender_shown() const { return global.selected()[kGenderCell].i() == 1 ? 1 : 0; }
 
-int64_t SpeciesChooser::colour_shown() const { return global.Selected[kColourCell].i() == 1 ? 1 : 0; }
+int64_t SpeciesChooser::colour_shown() const { return global.selected()[kColourCell].i() == 1 ? 1 : 0; }
 
 void SpeciesChooser::clear_cells() { global.clear_selected(); }
 
@@ -62,7 +62,7 @@ void SpeciesChooser::enter() {
 
     update();
     global.Screen = setup_.screen_name;
-    global.Selected[kGenderCell] = Value(-1);
+    global.selected()[kGenderCell].set(Value(-1));
     gender_indicator_->visible = false;
     colour_indicator_->visible = false;
     set_stage(SpeciesStage);
@@ -134,7 +134,7 @@ void SpeciesChooser::species_input(const engine::InputEvent& ev) {
 }
 
 void SpeciesChooser::gender_advance() {
-    global.Selected[kGenderCell] = Value(global.Selected[kGenderCell].i() == 1 ? 0 : 1);
+    global.selected()[kGenderCell].set(Value(global.selected()[kGenderCell].i() == 1 ? 0 : 1));
     gender_indicator_->text = gender_word(gender_shown());
     update();
     shell.beeper_select();
@@ -157,7 +157,7 @@ void SpeciesChooser::gender_input(const engine::InputEvent& ev) {
 void SpeciesChooser::enter_colour_stage() {
     set_stage(ColourStage);
     if (setup_.colour_picture) {
-        global.Selected[kColourCell] = Value(0);
+        global.selected()[kColourCell].set(Value(0));
         gender_indicator_->visible = true;
         shell.blank_sheet();
         colour_->texture = "res/species/colour/clr_1_" + std::to_string(entry_id()) + ".png";
@@ -170,7 +170,7 @@ void SpeciesChooser::enter_colour_stage() {
 }
 
 void SpeciesChooser::alt_advance() {
-    global.Selected[kColourCell] = Value(global.Selected[kColourCell].i() == 1 ? 0 : 1);
+    global.selected()[kColourCell].set(Value(global.selected()[kColourCell].i() == 1 ? 0 : 1));
     colour_indicator_->text = colour_word(colour_shown());
     colour_->frame = int(colour_shown() + 2 * gender_shown());
     shell.beeper_select();

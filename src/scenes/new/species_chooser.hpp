@@ -52,8 +52,8 @@ protected:
     void alt_advance();
 
 private:
-    int64_t stage() const { return global.Selected[kStageCell].i(); }
-    void set_stage(int64_t s) { global.Selected[kStageCell] = Value(s); }
+    int64_t stage() const { return global.selected()[kStageCell].i(); }
+    void set_stage(int64_t s) { global.selected()[kStageCell].set(Value(s)); }
     void species_input(const engine::InputEvent& ev);
     void gender_input(const engine::InputEvent& ev);
     void colour_input(const engine::InputEvent& ev);

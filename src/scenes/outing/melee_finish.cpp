@@ -6,7 +6,7 @@
 namespace nubra {
 
 void MeleeFinish::enter() {
-    const Value& partner = global.TempData["Party"]["Partner"];
+    Ref partner = global.temp()["Party"]["Partner"];
     show_team(partner["isSet"].b() && partner["Energy"].r() > 0);
     shell.beeper_win();
     const int rank_ups = rewards::melee_finish(global, rng());

@@ -13,7 +13,7 @@ bool leader_holds(Game& g) { return ops::stack_item(outing::leader(g.global)["He
 // The inventory lists the pouch's filled slots; it needs one at least.
 bool pouch_filled(Game& g) {
     g.global.pouch_filled();
-    return !std::as_const(g.global.Selected)[0].list().empty();
+    return !g.global.selected()[0].list().empty();
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void OutingFinish::show_team(bool with_partner) {
         pose(out, 0);
         return out;
     };
-    const Value& party = global.TempData["Party"];
+    Ref party = global.temp()["Party"];
     leader_ = member(party["Leader"], with_partner ? kLeaderX : (kLeaderX + kPartnerX) / 2, "Leader");
     partner_ = member(party["Partner"], kPartnerX, "Partner");
     partner_.sprite->visible = with_partner;

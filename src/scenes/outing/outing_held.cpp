@@ -30,7 +30,7 @@ void OutingHeld::enter() {
         world_->name = "World";
         const auto size = engine().picture_size(path);
         world_->hframes = size && size->first >= kBiomeFrameWidth ? size->first / kBiomeFrameWidth : 1;
-        const int64_t area = std::as_const(global.TempData)["Location"].i();
+        const int64_t area = global.temp()["Location"].i();
         const Table& areas = global.table("areas");
         world_->frame = int(areas.has_row(area) ? areas.cell(area, "BiomeID").i() : 0);
         world_->centered = true;
@@ -104,14 +104,14 @@ void OutingHeld::choose(int64_t entry) {
 void OutingHeld::use() {
     const int64_t item = ops::stack_item(outing::leader(global)["HeldItem"]);
     if (!items::outing_usable(global, item)) return shell.beeper_cancel();
-    global.Selected[1] = Value(item);
+    global.selected()[1].set(Value(item));
     outing::spend_held(global);
     go(kind_.useitem);
 }
 
 void OutingHeld::give() {
     global.pouch_filled();
-    if (std::as_const(global.Selected)[0].list().empty()) return shell.beeper_cancel();
+    if (global.selected()[0].list().empty()) return shell.beeper_cancel();
     go(stem::kInventory);
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 using venture::kZones;
 
-const Value& temp(const Global& g) { return g.TempData; }
+Ref temp(const Global& g) { return g.temp(); }
 
 // A line of text across the page, centred: a raid's title, an area's name.
 NarrowLabel& centred_line(engine::Node& p, const char* name, std::string text, double y) {

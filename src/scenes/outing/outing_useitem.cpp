@@ -12,7 +12,7 @@ namespace nubra {
 void OutingUseitem::enter() {
     shell.beeper_accept();
     enter_as(kind_.status);
-    const int64_t item = std::as_const(global.Selected)[1].i();
+    const int64_t item = global.selected()[1].i();
     show_picture("res/screen/outing_useitem.png", 1);
     const Value& leader = outing::leader(global);
     card_ = std::make_unique<MemberCard>(root(), global, "Leader");
@@ -29,8 +29,8 @@ void OutingUseitem::enter() {
     sequence()
         .wait(1)
         .then([this, band] {
-            Value& energy = global.TempData["Party"]["Leader"]["Energy"];
-            energy = Value(outing::energy_after(energy.r(), band));
+            Ref energy = global.temp()["Party"]["Leader"]["Energy"];
+            energy.set(Value(outing::energy_after(energy.r(), band)));
             card_->energy(energy.r());
             switch (band) {
                 case care::FoodBand::Mild:

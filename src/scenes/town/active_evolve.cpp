@@ -18,7 +18,7 @@ std::string ActiveEvolve::sheet(int64_t species) { return species_sheet(species,
 
 void ActiveEvolve::enter() {
     slot_ = find_active("Evolution");
-    const Value& target = global.Selected[0];
+    Ref target = global.selected()[0];
     if (slot_ >= 0 && (!target.is_int() || !global.table("species").has_row(target.i()))) {
         console().err("Evolution: " + std::string(target.is_int() ? std::to_string(target.i()) : "nothing") +
                       " is no species to become");

@@ -10,14 +10,14 @@ constexpr int kChoices = 2;
 }  // namespace
 
 void EateryMenu::enter() {
-    dish_ = global.Selected[1].i();
+    dish_ = global.selected()[1].i();
     text("Cash:" + shop::money_text(global.N()["Core"]["Currency"]["Money"].get()), 20, 94).name = "cash";
     text("Cost:" + std::to_string(store::item_price(global, dish_)), 20, 106).name = "cost";
     entry_beep({label::kHomeEatery}, {label::kEateryBuy});
     global.Screen = label::kEateryMenu;
     cursor_ = 0;
-    global.Selected[0] = Value(List{});
-    global.Selected[2] = Value(shop::kItemOk);
+    global.selected()[0].set(Value(List{}));
+    global.selected()[2].set(Value(shop::kItemOk));
     show_picture("res/screen/eatery_menu.png", kChoices);
 }
 

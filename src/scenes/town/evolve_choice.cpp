@@ -84,7 +84,7 @@ void EvolveChoice::input(const engine::InputEvent& ev) {
         shell.beeper_select();
     } else if (ev.pressed(Action::Accept)) {
         if (!targets_) return shell.beeper_cancel();
-        global.Selected[0] = Value(global.Select == 1 ? targets_->second : targets_->first);
+        global.selected()[0].set(Value(global.Select == 1 ? targets_->second : targets_->first));
         go(question());
     } else if (ev.pressed(Action::Cancel)) {
         back();

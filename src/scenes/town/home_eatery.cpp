@@ -33,7 +33,7 @@ void HomeEatery::input(const engine::InputEvent& ev) {
     if (!ev.pressed(Action::Accept)) return;
     if (dishes_.empty()) return shell.beeper_cancel();
     global.clear_selected();
-    global.Selected[1] = Value(dishes_[size_t(global.Select)]);
+    global.selected()[1].set(Value(dishes_[size_t(global.Select)]));
     go(stem::kEateryMenu);
 }
 

@@ -8,7 +8,7 @@ void HubQuest::enter() {
     if (came_from({label::kQuestOk})) {
         shell.beeper_pickup();
         // The offer just taken makes way for a new one.
-        const Value& n = global.Selected[0];
+        Ref n = global.selected()[0];
         global.generate_offer(n.is_number() ? n.i() : 0);
     } else {
         entry_beep({label::kTravelHome, label::kPlayQuest}, {label::kQuestAccept});
@@ -40,7 +40,7 @@ void HubQuest::input(const engine::InputEvent& ev) {
         move(1);
     } else if (ev.pressed(Action::Accept)) {
         if (quests::free_slot(global) == 0) return shell.beeper_cancel();
-        global.Selected[0] = Value(global.Select + 1);
+        global.selected()[0].set(Value(global.Select + 1));
         go(stem::kQuestAccept);
     } else if (ev.pressed(Action::Cancel)) {
         go(stem::kTravelHome);

@@ -13,13 +13,13 @@ bool never(Game&) { return false; }
 
 // Takes the board's offer in Selected[0] into the lowest free slot.
 bool take_offer(Game& g) {
-    const Value& n = g.global.Selected[0];
+    Ref n = g.global.selected()[0];
     return n.is_number() && quests::accept_offer(g.global, n.i()) != 0;
 }
 
 // The quest slot the list handed over, or 0.
 int64_t chosen_slot(Game& g) {
-    const Value& s = g.global.Selected[0];
+    Ref s = g.global.selected()[0];
     if (s.is_number() && s.i() >= 1 && s.i() <= quests::kSlots) return s.i();
     console().err("The quest menu was given no quest slot (1 to 5)");
     return 0;
@@ -49,7 +49,7 @@ bool abandon(Game& g) {
 // Selling needs a filled stock slot; the inventory lists them.
 bool stock_to_sell(Game& g) {
     g.global.inventory_filled();
-    return !g.global.Selected[0].list().empty();
+    return !g.global.selected()[0].list().empty();
 }
 
 }  // namespace

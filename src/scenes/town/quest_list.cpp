@@ -6,7 +6,7 @@ namespace nubra {
 
 void QuestList::enter() {
     global.quest_assembly();
-    for (const Value& s : global.Selected[0].list()) slots_.push_back(s.i());
+    for (const Value& s : global.selected()[0].list()) slots_.push_back(s.i());
     if (!entry_beep({}, {label::kQuestMenu})) shell.beeper_accept();
     enter_as(label::kQuestList);
     show_picture("res/screen/quest_list.png", 1);
@@ -37,7 +37,7 @@ void QuestList::input(const engine::InputEvent& ev) {
         move(1);
     } else if (ev.pressed(Action::Accept)) {
         if (slots_.empty()) return shell.beeper_cancel();
-        global.Selected[0] = Value(slots_[size_t(global.Select)]);
+        global.selected()[0].set(Value(slots_[size_t(global.Select)]));
         go(stem::kQuestMenu);
     } else if (ev.pressed(Action::Cancel)) {
         go(stem::kPlayQuest);

@@ -54,7 +54,7 @@ void QuestStatus::enter() {
     shell.beeper_accept();
     enter_as(label::kQuestStatus);
     show_picture("res/screen/quest_status.png", kPages);
-    const Value& cell = global.Selected[0];
+    Ref cell = global.selected()[0];
     const int64_t slot = cell.is_number() ? cell.i() : 0;
     if (slot < 1 || slot > quests::kSlots) {
         console().err("Quest status: no quest slot (1 to 5) was handed over");

@@ -27,7 +27,7 @@ void RefillMenu::input(const engine::InputEvent& ev) {
     using engine::Action;
     if (list_buttons(ev)) return show_own();
     if (ev.pressed(Action::Accept)) {
-        global.Selected[0] = Value(global.Select);
+        global.selected()[0].set(Value(global.Select));
         go(stem::kShopRefill);
     } else if (ev.pressed(Action::Cancel)) {
         go(stem::kHomeShop);

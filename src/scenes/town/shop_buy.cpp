@@ -21,11 +21,11 @@ void ShopBuy::enter() {
                       "\", which it does not serve; buying for the shop");
         caller_ = &kCallers[0];
     }
-    const Value& slot = global.Selected[0];
-    const Value& item = global.Selected[1];
+    Ref slot = global.selected()[0];
+    Ref item = global.selected()[1];
     slot_ = slot.is_number() ? slot.i() : 0;
     item_ = item.is_number() ? item.i() : -1;
-    exists_ = global.Selected[2].is_text() && global.Selected[2].s() == shop::kItemExists;
+    exists_ = global.selected()[2].is_text() && global.selected()[2].s() == shop::kItemExists;
     shell.beeper_accept();
 
     show_picture("res/screen/shop_buy.png", 1);

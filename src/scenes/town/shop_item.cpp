@@ -57,7 +57,7 @@ void ShopItem::enter() {
 
     show();
     global.Screen = label::kShopItem;
-    global.Selected[2] = Value(shop::kItemOk);
+    global.selected()[2].set(Value(shop::kItemOk));
 }
 
 void ShopItem::show() {
@@ -95,7 +95,7 @@ void ShopItem::input(const engine::InputEvent& ev) {
     } else if (ev.pressed(Action::Accept)) {
         if (goods_.empty()) return shell.beeper_cancel();
         const int64_t item = goods_[size_t(global.Select)];
-        global.Selected[1] = Value(item);
+        global.selected()[1].set(Value(item));
         if (!shop::ready_buy(global, item)) return shell.beeper_cancel();
         go(stem::kShopBuy);
     } else if (ev.pressed(Action::Cancel)) {

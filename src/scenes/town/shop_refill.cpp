@@ -16,9 +16,9 @@ constexpr const char* kShown[] = {"Food", "Medicine", "Bandages"};
 void ShopRefill::enter() {
     shell.beeper_accept();
     enter_as(label::kShopRefill);
-    supply_ = shop::supply(global.Selected[0]);
+    supply_ = shop::supply(global.selected()[0]);
     if (!supply_)
-        console().err("The refill screen was given no supply (0 to 2) but " + ops::shown(global.Selected[0]) +
+        console().err("The refill screen was given no supply (0 to 2) but " + ops::shown(global.selected()[0]) +
                       "; nothing can be bought");
     show_picture("res/screen/shop_refill.png", 1);
     for (size_t i = 0; i < 3; ++i)

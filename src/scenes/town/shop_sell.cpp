@@ -9,16 +9,16 @@
 namespace nubra {
 
 void ShopSell::enter() {
-    const Value& slot = global.Selected[0];
+    Ref slot = global.selected()[0];
     slot_ = slot.is_number() ? slot.i() : 0;
     const bool known_slot = slot_ >= 1 && slot_ <= 50;
     const Value stack = known_slot ? global.N()["Inventory"][Key(slot_)].get() : Global::empty_stack();
     item_ = ops::stack_item(stack);
-    const Value& handed = global.Selected[1];
+    Ref handed = global.selected()[1];
     if (!known_slot || !handed.is_number() || handed.i() != item_)
         console().err("The sell screen was handed slot " + ops::shown(slot) + " and item " + ops::shown(handed) +
                       "; selling what the slot holds");
-    const bool used = global.Selected[2].is_text() && global.Selected[2].s() == shop::kItemUsed;
+    const bool used = global.selected()[2].is_text() && global.selected()[2].s() == shop::kItemUsed;
     shell.beeper_accept();
 
     show_picture("res/screen/shop_sell.png", 1);

@@ -70,8 +70,8 @@ void StoreAdopt::input(const engine::InputEvent& ev) {
     if (!ev.pressed(Action::Accept)) return;
     const std::optional<store::Offer> offer = store::tray_offer(global, global.Select);
     if (!offer) return shell.beeper_cancel();
-    global.Selected[0] = Value(global.Select);
-    global.Selected[1] = Value(store::adoption_price(global, offer->species));
+    global.selected()[0].set(Value(global.Select));
+    global.selected()[1].set(Value(store::adoption_price(global, offer->species)));
     go(stem::kAdoptMenu);
 }
 

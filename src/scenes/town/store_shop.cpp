@@ -23,7 +23,7 @@ void StoreShop::enter() {
     card_ = std::make_unique<GoodsCard>(root());
     show();
     global.Screen = label::kStoreShop;
-    global.Selected[2] = Value(shop::kItemOk);
+    global.selected()[2].set(Value(shop::kItemOk));
 }
 
 void StoreShop::show() {
@@ -43,7 +43,7 @@ void StoreShop::move(int64_t by) {
 void StoreShop::buy() {
     if (goods_.empty()) return shell.beeper_cancel();
     const int64_t item = goods_[size_t(global.Select)];
-    global.Selected[1] = Value(item);
+    global.selected()[1].set(Value(item));
     if (!shop::ready_buy(global, item)) return shell.beeper_cancel();
     go(stem::kShopBuy);
 }

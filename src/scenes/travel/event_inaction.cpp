@@ -16,9 +16,9 @@ constexpr int kShakes = 2;
 void EventInaction::enter() {
     shell.beeper_cancel();
     show_picture("res/screen/world_inaction.png", 1);
-    std::string subject = global.Selected[0].s();
+    std::string subject = global.selected()[0].s();
     if (subject != "leader" && subject != "partner" && subject != "both") subject = "solo";
-    const Value& party = static_cast<const Value&>(global.TempData)["Party"];
+    Ref party = global.temp()["Party"];
     const Value& leader = party["Leader"];
     const Value& partner = party["Partner"];
 
@@ -26,7 +26,7 @@ void EventInaction::enter() {
         text(s, 90 - 4.0 * double(s.size()), y).name = name;
     };
     line(team::refusal_who(subject, leader["Gender"].i(), partner["Gender"].i()), 92, "who");
-    line(team::refusal_what(global.Selected[1].s()), 106, "what");
+    line(team::refusal_what(global.selected()[1].s()), 106, "what");
 
     auto creature = [&](const Value& m, double x, int pose, const char* name) {
         auto& s = root().add<engine::Sprite>(species_sheet(m["Species"].i(), m["Form"].i()), 16, 2);

@@ -14,7 +14,7 @@ constexpr double kSetOutSeconds = 3.0;
 constexpr double kLeftX = 57, kRightX = 116, kCentreX = 86, kCreatureY = 54;
 constexpr int kScale = 2;
 
-const Value& party(const Global& g) { return g.TempData["Party"]; }
+const Value& party(const Global& g) { return g.temp()["Party"]; }
 }  // namespace
 
 engine::Sprite* GameReady::member_sprite(const char* role, double x, const char* name) {
@@ -56,8 +56,8 @@ void GameReady::input(const engine::InputEvent& ev) {
     if (ev.pressed(Action::Accept)) {
         const std::string refusal = outing_->venture ? team::entry_refusal(global) : "";
         if (refusal.empty()) return set_out(outing_->first_screen);
-        global.Selected[0] = refusal;
-        global.Selected[1] = static_cast<const Value&>(global.TempData)["EntryAbility"];
+        global.selected()[0].set(refusal);
+        global.selected()[1].set(global.temp()["EntryAbility"]);
         go(stem::kEventInaction);
     } else if (ev.pressed(Action::Cancel)) {
         cancel();
@@ -86,7 +86,7 @@ void GameReady::set_out(std::string_view first_screen) {
 }
 
 void GameReady::cancel() {
-    const Value& venture = global.TempData;
+    Ref venture = global.temp();
     if (outing_->venture && venture["Quest"]["isActive"].b()) {
         global.Screen = label::kQuestMenu;
         global.clear_selected();
@@ -99,9 +99,9 @@ void GameReady::cancel() {
     } else {
         // Back to the raids with the same team: a fresh melee record keeps it, so
         // that the next raid chosen sets out with it.
-        const Value team = std::as_const(global.TempData)["Party"];
+        const Value team = global.temp()["Party"];
         global.temp_melee();
-        if (team.is_dict()) global.TempData["Party"] = team;
+        if (team.is_dict()) global.temp()["Party"].set(team);
     }
     go(outing_->back_to);
 }

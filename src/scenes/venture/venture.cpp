@@ -22,9 +22,9 @@ void Venture::enter() {
     else if (came_from({label::kVentureMenu, label::kVentureQuit, label::kVentureEncounter}))
         shell.beeper_cancel();
 
-    if (!global.TempData["isSet"].b()) venture::initialise_lists(global, rng());
+    if (!global.temp()["isSet"].b()) venture::initialise_lists(global, rng());
     enter_as(label::kVenture);
-    global.TempData["Encounter"]["isRecruitable"] = false;
+    global.temp()["Encounter"]["isRecruitable"].set(false);
     venture::recheck_invaders(global);
     start_steps();
     act();
@@ -39,7 +39,7 @@ void Venture::input(const engine::InputEvent& ev) {
 }
 
 void Venture::update() {
-    const int64_t zone = global.TempData["CurrentZone"].i();
+    const int64_t zone = global.temp()["CurrentZone"].i();
     landscape_->x = venture::landscape_x(zone);
     leader_.sprite->x = venture::leader_x(zone);
     partner_.sprite->x = venture::partner_x(zone);
@@ -59,7 +59,7 @@ void Venture::tick() {
 }
 
 void Venture::walk() {
-    if (timer_pending(walking_) || global.TempData["CurrentZone"].i() >= venture::kZones) return;
+    if (timer_pending(walking_) || global.temp()["CurrentZone"].i() >= venture::kZones) return;
     walking_ = every(0.5, [this] {
         stride_ = !stride_;
         leader_.pose(stride_ ? 1 : 0);
@@ -95,7 +95,7 @@ void Venture::act() {
 void Venture::ending() {
     stop_steps();
     cancel(walking_);
-    global.TempData["CurrentZone"] = venture::kZones;
+    global.temp()["CurrentZone"].set(venture::kZones);
     update();
     leader_.pose(2);
     partner_.pose(2);

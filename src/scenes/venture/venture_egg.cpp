@@ -8,7 +8,7 @@ void VentureEgg::enter() {
     shell.beeper_accept();
     enter_as(label::kVentureBattle);
     show_list("res/screen/venture_egg.png", 3);
-    const int64_t species = global.TempData["Encounter"]["Species"].i();
+    const int64_t species = global.temp()["Encounter"]["Species"].i();
     auto& egg = root().add<engine::Sprite>("res/object/eggs.png", frames_of("res/object/eggs.png", 32), 1);
     egg.name = "Egg";
     egg.centered = true;
@@ -24,8 +24,8 @@ void VentureEgg::input(const engine::InputEvent& ev) {
         return;
     }
     if (!ev.pressed(engine::Action::Accept)) return;
-    global.TempData["ZoneType"] = "Empty";
-    const int64_t species = global.TempData["Encounter"]["Species"].i();
+    global.temp()["ZoneType"].set("Empty");
+    const int64_t species = global.temp()["Encounter"]["Species"].i();
     switch (global.Select) {
         case 0:
             if (!venture::keep_egg(global, species)) shell.beeper_cancel();  // the carton is full: lost
@@ -36,7 +36,7 @@ void VentureEgg::input(const engine::InputEvent& ev) {
                 shell.beeper_cancel();
                 return;
             }
-            global.TempData["Quest"]["Status"] = 1;
+            global.temp()["Quest"]["Status"].set(1);
             back_to_walk();
             break;
         default: back_to_walk(); break;

@@ -20,13 +20,13 @@ void VentureEncounter::enter() {
     shell.beeper_alert();
     shell.blank_sheet();
     global.Select = 0;
-    global.TempData["ZoneType"] = "Empty";
+    global.temp()["ZoneType"].set("Empty");
 
     show_list("res/screen/venture_encounter.png", 2);
     picture->name = "Menu";
     picture->visible = false;
 
-    const Value& enc = global.TempData["Encounter"];
+    Ref enc = global.temp()["Encounter"];
     const Value& row = global.table("species").row(enc["Species"].i());
     splash_ = &root().add<engine::Node>();
     splash_->name = "Splash";

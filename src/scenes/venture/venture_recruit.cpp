@@ -17,7 +17,7 @@ void VentureRecruit::enter() {
     leader_ = add_figure(venture::leader(global), kLeaderX, "Leader");
     leader_.face_right(true);
     leader_.pose(10);
-    const Value& enc = global.TempData["Encounter"];
+    Ref enc = global.temp()["Encounter"];
     foe_ = add_figure(enc, kFoeX, "Encounter");
     egg_ = &root().add<engine::Sprite>("res/object/eggs.png", frames_of("res/object/eggs.png", 32), 1);
     egg_->name = "Egg";
@@ -85,13 +85,13 @@ void VentureRecruit::invader() {
 void VentureRecruit::advance() {
     if (done_ || menu_shown_) return;
     cancel_sequence(splash_);
-    const Value& enc = global.TempData["Encounter"];
+    Ref enc = global.temp()["Encounter"];
     if (enc["Type"].s() != "Invader" && venture::egg_quest_for(global, enc["Species"].i())) {
         done_ = true;
         go(stem::kVentureEgg);
         return;
     }
-    if (global.TempData["hasRecruits"].s() == "TRUE" && venture::running_quest_kind(global) != venture::kQuestEgg) {
+    if (global.temp()["hasRecruits"].s() == "TRUE" && venture::running_quest_kind(global) != venture::kQuestEgg) {
         for (engine::Node* n : {static_cast<engine::Node*>(landscape_), static_cast<engine::Node*>(egg_),
                                 static_cast<engine::Node*>(leader_.sprite), static_cast<engine::Node*>(foe_.sprite)})
             n->visible = false;
@@ -121,8 +121,8 @@ void VentureRecruit::input(const engine::InputEvent& ev) {
 
 void VentureRecruit::choose(int64_t entry) {
     done_ = true;
-    global.TempData["ZoneType"] = "Empty";
-    const Value& enc = global.TempData["Encounter"];
+    global.temp()["ZoneType"].set("Empty");
+    Ref enc = global.temp()["Encounter"];
     if (entry != 0) {
         global.Screen = label::kVentureEncounter;
         back_to_walk();

@@ -18,7 +18,7 @@ engine::Sprite& VentureScene::add_landscape() {
     const std::string path = std::string("res/screen/world_biomes_") + (night ? "Night" : "Day") + ".png";
     auto& s = root().add<engine::Sprite>(path);
     s.hframes = frames_of(path, kLandscapeWidth);
-    const Value& biome = global.TempData["Biome"];
+    Ref biome = global.temp()["Biome"];
     s.frame = int(biome.is_number() ? biome.i() : venture::area(global)["BiomeID"].i());
     s.centered = true;
     s.x = 90;
@@ -45,19 +45,19 @@ int VentureScene::frames_of(const std::string& path, int frame_w) {
 }
 
 void VentureScene::battle(std::string_view mode) {
-    const Value& enc = global.TempData["Encounter"];
+    Ref enc = global.temp()["Encounter"];
     const Value& leader = venture::leader(global);
-    Value& foe = global.BattlerData[0];
-    foe["Type"] = "Venture";
-    for (const char* k : {"Species", "Gender", "Form"}) foe[k] = enc[k];
+    Ref foe = global.battlers()[0];
+    foe["Type"].set("Venture");
+    for (const char* k : {"Species", "Gender", "Form"}) foe[k].set(enc[k]);
     if (venture::partner_can_fight(global)) {
         // A duo chooses who fights; the choice hands the fight on under the mode.
         global.Screen = mode == label::kVentureBoss ? label::kVentureBoss : label::kVentureEncounter;
         return go(stem::kVentureSelect);
     }
-    Value& own = global.BattlerData[1];
-    for (const char* k : {"Type", "Species", "Gender", "Form"}) own[k] = leader[k];
-    if (leader["Type"].s() == "Party") own["Slot"] = leader["Slot"];
+    Ref own = global.battlers()[1];
+    for (const char* k : {"Type", "Species", "Gender", "Form"}) own[k].set(leader[k]);
+    if (leader["Type"].s() == "Party") own["Slot"].set(leader["Slot"]);
     global.Screen = mode;
     go(stem::kBattleQuick);
 }

@@ -1,0 +1,26 @@
+#include "game/creature_view.hpp"
+
+#include "game/global.hpp"
+#include "game/pictures.hpp"
+
+namespace nubra {
+
+Look Look::of(Ref who) { return {who["Species"].i(), who["Form"].i(), who["Gender"].i()}; }
+
+Look Look::of(const Value& who) { return {who["Species"].i(), who["Form"].i(), who["Gender"].i()}; }
+
+Figure::Figure(const Look& look, int pose) : engine::Sprite("", kPoses, 2) { show(look, pose); }
+
+void Figure::show(const Look& look, int pose) {
+    look_ = look;
+    texture = species_sheet(look.species, look.form);
+    this->pose(pose);
+}
+
+Creature::Creature(Global& g, int64_t slot) : rec_(g.N()["Party"][Key(slot)]) {}
+
+Ref keeper(Global& g) { return g.N()["Player"]; }
+Ref active_cell(Global& g) { return g.N()["Core"]["Active"]; }
+Ref money(Global& g) { return g.N()["Core"]["Currency"]["Money"]; }
+
+}  // namespace nubra

@@ -9,7 +9,7 @@ Look Look::of(Ref who) { return {who["Species"].i(), who["Form"].i(), who["Gende
 
 Look Look::of(const Value& who) { return {who["Species"].i(), who["Form"].i(), who["Gender"].i()}; }
 
-Figure::Figure(const Look& look, int pose) : engine::Sprite("", kPoses, 2) { show(look, pose); }
+Figure::Figure(const Look& look, int pose) : Figure() { show(look, pose); }
 
 void Figure::show(const Look& look, int pose) {
     look_ = look;

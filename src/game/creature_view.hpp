@@ -33,7 +33,8 @@ inline constexpr int kPoses = 16;
 // gender's row.
 class Figure : public engine::Sprite {
 public:
-    explicit Figure(const Look& look = {}, int pose = 0);
+    Figure() : engine::Sprite("", kPoses, 2) {}  // no creature yet: shows nothing
+    explicit Figure(const Look& look, int pose = 0);
     // Another creature (or the same in another form), at `pose`.
     void show(const Look& look, int pose = 0);
     void pose(int n) { frame = frame_of(n); }

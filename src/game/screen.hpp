@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/scene.hpp"
+#include "game/creature_view.hpp"
 #include "game/game.hpp"
 #include "game/screen_names.hpp"
 

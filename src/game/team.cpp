@@ -26,15 +26,15 @@ Ref record_of(Global& g, Who who) { return who.keeper ? g.N()["Player"] : g.N()[
 
 std::string nickname(Global& g, Who who) { return record_of(g, who)["Nickname"].s(); }
 
-Looks looks(Global& g, Who who) {
+Look looks(Global& g, Who who) {
     Ref r = record_of(g, who);
-    return {r["Species"].i(), r["Gender"].i(), r["Form"].i()};
+    return Look::of(r);
 }
 
 void set_member(Global& g, const char* role, Who who, bool abilities) {
     if (!g.TempData.is_dict()) g.TempData = Value(Dict{});
     Ref m = g.temp()["Party"][role];
-    const Looks l = looks(g, who);
+    const Look l = looks(g, who);
     m["Type"].set(who.keeper ? "Player" : "Party");
     if (!who.keeper) m["Slot"].set(who.slot);
     m["Species"].set(l.species);
@@ -51,7 +51,7 @@ void set_member(Global& g, const char* role, Who who, bool abilities) {
 
 void set_battler(Global& g, int64_t battler, Who who) {
     Ref b = g.battlers()[Key(battler)];
-    const Looks l = looks(g, who);
+    const Look l = looks(g, who);
     b["Type"].set(who.keeper ? "Player" : "Party");
     b["Species"].set(l.species);
     b["Gender"].set(l.gender);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/value.hpp"
+#include "game/creature_view.hpp"
 
 namespace nubra {
 
@@ -33,10 +34,7 @@ int64_t active(Global& g);
 // The nickname of one of the team.
 std::string nickname(Global& g, Who who);
 // Species, gender and form of one of the team.
-struct Looks {
-    int64_t species = 0, gender = 0, form = 1;
-};
-Looks looks(Global& g, Who who);
+Look looks(Global& g, Who who);
 
 // Writes `who` into an outing member record (Leader or Partner of TempData's
 // Party): Type, Slot for a creature, Species, Gender, Form, and the species'

@@ -48,18 +48,17 @@ void BattleQuick::build() {
     hit_ = picture("Hit", "battle_hit.png");
     auto creature = [&](const char* name, int side, double x) {
         const battle::Battler& b = (*battle_)[side];
-        auto& s = root().add<engine::Sprite>(species_sheet(b.Species, b.Form), 16, 2);
+        auto& s = root().add<Figure>(Look{b.Species, b.Form, b.Gender});
         s.name = name;
         s.centered = true;
         s.x = x;
         s.y = kFighterY;
         // Creatures face left on their sheets: the foe turns to face the own side.
         s.flip_h = side == kFoe;
-        const std::string g = std::to_string(b.Gender);
-        const int row = 16 * int(b.Gender);
+        const std::string g = std::to_string(s.look().row());
         const std::string dir = side == kFoe ? "r_" : "l_";
-        s.animations["anim_species_fire_" + dir + g] = {{row + 10, row + 12}, 5.0, true};
-        s.animations["anim_species_attack_" + dir + g] = {{row + 10, row + 11}, 5.0, true};
+        s.animations["anim_species_fire_" + dir + g] = {{s.frame_of(10), s.frame_of(12)}, 5.0, true};
+        s.animations["anim_species_attack_" + dir + g] = {{s.frame_of(10), s.frame_of(11)}, 5.0, true};
         return &s;
     };
     foe_ = creature("Foe", kFoe, kFoeX);
@@ -87,9 +86,9 @@ void BattleQuick::build() {
 }
 
 void BattleQuick::pose(int side, int p) {
-    engine::Sprite& s = fighter(side);
+    Figure& s = fighter(side);
     s.stop();
-    s.frame = p + 16 * int((*battle_)[side].Gender);
+    s.pose(p);
 }
 
 void BattleQuick::redraw_bars() {
@@ -153,7 +152,7 @@ void BattleQuick::attack(int side) {
     fighter(side).visible = true;
     const std::string dir = side == kFoe ? "r_" : "l_";
     fighter(side).play((m.Range == "Long" ? "anim_species_fire_" : "anim_species_attack_") + dir +
-                       std::to_string(a.Gender));
+                       std::to_string(fighter(side).look().row()));
 
     // The shot leaves the attacker, then the view cuts to the defender as it comes in.
     const bool foe = side == kFoe;

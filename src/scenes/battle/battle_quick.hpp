@@ -32,7 +32,7 @@ private:
     void finish();
     void leave(const battle::Exit& exit);
 
-    engine::Sprite& fighter(int side) { return side == battle::kFoe ? *foe_ : *own_; }
+    Figure& fighter(int side) { return side == battle::kFoe ? *foe_ : *own_; }
     // Shows pose `p` of a battler's gender row (and stops its animation).
     void pose(int side, int p);
     void redraw_bars();
@@ -42,8 +42,8 @@ private:
     engine::Sprite* ok_ = nullptr;
     engine::Sprite* field_ = nullptr;
     engine::Sprite* hit_ = nullptr;
-    engine::Sprite* foe_ = nullptr;
-    engine::Sprite* own_ = nullptr;
+    Figure* foe_ = nullptr;
+    Figure* own_ = nullptr;
     engine::Sprite* shot_ = nullptr;
     engine::Sprite* foe_bar_ = nullptr;
     engine::Sprite* own_bar_ = nullptr;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/console.hpp"
-#include "game/pictures.hpp"
 #include "game/tourney.hpp"
 #include "game/travel.hpp"
 
@@ -25,10 +24,8 @@ void BattleTourney::enter() {
 
     show_picture("res/screen/battle_tourney.png", 2);
     picture->frame = round() <= 1 ? 0 : 1;
-    opponent_ = &root().add<engine::Sprite>();
+    opponent_ = &root().add<Figure>();
     opponent_->name = "Opponent";
-    opponent_->hframes = 16;
-    opponent_->vframes = 2;
     opponent_->centered = true;
     opponent_->x = kOpponentX;
     opponent_->y = kOpponentY;
@@ -59,10 +56,7 @@ void BattleTourney::redraw() {
     target_->centre_on(90);
     const auto opp = tourney::opponent(global, row, n);
     opponent_->visible = opp.has_value();
-    if (opp) {
-        opponent_->texture = species_sheet(opp->species, opp->form);
-        opponent_->frame = 16 * int(opp->gender == 1);
-    }
+    if (opp) opponent_->show({opp->species, opp->form, opp->gender});
     lock_->visible = !tourney::is_unlocked(global, row);
     // The list's place and arrows only while a tourney is being chosen.
     const bool choosing = n <= 1;

@@ -29,7 +29,7 @@ private:
     void redraw();
     void fight();
 
-    engine::Sprite* opponent_ = nullptr;
+    Figure* opponent_ = nullptr;
     engine::Sprite* lock_ = nullptr;
     engine::Label* level_ = nullptr;
     engine::Label* count_ = nullptr;

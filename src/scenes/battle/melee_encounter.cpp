@@ -7,6 +7,7 @@
 #include "core/random.hpp"
 #include "game/melee.hpp"
 #include "game/outing.hpp"
+#include "game/outing_view.hpp"
 #include "game/pictures.hpp"
 
 namespace nubra {
@@ -21,33 +22,28 @@ constexpr int kEffectFrames = 6;
 
 }  // namespace
 
-MeleeEncounter::Figure MeleeEncounter::figure(const Value& who, double x, const char* name) {
-    auto& s = root().add<engine::Sprite>(species_sheet(who["Species"].i(), who["Form"].i()), 16, 2);
+Figure* MeleeEncounter::figure(Ref who, double x, const char* name) {
+    auto& s = root().add<Figure>(Look::of(who), 10);
     s.name = name;
     s.centered = true;
     s.x = x;
     s.y = kFigureY;
     s.visible = false;
-    Figure f{&s, who["Gender"].i()};
-    f.pose(10);
-    return f;
+    return &s;
 }
 
 void MeleeEncounter::draw_figures() {
-    Ref t = global.temp();
-    leader_ = figure(t["Party"]["Leader"], kLeaderX, "Leader");
-    partner_ = figure(t["Party"]["Partner"], kPartnerX, "Partner");
-    foe_ = figure(t["Encounter"], kFoeX, "Foe");
-    foe_.sprite->flip_h = true;  // creatures face left: the foe turns to the team
+    const OutingView outing(global);
+    leader_ = figure(outing.leader(), kLeaderX, "Leader");
+    partner_ = figure(outing.partner(), kPartnerX, "Partner");
+    foe_ = figure(outing.encounter(), kFoeX, "Foe");
+    foe_->flip_h = true;  // creatures face left: the foe turns to the team
     with_partner_ = outing::partner_can_fight(global);
 }
 
 bool MeleeEncounter::draw_foe(bool boss) {
     if (!melee::draw_foe(global, rng(), boss)) return false;
-    Ref enc = global.temp()["Encounter"];
-    foe_.sprite->texture = species_sheet(enc["Species"].i(), enc["Form"].i());
-    foe_.gender = enc["Gender"].i();
-    foe_.pose(10);
+    foe_->show(OutingView(global).encounter_look(), 10);
     return true;
 }
 
@@ -84,31 +80,31 @@ void MeleeEncounter::enter() {
 }
 
 void MeleeEncounter::team_pose(int n) {
-    leader_.pose(n);
-    partner_.pose(n);
+    leader_->pose(n);
+    partner_->pose(n);
 }
 
 void MeleeEncounter::intro() {
     // The first wave is never a boss.
     if (!draw_foe(false)) return give_up();
-    leader_.sprite->visible = true;
-    partner_.sprite->visible = with_partner_;
-    foe_.sprite->visible = true;
-    leader_.sprite->x += kTeamFromDx;
-    partner_.sprite->x += kTeamFromDx;
-    foe_.sprite->x = kFoeFromX;
+    leader_->visible = true;
+    partner_->visible = with_partner_;
+    foe_->visible = true;
+    leader_->x += kTeamFromDx;
+    partner_->x += kTeamFromDx;
+    foe_->x = kFoeFromX;
     const double dx = kTeamFromDx / (2 * kWalkSteps);
     auto s = sequence();
     for (int i = 0; i < kWalkSteps; ++i)
         for (int p : {0, 1})
             s.then([this, p, dx] {
                  team_pose(p);
-                 leader_.sprite->x -= dx;
-                 partner_.sprite->x -= dx;
+                 leader_->x -= dx;
+                 partner_->x -= dx;
              }).wait(.2);
     s.then([this] {
-         leader_.sprite->x = kLeaderX;
-         partner_.sprite->x = kPartnerX;
+         leader_->x = kLeaderX;
+         partner_->x = kPartnerX;
          team_pose(0);
      })
         .wait(.5)
@@ -119,11 +115,11 @@ void MeleeEncounter::intro() {
 }
 
 void MeleeEncounter::next() {
-    leader_.sprite->visible = true;
-    partner_.sprite->visible = with_partner_;
+    leader_->visible = true;
+    partner_->visible = with_partner_;
     if (!draw_foe(melee::boss_due(global))) return give_up();
-    foe_.sprite->visible = true;
-    foe_.sprite->x = kFoeFromX;
+    foe_->visible = true;
+    foe_->x = kFoeFromX;
     team_pose(10);
     auto s = sequence();
     approach(s);
@@ -135,22 +131,22 @@ void MeleeEncounter::approach(engine::Scene::Sequence& s) {
     const int moves = 2 * kApproachSteps + 2 * kFoeWalkSteps;
     const double dx = (kFoeX - kFoeFromX) / moves;
     auto step = [this, dx](int pose) {
-        foe_.pose(pose);
-        foe_.sprite->x += dx;
+        foe_->pose(pose);
+        foe_->x += dx;
     };
     // The foe comes on while the leader looks about.
     for (int look = 0; look < 2; ++look)
         for (int i = 0; i < kApproachSteps; ++i) {
             const int pose = i == 0 ? 0 : 1;
             s.then([step, pose] { step(pose); }).wait(.25);
-            if (i == 1) s.then([this] { leader_.sprite->flip_h = !leader_.sprite->flip_h; });
+            if (i == 1) s.then([this] { leader_->flip_h = !leader_->flip_h; });
         }
     s.then([this] { team_pose(10); });
     for (int i = 0; i < kFoeWalkSteps; ++i)
         for (int p : {0, 1}) s.then([step, p] { step(p); }).wait(.25);
     s.then([this] {
-         foe_.sprite->x = kFoeX;
-         foe_.pose(10);
+         foe_->x = kFoeX;
+         foe_->pose(10);
      }).wait(.5);
 }
 
@@ -158,29 +154,29 @@ void MeleeEncounter::face_off(engine::Scene::Sequence& s) {
     for (int i = 0; i < 2; ++i)
         s.then([this] {
              team_pose(9);
-             foe_.pose(9);
+             foe_->pose(9);
          })
             .wait(.5)
             .then([this] {
                 team_pose(10);
-                foe_.pose(10);
+                foe_->pose(10);
             })
             .wait(.5);
 }
 
 void MeleeEncounter::lose() {
     // The fallen member is the partner now, and stays off the field.
-    leader_.sprite->visible = true;
-    foe_.sprite->visible = true;
-    foe_.pose(10);
+    leader_->visible = true;
+    foe_->visible = true;
+    foe_->pose(10);
     auto s = sequence();
     for (int i = 0; i < 2; ++i)
         s.then([this] {
-             foe_.pose(7);
-             leader_.sprite->flip_h = true;
+             foe_->pose(7);
+             leader_->flip_h = true;
          })
             .wait(.5)
-            .then([this] { leader_.sprite->flip_h = false; })
+            .then([this] { leader_->flip_h = false; })
             .wait(.5);
     s.wait(.5);
     face_off(s);
@@ -204,17 +200,17 @@ void MeleeEncounter::battle() {
 }
 
 void MeleeEncounter::win() {
-    leader_.sprite->visible = true;
-    partner_.sprite->visible = with_partner_;
-    foe_.sprite->visible = true;
-    leader_.pose(2);
-    partner_.pose(5);
-    foe_.pose(8);
+    leader_->visible = true;
+    partner_->visible = with_partner_;
+    foe_->visible = true;
+    leader_->pose(2);
+    partner_->pose(5);
+    foe_->pose(8);
     const int64_t species = global.temp()["Encounter"]["Species"].i();
     sequence()
         .wait(.5)
         .then([this, species] {
-            foe_.sprite->visible = false;
+            foe_->visible = false;
             const Table& sp = global.table("species");
             const std::string effect = sp.has_row(species) ? sp.cell(species, "EffectType").s() : "";
             if (!effect.empty()) {
@@ -231,7 +227,7 @@ void MeleeEncounter::win() {
         .wait(.5)
         .then([this] {
             effect_->visible = false;
-            leader_.pose(0);
+            leader_->pose(0);
         })
         .wait(1.5)
         .then([this] { drop(); })

@@ -20,12 +20,7 @@ public:
     static constexpr double kTeamFromDx = 84, kFoeFromX = -20;
 
 private:
-    struct Figure {
-        engine::Sprite* sprite = nullptr;
-        int64_t gender = 0;
-        void pose(int n) const { sprite->frame = n + 16 * int(gender == 1); }
-    };
-    Figure figure(const Value& who, double x, const char* name);
+    Figure* figure(Ref who, double x, const char* name);
     void draw_figures();
     bool draw_foe(bool boss);
 
@@ -47,7 +42,9 @@ private:
     // The melee cannot go on (no foe to draw): held items back, home.
     void give_up();
 
-    Figure leader_, partner_, foe_;
+    Figure* leader_ = nullptr;
+    Figure* partner_ = nullptr;
+    Figure* foe_ = nullptr;
     bool with_partner_ = false;
     int64_t drop_item_ = -1;
     engine::Sprite* effect_ = nullptr;

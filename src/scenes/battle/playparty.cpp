@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "game/narrow_label.hpp"
-#include "game/pictures.hpp"
 #include "game/team.hpp"
 
 namespace nubra {
@@ -34,13 +33,11 @@ void Playparty::enter() {
     show_list(training ? "res/screen/team_opponent.png" : "res/screen/team_leader.png", 2);
 
     auto member = [&](team::Who who, int box, bool mark) {
-        const team::Looks l = team::looks(global, who);
-        auto& s = root().add<engine::Sprite>(species_sheet(l.species, l.form), 16, 2);
+        auto& s = root().add<Figure>(team::looks(global, who));
         s.name = box == 0 ? "keeper" : "creature";
         s.centered = true;
         s.x = kBoxX[box];
         s.y = kCreatureY;
-        s.frame = int(16 * (l.gender == 1 ? 1 : 0));
         s.flip_h = box == 0;  // the two face each other
         auto& n = root().add<NarrowLabel>();
         n.text = team::nickname(global, who);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/global.hpp"
-#include "game/pictures.hpp"
 #include "game/screen.hpp"
 #include "game/travel.hpp"
 
@@ -16,13 +15,11 @@ constexpr double kNameY = 76;
 }  // namespace
 
 TeamCard::TeamCard(engine::Node& root, Global& global) : global_(global) {
-    creature_ = &root.add<engine::Sprite>();
+    creature_ = &root.add<Figure>();
     creature_->name = "creature";
     creature_->centered = true;
     creature_->x = kCentreX;
     creature_->y = kCreatureY;
-    creature_->hframes = 16;
-    creature_->vframes = 2;
 
     name_ = &root.add<NarrowLabel>();
     name_->name = "name";
@@ -68,10 +65,8 @@ void TeamCard::arrows(int64_t index, int64_t last) {
 }
 
 void TeamCard::show(team::Who who, int64_t index, int64_t last, int chosen) {
-    const team::Looks l = team::looks(global_, who);
     creature_->visible = true;
-    creature_->texture = species_sheet(l.species, l.form);
-    creature_->frame = int(16 * (l.gender == 1 ? 1 : 0));
+    creature_->show(team::looks(global_, who));
     name_->visible = true;
     name_->text = team::nickname(global_, who);
     name_->centre_on(kCentreX);

@@ -27,7 +27,7 @@ public:
 private:
     void arrows(int64_t index, int64_t last);
     Global& global_;
-    engine::Sprite* creature_;
+    Figure* creature_;
     NarrowLabel* name_;
     engine::Sprite* mark_;
     engine::Sprite* chosen_;

@@ -2,7 +2,6 @@
 
 #include "core/console.hpp"
 #include "game/home_life.hpp"
-#include "game/pictures.hpp"
 #include "scenes/home/home_icons.hpp"
 
 namespace nubra {
@@ -15,19 +14,14 @@ int64_t CareScene::find_active(const char* screen) {
 
 Ref CareScene::me() { return home::creature(global, slot_); }
 
-engine::Sprite& CareScene::show_creature() {
-    Ref core = me()["Core"];
-    gender_ = core["Gender"].i();
-    creature_ = &root().add<engine::Sprite>(species_sheet(core["Species"].i(), core["Form"].i()), 16, 2);
+Figure& CareScene::show_creature() {
+    creature_ = &root().add<Figure>(Creature(me()).look());
     creature_->name = "Creature";
     creature_->centered = true;
     creature_->x = kCreatureX;
     creature_->y = kCreatureY;
-    pose(0);
     return *creature_;
 }
-
-void CareScene::pose(int64_t n) { creature_->frame = int(n + 16 * gender_); }
 
 engine::Sprite& CareScene::add_marker() {
     static const char* const names[] = {"Ill", "Injured", "Depressed", "Happy", "Asleep", "Dying", "Disciplinable"};

@@ -23,10 +23,9 @@ protected:
     // `screen`) when there is none.
     int64_t find_active(const char* screen);
     Ref me();
-    // Draws the creature of `slot_` from its species and form sheet, at pose 0.
-    engine::Sprite& show_creature();
-    // Frame `n` of the creature's gender row.
-    void pose(int64_t n);
+    // Draws the creature of `slot_` at pose 0.
+    Figure& show_creature();
+    void pose(int n) { creature_->pose(n); }
     void mirror(bool on) { creature_->flip_h = on; }
     // The status marker, hidden until an animation is played on it.
     engine::Sprite& add_marker();
@@ -44,8 +43,7 @@ protected:
     void return_to_opener(const std::string& opener, const char* handed, std::span<const Opener> openers);
 
     int64_t slot_ = -1;
-    engine::Sprite* creature_ = nullptr;
-    int64_t gender_ = 0;
+    Figure* creature_ = nullptr;
     engine::Sprite* marker_ = nullptr;
 };
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "game/pictures.hpp"
-
 namespace nubra {
 
 using engine::Action;
@@ -80,7 +78,7 @@ void OmakeDex::enter() {
     global.Select = 1;
     show_picture(kPicture, 1);
 
-    creature_ = &root().add<engine::Sprite>("", 16, 2);
+    creature_ = &root().add<Figure>();
     creature_->name = "Creature";
     creature_->centered = true;
     creature_->x = 32;
@@ -121,8 +119,7 @@ void OmakeDex::draw() {
     const Table& dex = global.table("dex");
     const Value& id = dex.cell(row, "ID");
     creature_->visible = id.is_number();
-    creature_->texture = species_sheet(id.i(), 1);
-    creature_->frame = 0;
+    creature_->show({id.i(), 1, 0});
     // An entry that cannot be viewed shows only its shadow.
     creature_->modulate = dex.cell(row, "isViewable").s() == "TRUE" ? engine::kWhite : kInk;
     auto text_of = [&](const char* column) {

@@ -5,6 +5,7 @@
 // global.Screen all along.
 #pragma once
 
+#include "game/creature_view.hpp"
 #include "game/screen.hpp"
 
 namespace nubra {
@@ -35,7 +36,7 @@ private:
     void draw();
     void leave();
 
-    engine::Sprite* creature_ = nullptr;
+    Figure* creature_ = nullptr;
     engine::Sprite* marker_ = nullptr;
     engine::Sprite* bouncing_ = nullptr;
     engine::Label* number_ = nullptr;

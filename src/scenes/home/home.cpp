@@ -2,7 +2,6 @@
 
 #include "core/console.hpp"
 #include "core/random.hpp"
-#include "game/pictures.hpp"
 #include "scenes/home/home_icons.hpp"
 
 namespace nubra {
@@ -61,14 +60,13 @@ void Home::enter() {
 
 void Home::build() {
     build_clock();
-    creature_ = &root().add<engine::Sprite>(species_sheet(view_.Species, view_.Form), 16, 2);
+    creature_ = &root().add<Figure>(Look{view_.Species, view_.Form, view_.Gender});
     creature_->name = "Creature";
     creature_->centered = true;
     creature_->x = kHomeX;
     creature_->y = kHomeY;
     for (int g = 0; g < 2; ++g)
-        creature_->animations["anim_species_idle_" + std::to_string(g)] = {{16 * g + 1, 16 * g}, 3.0, false};
-    pose(0);
+        creature_->animations["anim_species_idle_" + std::to_string(g)] = {{kPoses * g + 1, kPoses * g}, 3.0, false};
 
     status_ = &add_marker("Status");
     status_->x = kHomeX + kMarkerDx;
@@ -180,7 +178,7 @@ void Home::play_status() {
 
 void Home::pose(int64_t n) {
     creature_->stop();
-    creature_->frame = int(n + 16 * view_.Gender);
+    creature_->pose(int(n));
 }
 
 void Home::run_poses(const std::vector<std::pair<int64_t, double>>& poses) {
@@ -193,7 +191,8 @@ void Home::run_poses(const std::vector<std::pair<int64_t, double>>& poses) {
 void Home::play_state(int routine) {
     switch (routine) {
         case home::routine::kIdle:
-            if (rng().range(0, 19) != 0) creature_->play("anim_species_idle_" + std::to_string(view_.Gender));
+            if (rng().range(0, 19) != 0)
+                creature_->play("anim_species_idle_" + std::to_string(creature_->look().row()));
             pick_next_frame();
             break;
         case home::routine::kNature:

@@ -47,7 +47,7 @@ private:
     void step_by(double dx);
 
     home::ActiveView view_;
-    engine::Sprite* creature_ = nullptr;
+    Figure* creature_ = nullptr;
     engine::Sprite* status_ = nullptr;
     engine::Sprite* status2_ = nullptr;
     engine::Sprite* watching_ = nullptr;

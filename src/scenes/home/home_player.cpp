@@ -1,7 +1,6 @@
 #include "scenes/home/home_player.hpp"
 
 #include "game/home_life.hpp"
-#include "game/pictures.hpp"
 #include "scenes/home/home.hpp"
 #include "scenes/home/home_icons.hpp"
 
@@ -16,14 +15,13 @@ void HomePlayer::enter() {
     home_entry_beep();
     enter_as(label::kPlayer);
 
-    Ref keeper = global.N()["Player"];
+    Ref keeper = nubra::keeper(global);
     build_clock();
-    auto& sprite = root().add<engine::Sprite>(species_sheet(keeper["Species"].i(), keeper["Form"].i()), 16, 2);
+    auto& sprite = root().add<Figure>(Look::of(keeper), 15);
     sprite.name = "Keeper";
     sprite.centered = true;
     sprite.x = Home::kHomeX;
     sprite.y = Home::kHomeY;
-    sprite.frame = int(15 + 16 * keeper["Gender"].i());
     auto& marker = add_marker("Status");
     marker.x = sprite.x + 18;
     marker.y = sprite.y - 18;

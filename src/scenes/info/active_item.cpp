@@ -28,16 +28,13 @@ void ActiveItem::enter() {
     auto& back = splash_nodes_->add<engine::Sprite>("res/screen/active_item_splash.png", 1, 1);
     back.name = "SplashPicture";
     if (active >= 0) {
-        Ref core = home::creature(global, active)["Core"];
-        item = ops::stack_item(core["HeldItem"].get());
-        const int64_t gender = core["Gender"].i() == 1 ? 1 : 0;
-        auto& creature =
-            splash_nodes_->add<engine::Sprite>(species_sheet(core["Species"].i(), core["Form"].i()), 16, 2);
+        const Creature c(global, active);
+        item = ops::stack_item(c.held());
+        auto& creature = splash_nodes_->add<Figure>(c.look(), kPose);
         creature.name = "Creature";
         creature.centered = true;
         creature.x = kSplashCreatureX;
         creature.y = kSplashY;
-        creature.frame = int(kPose + 16 * gender);
     }
     const std::string held_picture = item == -1 ? "" : item_picture(item);
     auto& held = splash_nodes_->add<engine::Sprite>(held_picture, 3, 1);

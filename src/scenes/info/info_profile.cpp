@@ -42,13 +42,12 @@ void InfoProfile::enter() {
 }
 
 void InfoProfile::build(int64_t slot) {
-    Ref c = home::creature(global, slot);
-    Ref core = c["Core"];
-    Ref flavor = c["Flavor"];
-    const int64_t species = core["Species"].i();
-    const int64_t gender = core["Gender"].i() == 1 ? 1 : 0;
+    const Creature c(global, slot);
+    Ref core = c.core();
+    Ref flavor = c.flavor();
+    const Look look = c.look();
 
-    portrait_page(add_page(), {species, core["Form"].i(), core["Alt"].i(), gender, core["Nickname"].s()});
+    portrait_page(add_page(), {look.species, look.form, core["Alt"].i(), look.row(), c.nickname().s()});
 
     engine::Node& dates = add_page();
     const int64_t years = info::age_years(core["Age"].get());
@@ -60,24 +59,23 @@ void InfoProfile::build(int64_t slot) {
 
     for (const auto& pair : kNeeds) {
         engine::Node& p = add_page();
-        for (int row = 0; row < 2; ++row) need_bar(p, row, pair[row], c["Decay"][pair[row]].r());
+        for (int row = 0; row < 2; ++row) need_bar(p, row, pair[row], c.need(pair[row]).r());
     }
 
     const info::Records rec = info::creature_records(global, slot);
     level_page(add_page(), core, rec.battles, rec.wins);
 
     engine::Node& kind = add_page();
-    Ref pers = c["Personality"];
+    Ref pers = c.personality();
     const int64_t personality = pers[Key(pers["Selected"].i() == 2 ? 2 : 1)].i();
     const Table& personalities = global.table("personalities");
     const Value& prow = personalities.row(personality);
-    auto& sprite = kind.add<engine::Sprite>(species_sheet(species, core["Form"].i()), 16, 2);
+    auto& sprite = kind.add<Figure>(look, int(prow["ReadyFrame"].i()));
     sprite.name = "Creature";
     sprite.centered = true;
     sprite.x = 90;
     sprite.y = 54;
-    sprite.frame = int(prow["ReadyFrame"].i() + 16 * gender);
-    narrow_value(kind, 3, global.table("species").cell(species, "Species").s(), 14, "Species");
+    narrow_value(kind, 3, global.table("species").cell(look.species, "Species").s(), 14, "Species");
     narrow_value(kind, 4, prow["Personality"].s(), 13, "Personality");
 }
 

@@ -3,7 +3,6 @@
 #include "core/console.hpp"
 #include "core/random.hpp"
 #include "game/home_life.hpp"
-#include "game/pictures.hpp"
 
 namespace nubra {
 
@@ -25,15 +24,13 @@ bool Minigame::begin(bool debug_rule) {
             leave(stem::kPlay);
             return false;
         }
-        Ref core = home::creature(global, slot_)["Core"];
-        shown = {core["Species"].i(), core["Gender"].i(), core["Form"].i()};
+        const Look look = Creature(global, slot_).look();
+        shown = {look.species, look.gender, look.form};
     }
-    gender_ = shown.gender == 1 ? 1 : 0;
-    creature_ = &root().add<engine::Sprite>(species_sheet(shown.species, shown.form), 16, 2);
+    creature_ = &root().add<Figure>(Look{shown.species, shown.form, shown.gender});
     creature_->name = "Creature";
     creature_->centered = true;
-    const std::string strike = "anim_species_attack_l_" + std::to_string(gender_);
-    creature_->animations[strike] = {{int(10 + 16 * gender_), int(11 + 16 * gender_)}, 5.0, true};
+    creature_->animations[strike()] = {{creature_->frame_of(10), creature_->frame_of(11)}, 5.0, true};
     return true;
 }
 
@@ -60,12 +57,12 @@ void Minigame::place_creature(double x, double y, int64_t p) {
 void Minigame::pose(int64_t p) {
     creature_->stop();
     creature_->x = home_x_;
-    creature_->frame = int(p + 16 * gender_);
+    creature_->pose(int(p));
 }
 
 void Minigame::attack() {
     creature_->x = home_x_ - kLunge;
-    creature_->play("anim_species_attack_l_" + std::to_string(gender_));
+    creature_->play(strike());
 }
 
 void Minigame::hit(double x, double y) {

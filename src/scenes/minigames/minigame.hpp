@@ -38,6 +38,8 @@ protected:
     void place_creature(double x, double y, int64_t p);
     void pose(int64_t p);
     void attack();  // its strike, over and over, for the attack's time
+    // The strike's animation, by the gender row.
+    std::string strike() const { return "anim_species_attack_l_" + std::to_string(creature_->look().row()); }
     // The hit picture over (x, y), with the blast beep.
     void hit(double x, double y);
     void hide_hit();
@@ -56,7 +58,7 @@ protected:
     bool won_ = false;
     int64_t slot_ = -1;
     engine::Sprite* backdrop_ = nullptr;
-    engine::Sprite* creature_ = nullptr;
+    Figure* creature_ = nullptr;
     engine::Sprite* hit_ = nullptr;
     engine::Sprite* mark_ = nullptr;
 
@@ -65,7 +67,6 @@ private:
 
     training::Minigame kind_;
     std::string_view cancel_to_;
-    int64_t gender_ = 0;
     double home_x_ = 0;
 };
 

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "core/console.hpp"
-#include "game/pictures.hpp"
 #include "scenes/new/species_chooser.hpp"
 
 namespace nubra {
@@ -48,11 +47,10 @@ void Import::enter() {
     for (size_t i = 0; i < 2; ++i) {
         const RememberedCreature& c = reading_.creatures[i];
         if (!c.readable) continue;
-        auto& s = root().add<engine::Sprite>(species_sheet(c.species, 1), 16, 2);
+        auto& s = root().add<Figure>(Look{c.species, 1, c.gender});
         s.centered = true;
         s.x = xs[i];
         s.y = 60;
-        s.frame = int(16 * c.gender);
         const std::string word = gender_word(c.gender);
         text(word, xs[i] - 4.0 * double(word.size()), 84);  // centred under its creature
     }

@@ -2,7 +2,6 @@
 
 #include "core/console.hpp"
 #include "game/creature_gen.hpp"
-#include "game/pictures.hpp"
 
 namespace nubra {
 
@@ -14,13 +13,12 @@ constexpr double kSpriteY = 66;
 constexpr int kScale = 2;
 }  // namespace
 
-engine::Sprite& Ready::creature_sprite(double x, int64_t species, int64_t form, int64_t gender) {
-    auto& s = root().add<engine::Sprite>(species_sheet(species, form), 16, 2);
+Figure& Ready::creature_sprite(double x, const Look& look) {
+    auto& s = root().add<Figure>(look);
     s.centered = true;
     s.scale = kScale;
     s.x = x;
     s.y = kSpriteY;
-    s.frame = int(16 * gender);
     return s;
 }
 
@@ -29,18 +27,14 @@ int64_t Ready::nature_frame(int64_t personality) const {
 }
 
 void Ready::enter() {
-    Ref party = global.N()["Party"];
-    console().out(std::to_string(party[1]["Core"]["Species"].i()));
-    console().out(std::to_string(party[1]["Core"]["Form"].i()));
+    const Look first = Creature(global, 1).look();
+    console().out(std::to_string(first.species));
+    console().out(std::to_string(first.form));
     entry_beep({label::kNickname});
     show_picture("res/screen/new_ready.png", 1);
 
-    Ref keeper = global.N()["Player"];
-    left_ = &creature_sprite(36, keeper["Species"].i(), keeper["Form"].i(), keeper["Gender"].i());
-    auto member = [&](int slot, double x) -> engine::Sprite& {
-        Ref core = party[slot]["Core"];
-        return creature_sprite(x, core["Species"].i(), core["Form"].i(), core["Gender"].i());
-    };
+    left_ = &creature_sprite(36, Look::of(keeper(global)));
+    auto member = [&](int slot, double x) -> Figure& { return creature_sprite(x, Creature(global, slot).look()); };
     if (global.isActionable) {
         centre_ = &member(1, 90);
         right_ = &member(2, 144);
@@ -61,8 +55,6 @@ void Ready::input(const engine::InputEvent& ev) {
 
 void Ready::accept() {
     accepted_ = true;
-    Ref core = global.N()["Core"];
-    Ref party = global.N()["Party"];
     global.N()["Time"]["Hour"].set(global.data(0)["StartingHour"]);
 
     const bool imported = global.isActionable;
@@ -71,13 +63,11 @@ void Ready::accept() {
     else
         generate_starter_free(global, 1);
 
-    Ref keeper = global.N()["Player"];
-    const int64_t keeper_nature =
-        nature_frame(global.table("species").cell(keeper["Species"].i(), "PersonalityID").i());
-    left_->frame = int(keeper_nature + 16 * keeper["Gender"].i());
-    auto show_nature = [&](engine::Sprite* s, int slot) {
-        Ref c = party[slot];
-        s->frame = int(nature_frame(c["Personality"][1].i()) + 16 * c["Core"]["Gender"].i());
+    const Look keeper_look = Look::of(keeper(global));
+    left_->show(keeper_look, int(nature_frame(global.table("species").cell(keeper_look.species, "PersonalityID").i())));
+    auto show_nature = [&](Figure* s, int slot) {
+        const Creature c(global, slot);
+        s->show(c.look(), int(nature_frame(c.personality()[1].i())));
     };
     if (imported) {
         show_nature(centre_, 1);
@@ -86,12 +76,13 @@ void Ready::accept() {
         show_nature(right_, 1);
     }
 
-    core["Active"].set(1);
-    if (party[2]["Core"]["Species"].i() != -1) {
-        party[2]["Core"]["isActionable"].set(true);
-        party[2]["Core"]["isAvailable"].set(true);
+    active_cell(global).set(1);
+    if (const Creature second(global, 2); second.here()) {
+        second.actionable().set(true);
+        second.available().set(true);
     }
     // Stamped as current, so its first load needs no fixing.
+    Ref core = global.N()["Core"];
     core["Update"].set(global.T()["Core"]["Update"].get());
     core["Revision"].set(global.T()["Core"]["Revision"].get());
     global.generate_quest();

@@ -3,6 +3,7 @@
 // seconds later. It keeps the name of the screen it found.
 #pragma once
 
+#include "game/creature_view.hpp"
 #include "game/screen.hpp"
 
 namespace nubra {
@@ -15,12 +16,12 @@ public:
 
 private:
     void accept();
-    engine::Sprite& creature_sprite(double x, int64_t species, int64_t form, int64_t gender);
+    Figure& creature_sprite(double x, const Look& look);
     int64_t nature_frame(int64_t personality) const;
 
-    engine::Sprite* left_ = nullptr;    // the keeper
-    engine::Sprite* centre_ = nullptr;  // slot 1 of an imported pair
-    engine::Sprite* right_ = nullptr;   // slot 1, or slot 2 of an imported pair
+    Figure* left_ = nullptr;    // the keeper
+    Figure* centre_ = nullptr;  // slot 1 of an imported pair
+    Figure* right_ = nullptr;   // slot 1, or slot 2 of an imported pair
     bool accepted_ = false;
 };
 

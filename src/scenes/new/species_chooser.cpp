@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "game/pictures.hpp"
-
 namespace nubra {
 
 namespace {
@@ -32,9 +30,7 @@ void SpeciesChooser::enter() {
     entry();
     global.Select = std::clamp<int64_t>(global.Select, 0, std::max<int64_t>(rows() - 1, 0));
 
-    species_ = &root().add<engine::Sprite>();
-    species_->hframes = 16;
-    species_->vframes = 2;
+    species_ = &root().add<Figure>();
     species_->centered = true;
     species_->x = kPictureX;
     species_->y = kPictureY;
@@ -87,8 +83,7 @@ void SpeciesChooser::update() {
     };
     show_type("Type 1", type1_, type1_icon_);
     show_type("Type 2", type2_, type2_icon_);
-    species_->texture = species_sheet(entry_id(), 1);
-    species_->frame = int(16 * gender_shown());
+    species_->show({entry_id(), 1, gender_shown()});
 }
 
 void SpeciesChooser::show_species_picture() {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/creature_view.hpp"
 #include "game/screen.hpp"
 
 namespace nubra {
@@ -62,7 +63,7 @@ private:
     void move_to(int64_t row);
 
     Setup setup_;
-    engine::Sprite* species_ = nullptr;
+    Figure* species_ = nullptr;
     engine::Sprite* colour_ = nullptr;
     engine::Label* name_ = nullptr;
     engine::Label* type1_ = nullptr;

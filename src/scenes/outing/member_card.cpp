@@ -6,7 +6,6 @@
 
 #include "game/global.hpp"
 #include "game/outing.hpp"
-#include "game/pictures.hpp"
 #include "game/screen.hpp"
 
 namespace nubra {
@@ -29,10 +28,8 @@ void OutingBar::show(double value, double max) { bar_->frame = frame_for(value, 
 MemberCard::MemberCard(engine::Node& root, Global& global, const char* prefix)
     : global_(global), bar_(root, (std::string(prefix) + "Bar").c_str(), kBarX, kBarY) {
     const std::string p = prefix;
-    creature_ = &root.add<engine::Sprite>();
+    creature_ = &root.add<Figure>();
     creature_->name = p + "Picture";
-    creature_->hframes = 16;
-    creature_->vframes = 2;
     creature_->centered = true;
     creature_->x = kCreatureX;
     creature_->y = kCreatureY;
@@ -54,9 +51,7 @@ MemberCard::MemberCard(engine::Node& root, Global& global, const char* prefix)
 
 void MemberCard::show(const Value& member, int p) {
     creature_->visible = true;
-    creature_->texture = species_sheet(member["Species"].i(), member["Form"].i());
-    gender_ = member["Gender"].i();
-    pose(p);
+    creature_->show(Look::of(member), p);
     name_->text = outing::nickname(global_, member);
     name_->y = kNameY;
     name_->centre_on(kCreatureX);
@@ -66,7 +61,7 @@ void MemberCard::show(const Value& member, int p) {
     energy(member["Energy"].r());
 }
 
-void MemberCard::pose(int p) { creature_->frame = p + 16 * int(gender_ == 1); }
+void MemberCard::pose(int p) { creature_->pose(p); }
 
 void MemberCard::energy(double e) { bar_.show(e, 100); }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/node.hpp"
+#include "game/creature_view.hpp"
 #include "game/narrow_label.hpp"
 
 namespace nubra {
@@ -44,16 +45,15 @@ public:
     // Only the note `text` in the card's place: no picture, no bar (the mark stays).
     void note(const std::string& text);
 
-    engine::Sprite& creature() { return *creature_; }
+    Figure& creature() { return *creature_; }
 
 private:
     Global& global_;
-    engine::Sprite* creature_;
+    Figure* creature_;
     NarrowLabel* name_;
     engine::Sprite* mark_;
     engine::Label* caption_;
     OutingBar bar_;
-    int64_t gender_ = 0;
 };
 
 }  // namespace nubra

@@ -1,6 +1,6 @@
 #include "scenes/outing/outing_finish.hpp"
 
-#include "game/pictures.hpp"
+#include "game/outing_view.hpp"
 
 namespace nubra {
 
@@ -8,28 +8,23 @@ void OutingFinish::show_team(bool with_partner) {
     show_picture("res/screen/outing_finish.png", 4);
     picture->name = "Outcome";
     picture->visible = false;
-    auto member = [&](const Value& m, double x, const char* name) {
-        const std::string path = species_sheet(m["Species"].i(), m["Form"].i());
-        auto& s = root().add<engine::Sprite>(path, 16, 2);
+    auto member = [&](Ref m, double x, const char* name) {
+        auto& s = root().add<Figure>(Look::of(m));
         s.name = name;
         s.centered = true;
         s.x = x;
         s.y = kGroundY;
-        Member out{&s, m["Gender"].i()};
-        pose(out, 0);
-        return out;
+        return &s;
     };
-    Ref party = global.temp()["Party"];
-    leader_ = member(party["Leader"], with_partner ? kLeaderX : (kLeaderX + kPartnerX) / 2, "Leader");
-    partner_ = member(party["Partner"], kPartnerX, "Partner");
-    partner_.sprite->visible = with_partner;
+    const OutingView outing(global);
+    leader_ = member(outing.leader(), with_partner ? kLeaderX : (kLeaderX + kPartnerX) / 2, "Leader");
+    partner_ = member(outing.partner(), kPartnerX, "Partner");
+    partner_->visible = with_partner;
 }
 
-void OutingFinish::pose(const Member& m, int n) { m.sprite->frame = n + 16 * int(m.gender == 1); }
-
 void OutingFinish::both(int n) {
-    pose(leader_, n);
-    pose(partner_, n);
+    leader_->pose(n);
+    partner_->pose(n);
 }
 
 void OutingFinish::celebrate(int frame, int first, int last, bool leader_alone, int rank_ups) {
@@ -43,7 +38,7 @@ void OutingFinish::celebrate(int frame, int first, int last, bool leader_alone, 
             .wait(.5)
             .then([this, last, leader_alone] {
                 if (leader_alone)
-                    pose(leader_, last);
+                    leader_->pose(last);
                 else
                     both(last);
             })

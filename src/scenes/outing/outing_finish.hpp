@@ -25,13 +25,9 @@ protected:
     void leave();
 
 private:
-    struct Member {
-        engine::Sprite* sprite = nullptr;
-        int64_t gender = 0;
-    };
-    void pose(const Member& m, int n);
     void both(int n);
-    Member leader_, partner_;
+    Figure* leader_ = nullptr;
+    Figure* partner_ = nullptr;
 };
 
 }  // namespace nubra

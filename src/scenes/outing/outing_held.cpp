@@ -40,13 +40,11 @@ void OutingHeld::enter() {
     splash_ = &root().add<engine::Node>();
     splash_->name = "Splash";
     splash_->add<engine::Sprite>("res/screen/outing_held_splash.png");
-    leader_ = &splash_->add<engine::Sprite>(species_sheet(leader["Species"].i(), leader["Form"].i()), 16, 2);
+    leader_ = &splash_->add<Figure>(Look::of(leader), 8);
     leader_->name = "Leader";
     leader_->centered = true;
     leader_->x = kLeaderX;
     leader_->y = kLeaderY;
-    gender_ = leader["Gender"].i();
-    leader_->frame = 8 + 16 * int(gender_ == 1);
     auto& item = splash_->add<engine::Sprite>(item_picture(ops::stack_item(leader["HeldItem"])), 3, 1);
     item.name = "Item";
     item.centered = true;
@@ -62,7 +60,7 @@ void OutingHeld::enter() {
                         .wait(kSplashSeconds)
                         .then([this] {
                             mark_->visible = false;
-                            leader_->frame = 5 + 16 * int(gender_ == 1);
+                            leader_->pose(5);
                         })
                         .wait(kSplashSeconds)
                         .then([this] { end_splash(); })

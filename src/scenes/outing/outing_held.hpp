@@ -4,6 +4,7 @@
 // (scene_melee_held and scene_venture_held).
 #pragma once
 
+#include "game/creature_view.hpp"
 #include "game/screen.hpp"
 #include "scenes/outing/outing_kind.hpp"
 
@@ -30,9 +31,8 @@ private:
     engine::TimerId splash_timer_ = 0;
     engine::Node* splash_ = nullptr;
     engine::Sprite* world_ = nullptr;
-    engine::Sprite* leader_ = nullptr;
+    Figure* leader_ = nullptr;
     engine::Sprite* mark_ = nullptr;
-    int64_t gender_ = 0;
 };
 
 }  // namespace nubra

@@ -5,7 +5,7 @@
 #include "core/console.hpp"
 #include "game/narrow_label.hpp"
 #include "game/outing.hpp"
-#include "game/pictures.hpp"
+#include "game/outing_view.hpp"
 
 namespace nubra {
 
@@ -40,15 +40,14 @@ void OutingSelect::enter() {
 
     const char* roles[2] = {"Leader", "Partner"};
     for (int i = 0; i < 2; ++i) {
-        const Value& m = i == 0 ? outing::leader(global) : outing::partner(global);
-        auto& s = root().add<engine::Sprite>(species_sheet(m["Species"].i(), m["Form"].i()), 16, 2);
+        const Ref m = OutingView(global).member(i == 1);
+        const int pose = mode_ == Mode::Encounter ? outing::choice_pose(m["Energy"].r()) : 0;
+        auto& s = root().add<Figure>(Look::of(m), pose);
         s.name = roles[i];
         s.centered = true;
         s.x = kBoxX[i];
         s.y = kCreatureY;
         s.flip_h = i == 0;  // the two face each other
-        const int pose = mode_ == Mode::Encounter ? outing::choice_pose(m["Energy"].r()) : 0;
-        s.frame = pose + 16 * int(m["Gender"].i() == 1);
         auto& name = root().add<NarrowLabel>();
         name.name = std::string(roles[i]) + "Name";
         name.color = kInk;

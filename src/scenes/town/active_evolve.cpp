@@ -4,7 +4,6 @@
 
 #include "core/console.hpp"
 #include "game/evolution.hpp"
-#include "game/pictures.hpp"
 
 namespace nubra {
 
@@ -13,8 +12,6 @@ constexpr int kEffectFrames = 6;
 constexpr int kResultFrames = 10;
 constexpr double kNear = 84, kFar = 90, kMiddle = 87;
 }  // namespace
-
-std::string ActiveEvolve::sheet(int64_t species) { return species_sheet(species, me()["Core"]["Form"].i()); }
 
 void ActiveEvolve::enter() {
     slot_ = find_active("Evolution");
@@ -36,7 +33,7 @@ void ActiveEvolve::enter() {
     screens_ = &root().add<engine::Sprite>("res/screen/evolve_result.png", kResultFrames, 1);
     screens_->name = "Screens";
     screens_->visible = false;
-    const Value& family = global.table("species").cell(me()["Core"]["Species"].i(), "Family");
+    const Value& family = global.table("species").cell(Creature(me()).species().i(), "Family");
     fx_ = &root().add<engine::Sprite>(
         std::string("res/object/effect/") + (family.is_text() && family.s() == "Riftborn" ? "Dispel" : "Poof") + ".png",
         kEffectFrames, 1);
@@ -68,9 +65,8 @@ void ActiveEvolve::enter() {
             fx_->visible = false;
             screens_->visible = true;
             screens_->frame = 7;
-            creature_->texture = sheet(target_);
+            creature_->show({target_, creature_->look().form, creature_->look().gender}, 9);
             creature_->visible = true;
-            pose(9);
         })
         .wait(.5)
         .then([this] {
@@ -97,7 +93,7 @@ void ActiveEvolve::become() {
     fx_->visible = true;
     fx_->play("play");
     shell.beeper_evolve();
-    me()["Core"]["Species"].set(Value(target_));
+    Creature(me()).species().set(Value(target_));
     global.clear_selected();
 }
 

@@ -15,7 +15,6 @@ public:
 private:
     void become();
     void finish();
-    std::string sheet(int64_t species);
     engine::Sprite* world_ = nullptr;
     engine::Sprite* fx_ = nullptr;
     engine::Sprite* screens_ = nullptr;

@@ -22,11 +22,9 @@ void EvolveChoice::build(const char* selector_picture) {
     option2_ = &option("Option2", kSecondX);
 }
 
-engine::Sprite& EvolveChoice::option(const char* name, double x) {
-    auto& s = content_->add<engine::Sprite>();
+Figure& EvolveChoice::option(const char* name, double x) {
+    auto& s = content_->add<Figure>();
     s.name = name;
-    s.hframes = 16;
-    s.vframes = 2;
     s.centered = true;
     s.x = x;
     s.y = kOptionY;
@@ -36,7 +34,7 @@ engine::Sprite& EvolveChoice::option(const char* name, double x) {
 
 int64_t EvolveChoice::species() {
     const int64_t slot = home::active_slot(global);
-    return slot < 0 ? -1 : global.N()["Party"][Key(slot)]["Core"]["Species"].i();
+    return slot < 0 ? -1 : Creature(global, slot).species().i();
 }
 
 void EvolveChoice::show(std::optional<evolution::Targets> targets) {
@@ -50,12 +48,9 @@ void EvolveChoice::show(std::optional<evolution::Targets> targets) {
         selector_->frame = 0;
         return;
     }
-    Ref core = global.N()["Party"][Key(slot)]["Core"];
-    const std::string form = std::to_string(core["Form"].i());
-    const int frame = int(16 * core["Gender"].i());
-    auto draw = [&](engine::Sprite* s, int64_t sp) {
-        s->texture = "res/species/" + std::to_string(sp) + "_" + form + ".png";
-        s->frame = frame;
+    const Look now = Creature(global, slot).look();
+    auto draw = [&](Figure* s, int64_t sp) {
+        s->show({sp, now.form, now.gender});
         s->visible = true;
     };
     if (targets_->solo()) {

@@ -28,10 +28,10 @@ protected:
     virtual void back() = 0;
 
 private:
-    engine::Sprite& option(const char* name, double x);
+    Figure& option(const char* name, double x);
     engine::Node* content_ = nullptr;
     engine::Sprite* selector_ = nullptr;
-    engine::Sprite *option_ = nullptr, *option1_ = nullptr, *option2_ = nullptr;
+    Figure *option_ = nullptr, *option1_ = nullptr, *option2_ = nullptr;
     std::optional<evolution::Targets> targets_;
     bool shown_ = false;
 };

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/home_life.hpp"
-#include "game/pictures.hpp"
 #include "game/quests.hpp"
 
 namespace nubra {
@@ -18,21 +17,8 @@ void QuestFinish::enter() {
     show_picture("res/screen/quest_finish.png", 4);
     picture->name = "finish";
 
-    int64_t species = 0, form = 1, gender = 0;
     const int64_t slot = home::active_slot(global);
-    if (slot >= 0) {
-        Ref core = home::creature(global, slot)["Core"];
-        species = core["Species"].i();
-        form = core["Form"].i();
-        gender = core["Gender"].i();
-    } else {
-        Ref keeper = global.N()["Player"];
-        species = keeper["Species"].i();
-        form = keeper["Form"].i();
-        gender = keeper["Gender"].i();
-    }
-    row_ = gender == 1 ? 1 : 0;
-    cheer_ = &root().add<engine::Sprite>(species_sheet(species, form), 16, 2);
+    cheer_ = &root().add<Figure>(slot >= 0 ? Creature(global, slot).look() : Look::of(keeper(global)));
     cheer_->name = "cheer";
     cheer_->centered = true;
     cheer_->x = kCheerX;
@@ -40,7 +26,12 @@ void QuestFinish::enter() {
 
     auto s = sequence();
     auto cheer = [&s, this] {
-        s.then([this] { pose(2); }).wait(.5).then([this] { pose(0); }).wait(.5).then([this] { pose(2); }).wait(1);
+        s.then([this] { cheer_->pose(2); })
+            .wait(.5)
+            .then([this] { cheer_->pose(0); })
+            .wait(.5)
+            .then([this] { cheer_->pose(2); })
+            .wait(1);
     };
     cheer();
     if (gained > 0) {
@@ -49,7 +40,5 @@ void QuestFinish::enter() {
     }
     s.then([this] { go(stem::kHome); }).start();
 }
-
-void QuestFinish::pose(int n) { cheer_->frame = n + 16 * row_; }
 
 }  // namespace nubra

@@ -15,9 +15,7 @@ public:
     static constexpr int kRankUpFrame = 3;
 
 private:
-    void pose(int n);
-    engine::Sprite* cheer_ = nullptr;
-    int row_ = 0;  // the gender's row of the sheet
+    Figure* cheer_ = nullptr;
 };
 
 }  // namespace nubra

@@ -14,8 +14,6 @@ constexpr double kCentreX = 90;
 constexpr int kLabelChars = 27;  // an area's lines, as the world map shows them
 constexpr double kValueX = 58;   // the details page's values, after the picture's captions
 
-std::string sheet(int64_t species) { return species_sheet(species, 1); }
-
 std::string cell_text(const Table& t, int64_t row, const char* column) {
     if (!t.has_row(row)) {
         console().err("Quest status: " + t.name() + " has no row " + std::to_string(row));
@@ -37,14 +35,12 @@ NarrowLabel& line(engine::Node& page, const std::string& name, const std::string
     return l;
 }
 
-engine::Sprite& creature(engine::Node& page, const std::string& name, int64_t species, int64_t gender, double x,
-                         double y) {
-    auto& s = page.add<engine::Sprite>(sheet(species), 16, 2);
+Figure& creature(engine::Node& page, const std::string& name, int64_t species, int64_t gender, double x, double y) {
+    auto& s = page.add<Figure>(Look{species, 1, gender});
     s.name = name;
     s.centered = true;
     s.x = x;
     s.y = y;
-    s.frame = gender == 1 ? 16 : 0;  // pose 0 of the gender's row
     return s;
 }
 

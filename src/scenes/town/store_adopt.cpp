@@ -1,6 +1,5 @@
 #include "scenes/town/store_adopt.hpp"
 
-#include "game/pictures.hpp"
 #include "game/store.hpp"
 
 namespace nubra {
@@ -23,10 +22,8 @@ void StoreAdopt::enter() {
     show_picture("res/screen/store_adopt.png", 1);
     choices = int(store::kTrayOffers);
     arrows_ = std::make_unique<ListArrows>(root());
-    creature_ = &root().add<engine::Sprite>();
+    creature_ = &root().add<Figure>();
     creature_->name = "creature";
-    creature_->hframes = 16;
-    creature_->vframes = 2;
     creature_->centered = true;
     creature_->x = kCreatureX;
     creature_->y = kCreatureY;
@@ -55,8 +52,7 @@ void StoreAdopt::show() {
         price_->text = "";
         return;
     }
-    creature_->texture = species_sheet(offer->species, offer->form);
-    creature_->frame = int(16 * offer->gender);
+    creature_->show({offer->species, offer->form, offer->gender});
     gender_->frame = int(offer->gender);
     const Value& name = global.table("species").cell(offer->species, "Species");
     name_->text = name.is_text() ? name.s() : "?";

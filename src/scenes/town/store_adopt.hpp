@@ -20,7 +20,7 @@ public:
 private:
     void show();
     std::unique_ptr<ListArrows> arrows_;
-    engine::Sprite* creature_ = nullptr;
+    Figure* creature_ = nullptr;
     engine::Sprite* gender_ = nullptr;
     NarrowLabel* name_ = nullptr;
     engine::Label* price_ = nullptr;

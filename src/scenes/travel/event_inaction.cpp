@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/pictures.hpp"
+#include "game/outing_view.hpp"
 #include "game/team.hpp"
 
 namespace nubra {
@@ -16,25 +16,25 @@ constexpr int kShakes = 2;
 void EventInaction::enter() {
     shell.beeper_cancel();
     show_picture("res/screen/world_inaction.png", 1);
-    std::string subject = global.selected()[0].s();
+    const HandOff hand(global);
+    std::string subject = hand.refused_by().s();
     if (subject != "leader" && subject != "partner" && subject != "both") subject = "solo";
-    Ref party = global.temp()["Party"];
-    const Value& leader = party["Leader"];
-    const Value& partner = party["Partner"];
+    const OutingView outing(global);
+    const Look leader = Look::of(outing.leader());
+    const Look partner = Look::of(outing.partner());
 
     auto line = [&](const std::string& s, double y, const char* name) {
         text(s, 90 - 4.0 * double(s.size()), y).name = name;
     };
-    line(team::refusal_who(subject, leader["Gender"].i(), partner["Gender"].i()), 92, "who");
-    line(team::refusal_what(global.selected()[1].s()), 106, "what");
+    line(team::refusal_who(subject, leader.gender, partner.gender), 92, "who");
+    line(team::refusal_what(hand.refused_over().s()), 106, "what");
 
-    auto creature = [&](const Value& m, double x, int pose, const char* name) {
-        auto& s = root().add<engine::Sprite>(species_sheet(m["Species"].i(), m["Form"].i()), 16, 2);
+    auto creature = [&](const Look& look, double x, int pose, const char* name) {
+        auto& s = root().add<Figure>(look, pose);
         s.name = name;
         s.centered = true;
         s.x = x;
         s.y = kCreatureY;
-        s.frame = pose + 16 * (m["Gender"].i() == 1 ? 1 : 0);
         return &s;
     };
     // Who shakes: the one (or two) who cannot go. The left one faces right.

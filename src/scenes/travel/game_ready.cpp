@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/console.hpp"
-#include "game/pictures.hpp"
+#include "game/outing_view.hpp"
 #include "game/team.hpp"
 
 namespace nubra {
@@ -14,18 +14,15 @@ constexpr double kSetOutSeconds = 3.0;
 constexpr double kLeftX = 57, kRightX = 116, kCentreX = 86, kCreatureY = 54;
 constexpr int kScale = 2;
 
-const Value& party(const Global& g) { return g.temp()["Party"]; }
 }  // namespace
 
-engine::Sprite* GameReady::member_sprite(const char* role, double x, const char* name) {
-    const Value& m = party(global)[role];
-    auto& s = root().add<engine::Sprite>(species_sheet(m["Species"].i(), m["Form"].i()), 16, 2);
+Figure* GameReady::member_sprite(bool partner, double x, const char* name) {
+    auto& s = root().add<Figure>(Look::of(OutingView(global).member(partner)));
     s.name = name;
     s.centered = true;
     s.scale = kScale;
     s.x = x;
     s.y = kCreatureY;
-    s.frame = 16 * (m["Gender"].i() == 1 ? 1 : 0);
     return &s;
 }
 
@@ -41,12 +38,12 @@ void GameReady::enter() {
     if (!outing_) outing_ = &kOutings[0];
     shell.beeper_accept();
     show_picture("res/screen/world_ready.png", 1);
-    if (party(global)["Partner"]["isSet"].b()) {
-        leader_ = member_sprite("Leader", kLeftX, "leader");
+    if (OutingView(global).has_partner()) {
+        leader_ = member_sprite(false, kLeftX, "leader");
         leader_->flip_h = true;  // the two face each other
-        partner_ = member_sprite("Partner", kRightX, "partner");
+        partner_ = member_sprite(true, kRightX, "partner");
     } else {
-        leader_ = member_sprite("Leader", kCentreX, "leader");
+        leader_ = member_sprite(false, kCentreX, "leader");
     }
 }
 
@@ -56,8 +53,9 @@ void GameReady::input(const engine::InputEvent& ev) {
     if (ev.pressed(Action::Accept)) {
         const std::string refusal = outing_->venture ? team::entry_refusal(global) : "";
         if (refusal.empty()) return set_out(outing_->first_screen);
-        global.selected()[0].set(refusal);
-        global.selected()[1].set(global.temp()["EntryAbility"]);
+        const HandOff hand(global);
+        hand.refused_by().set(refusal);
+        hand.refused_over().set(global.temp()["EntryAbility"]);
         go(stem::kEventInaction);
     } else if (ev.pressed(Action::Cancel)) {
         cancel();
@@ -66,15 +64,14 @@ void GameReady::input(const engine::InputEvent& ev) {
 
 void GameReady::set_out(std::string_view first_screen) {
     leaving_ = true;
-    auto ready_pose = [&](engine::Sprite* s, const char* role) {
+    auto ready_pose = [&](Figure* s) {
         if (!s) return;
-        const Value& m = party(global)[role];
-        const int64_t personality = global.table("species").cell(m["Species"].i(), "PersonalityID").i();
+        const int64_t personality = global.table("species").cell(s->look().species, "PersonalityID").i();
         const int64_t pose = global.table("personalities").cell(personality, "ReadyFrame").i();
-        s->frame = int((pose >= 0 && pose < 16 ? pose : 0) + 16 * (m["Gender"].i() == 1 ? 1 : 0));
+        s->pose(int(pose >= 0 && pose < kPoses ? pose : 0));
     };
-    ready_pose(leader_, "Leader");
-    ready_pose(partner_, "Partner");
+    ready_pose(leader_);
+    ready_pose(partner_);
     global.switch_held("Start");
     shell.beeper_liftoff();
     after(kSetOutSeconds, [this, first_screen] {

@@ -28,11 +28,11 @@ private:
 
     void set_out(std::string_view first_screen);
     void cancel();
-    engine::Sprite* member_sprite(const char* role, double x, const char* name);
+    Figure* member_sprite(bool partner, double x, const char* name);
     const Outing* outing_ = nullptr;
     bool leaving_ = false;  // accepted: the team is on its way, buttons do nothing
-    engine::Sprite* leader_ = nullptr;
-    engine::Sprite* partner_ = nullptr;
+    Figure* leader_ = nullptr;
+    Figure* partner_ = nullptr;
 };
 
 }  // namespace nubra

@@ -10,9 +10,9 @@ void Venture::enter() {
     landscape_ = &add_landscape();
     leader_ = add_figure(venture::leader(global), 0, "Leader");
     partner_ = add_figure(venture::partner(global), 0, "Partner");
-    leader_.face_right(true);
-    partner_.face_right(true);
-    partner_.show(venture::partner_can_fight(global));
+    leader_->flip_h = true;
+    partner_->flip_h = true;
+    partner_->visible = venture::partner_can_fight(global);
     update();
 
     if (came_from({label::kWorldReady, label::kVentureBattle}))
@@ -41,8 +41,8 @@ void Venture::input(const engine::InputEvent& ev) {
 void Venture::update() {
     const int64_t zone = global.temp()["CurrentZone"].i();
     landscape_->x = venture::landscape_x(zone);
-    leader_.sprite->x = venture::leader_x(zone);
-    partner_.sprite->x = venture::partner_x(zone);
+    leader_->x = venture::leader_x(zone);
+    partner_->x = venture::partner_x(zone);
 }
 
 void Venture::start_steps() {
@@ -62,8 +62,8 @@ void Venture::walk() {
     if (timer_pending(walking_) || global.temp()["CurrentZone"].i() >= venture::kZones) return;
     walking_ = every(0.5, [this] {
         stride_ = !stride_;
-        leader_.pose(stride_ ? 1 : 0);
-        partner_.pose(stride_ ? 1 : 0);
+        leader_->pose(stride_ ? 1 : 0);
+        partner_->pose(stride_ ? 1 : 0);
     });
 }
 
@@ -97,8 +97,8 @@ void Venture::ending() {
     cancel(walking_);
     global.temp()["CurrentZone"].set(venture::kZones);
     update();
-    leader_.pose(2);
-    partner_.pose(2);
+    leader_->pose(2);
+    partner_->pose(2);
     // The outcome is named at once, so that the menu and the question opened during
     // the wait find it.
     global.Screen = venture::finish_kind(global);

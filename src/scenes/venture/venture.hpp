@@ -24,7 +24,8 @@ private:
     void ending();
 
     engine::Sprite* landscape_ = nullptr;
-    Figure leader_, partner_;
+    Figure* leader_ = nullptr;
+    Figure* partner_ = nullptr;
     engine::TimerId steps_ = 0, walking_ = 0;
     bool stride_ = false;
 };

@@ -18,7 +18,9 @@ private:
     void all(int pose) const;
     void fight();
 
-    Figure leader_, partner_, boss_;
+    Figure* leader_ = nullptr;
+    Figure* partner_ = nullptr;
+    Figure* boss_ = nullptr;
 };
 
 }  // namespace nubra

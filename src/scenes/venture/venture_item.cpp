@@ -19,8 +19,8 @@ void VentureItem::enter() {
 
     add_landscape();
     leader_ = add_figure(venture::leader(global), kLeaderX, "Leader");
-    leader_.face_right(true);
-    leader_.pose(8);
+    leader_->flip_h = true;
+    leader_->pose(8);
     add_item(global.temp()["Encounter"]["Item"].i(), kItemX, kItemY);
     // The find glints; the leader's surprise shows above its head.
     auto& glint = root().add<engine::Sprite>("res/screen/venture_marks.png", 4, 1);
@@ -40,7 +40,7 @@ void VentureItem::enter() {
                     .wait(1)
                     .then([this] {
                         mark_->visible = false;
-                        leader_.pose(5);
+                        leader_->pose(5);
                     })
                     .wait(1)
                     .then([this] { advance(); })

@@ -17,7 +17,7 @@ private:
     void choose(int64_t entry);
 
     engine::Sprite* mark_ = nullptr;
-    Figure leader_;
+    Figure* leader_ = nullptr;
     engine::TimerId sequence_ = 0;
     bool menu_shown_ = false;
 };

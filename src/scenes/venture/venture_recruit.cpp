@@ -15,8 +15,8 @@ void VentureRecruit::enter() {
     shell.beeper_find();
     landscape_ = &add_landscape();
     leader_ = add_figure(venture::leader(global), kLeaderX, "Leader");
-    leader_.face_right(true);
-    leader_.pose(10);
+    leader_->flip_h = true;
+    leader_->pose(10);
     Ref enc = global.temp()["Encounter"];
     foe_ = add_figure(enc, kFoeX, "Encounter");
     egg_ = &root().add<engine::Sprite>("res/object/eggs.png", frames_of("res/object/eggs.png", 32), 1);
@@ -38,18 +38,30 @@ void VentureRecruit::enter() {
 
 void VentureRecruit::wild() {
     auto s = sequence();
-    s.then([this] { foe_.pose(7); })
+    s.then([this] { foe_->pose(7); })
         .wait(.5)
-        .then([this] { foe_.face_right(true); })
+        .then([this] { foe_->flip_h = true; })
         .wait(.5)
-        .then([this] { foe_.face_right(false); })
+        .then([this] { foe_->flip_h = false; })
         .wait(.5)
-        .then([this] { foe_.face_right(true), leader_.pose(0); });
+        .then([this] {
+            foe_->flip_h = true;
+            leader_->pose(0);
+        });
     // It walks off, leaving its egg behind.
     for (int i = 0; i < 11; ++i)
-        s.then([this] { foe_.pose(0), foe_.move(3); }).wait(.25).then([this] { foe_.pose(1), foe_.move(3); }).wait(.25);
+        s.then([this] {
+             foe_->pose(0);
+             foe_->x += 3;
+         })
+            .wait(.25)
+            .then([this] {
+                foe_->pose(1);
+                foe_->x += 3;
+            })
+            .wait(.25);
     s.then([this] {
-         leader_.pose(5);
+         leader_->pose(5);
          shell.beeper_pickup();
          egg_->visible = true;
      })
@@ -60,20 +72,26 @@ void VentureRecruit::wild() {
 
 void VentureRecruit::invader() {
     splash_ = sequence()
-                  .then([this] { foe_.pose(14); })
-                  .wait(.5)
-                  .then([this] { foe_.pose(15), foe_.move(3); })
-                  .wait(.5)
-                  .then([this] { foe_.move(-3); })
-                  .wait(.5)
-                  .then([this] { leader_.pose(0), foe_.pose(4); })
-                  .wait(.5)
-                  .then([this] { foe_.pose(0); })
-                  .wait(.5)
-                  .then([this] { foe_.pose(3); })
+                  .then([this] { foe_->pose(14); })
                   .wait(.5)
                   .then([this] {
-                      foe_.pose(1);
+                      foe_->pose(15);
+                      foe_->x += 3;
+                  })
+                  .wait(.5)
+                  .then([this] { foe_->x -= 3; })
+                  .wait(.5)
+                  .then([this] {
+                      leader_->pose(0);
+                      foe_->pose(4);
+                  })
+                  .wait(.5)
+                  .then([this] { foe_->pose(0); })
+                  .wait(.5)
+                  .then([this] { foe_->pose(3); })
+                  .wait(.5)
+                  .then([this] {
+                      foe_->pose(1);
                       advance();
                   })
                   .start();
@@ -93,7 +111,7 @@ void VentureRecruit::advance() {
     }
     if (global.temp()["hasRecruits"].s() == "TRUE" && venture::running_quest_kind(global) != venture::kQuestEgg) {
         for (engine::Node* n : {static_cast<engine::Node*>(landscape_), static_cast<engine::Node*>(egg_),
-                                static_cast<engine::Node*>(leader_.sprite), static_cast<engine::Node*>(foe_.sprite)})
+                                static_cast<engine::Node*>(leader_), static_cast<engine::Node*>(foe_)})
             n->visible = false;
         picture->visible = true;
         menu_shown_ = true;

@@ -21,7 +21,8 @@ private:
 
     engine::Sprite* landscape_ = nullptr;
     engine::Sprite* egg_ = nullptr;
-    Figure leader_, foe_;
+    Figure* leader_ = nullptr;
+    Figure* foe_ = nullptr;
     engine::TimerId splash_ = 0;
     bool menu_shown_ = false;
     bool done_ = false;

@@ -11,8 +11,6 @@ constexpr int kLandscapeWidth = 420;  // one biome's frame, wider than the scree
 
 }  // namespace
 
-void VentureScene::Figure::pose(int n) const { sprite->frame = n + 16 * int(gender == 1); }
-
 engine::Sprite& VentureScene::add_landscape() {
     const bool night = venture::night(global);
     const std::string path = std::string("res/screen/world_biomes_") + (night ? "Night" : "Day") + ".png";
@@ -27,16 +25,13 @@ engine::Sprite& VentureScene::add_landscape() {
     return s;
 }
 
-VentureScene::Figure VentureScene::add_figure(const Value& who, double x, const std::string& name) {
-    const std::string path = species_sheet(who["Species"].i(), who["Form"].i());
-    auto& s = root().add<engine::Sprite>(path, 16, 2);
+Figure* VentureScene::add_figure(Ref who, double x, const std::string& name) {
+    auto& s = root().add<Figure>(Look::of(who));
     s.centered = true;
     s.x = x;
     s.y = kGroundY;
     s.name = name;
-    Figure f{&s, who["Gender"].i()};
-    f.pose(0);
-    return f;
+    return &s;
 }
 
 int VentureScene::frames_of(const std::string& path, int frame_w) {

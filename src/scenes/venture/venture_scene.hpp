@@ -19,20 +19,10 @@ public:
     static constexpr double kLandscapeY = 64;
 
 protected:
-    // A creature on the screen: its sprite and the gender row its poses come from.
-    struct Figure {
-        engine::Sprite* sprite = nullptr;
-        int64_t gender = 0;
-        void pose(int n) const;
-        void show(bool on) const { sprite->visible = on; }
-        void face_right(bool on) const { sprite->flip_h = on; }
-        void move(double dx) const { sprite->x += dx; }
-    };
-
     // The landscape of the venture's biome, by day or by night.
     engine::Sprite& add_landscape();
-    // `who` holds Species, Gender and Form (an outing member or the encounter).
-    Figure add_figure(const Value& who, double x, const std::string& name);
+    // An outing member or the encounter on the ground, at pose 0.
+    Figure* add_figure(Ref who, double x, const std::string& name);
     // An item's picture, whole.
     engine::Sprite& add_item(int64_t item, double x, double y);
 

@@ -1,6 +1,7 @@
 #include "game/creature_view.hpp"
 
 #include "game/global.hpp"
+#include "game/party.hpp"
 #include "game/pictures.hpp"
 
 namespace nubra {
@@ -19,8 +20,19 @@ void Figure::show(const Look& look, int pose) {
 
 Creature::Creature(Global& g, int64_t slot) : rec_(g.N()["Party"][Key(slot)]) {}
 
+void Creature::place(const Value& species, const Value& gender, const Value& alt, const Value& form) const {
+    rec_.set(BlankParty());
+    this->species().set(species);
+    this->gender().set(gender);
+    this->alt().set(alt);
+    this->form().set(form);
+}
+
+Keeper::Keeper(Global& g) : rec_(keeper(g)) {}
+
 Ref keeper(Global& g) { return g.N()["Player"]; }
 Ref active_cell(Global& g) { return g.N()["Core"]["Active"]; }
-Ref money(Global& g) { return g.N()["Core"]["Currency"]["Money"]; }
+Ref currency(Global& g, const Key& which) { return g.N()["Core"]["Currency"][which]; }
+Ref money(Global& g) { return currency(g, "Money"); }
 
 }  // namespace nubra

@@ -62,20 +62,51 @@ public:
     bool here() const { return core()["Species"].i() != -1; }
 
     Ref species() const { return core()["Species"]; }
+    Ref form() const { return core()["Form"]; }
+    Ref gender() const { return core()["Gender"]; }
+    Ref alt() const { return core()["Alt"]; }  // its colour
     Ref nickname() const { return core()["Nickname"]; }
+    Ref token() const { return core()["Token"]; }
+    Ref level() const { return core()["Level"]; }
+    Ref exp() const { return core()["EXP"]; }
     Ref status() const { return core()["Status"]; }
+    Ref status_counter() const { return core()["StatusCounter"]; }
     Ref actionable() const { return core()["isActionable"]; }
     Ref available() const { return core()["isAvailable"]; }
     Ref held() const { return core()["HeldItem"]; }
     Ref need(const char* name) const { return decay()[name]; }
+    // A newcomer in the slot: a blank record with this species, gender, colour and
+    // form, each kept as given (a whole or a real number).
+    void place(const Value& species, const Value& gender, const Value& alt, const Value& form) const;
+    // The same with those of `who` (a chosen starter, an encounter).
+    void place_as(const Value& who) const { place(who["Species"], who["Gender"], who["Alt"], who["Form"]); }
 
 private:
     Ref rec_;
 };
 
-// The keeper's record (Player), the active creature's slot cell, the money.
+// The keeper's record (Player): a creature's keys, but no sections.
+class Keeper {
+public:
+    explicit Keeper(Global& g);
+    const Ref& record() const { return rec_; }
+    Look look() const { return Look::of(rec_); }
+    Ref species() const { return rec_["Species"]; }
+    Ref gender() const { return rec_["Gender"]; }
+    Ref alt() const { return rec_["Alt"]; }
+    Ref nickname() const { return rec_["Nickname"]; }
+    Ref available() const { return rec_["isAvailable"]; }
+    Ref held() const { return rec_["HeldItem"]; }
+
+private:
+    Ref rec_;
+};
+
+// The keeper's record (Player), the active creature's slot cell, the purse (a
+// currency by name: Money and the supplies), the money.
 Ref keeper(Global& g);
 Ref active_cell(Global& g);
+Ref currency(Global& g, const Key& which);
 Ref money(Global& g);
 
 }  // namespace nubra

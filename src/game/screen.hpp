@@ -11,6 +11,7 @@
 #include "engine/scene.hpp"
 #include "game/creature_view.hpp"
 #include "game/game.hpp"
+#include "game/outing_view.hpp"
 #include "game/screen_names.hpp"
 
 namespace nubra {

@@ -22,10 +22,10 @@ void CareCure::enter() {
     remedy_->y = kCreatureY;
     add_marker();
 
-    const int64_t status = me()["Core"]["Status"].i();
+    const int64_t status = Creature(me()).status().i();
     injury_ = status == 3 || status == 4;
     show_marker(injury_ ? "Injured" : "Ill");
-    size_ = global.table("species").cell(me()["Core"]["Species"].i(), "Size").i();
+    size_ = global.table("species").cell(Creature(me()).species().i(), "Size").i();
     heals_ = care::cure_succeeds(size_, rng());
 
     shell.beeper_find();
@@ -48,8 +48,8 @@ void CareCure::result() {
         shell.beeper_win();
         marker_->visible = false;
         pose(2);
-        me()["Core"]["Status"].set(Value(0));
-        me()["Core"]["isActionable"].set(Value(true));
+        Creature(me()).status().set(Value(0));
+        Creature(me()).actionable().set(Value(true));
     } else {
         shell.beeper_lose();
         pose(7);

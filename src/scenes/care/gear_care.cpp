@@ -30,7 +30,7 @@ void GearCare::enter() {
 
 void GearCare::show_supply() {
     if (global.Select < 0 || global.Select > 2) return;
-    own_->text = "Own: " + care::number_text(global.N()["Core"]["Currency"][kSupplies[global.Select]].r());
+    own_->text = "Own: " + care::number_text(currency(global, kSupplies[global.Select]).r());
 }
 
 void GearCare::input(const engine::InputEvent& ev) {
@@ -47,18 +47,16 @@ void GearCare::input(const engine::InputEvent& ev) {
 void GearCare::accept() {
     const int64_t slot = home::active_slot(global);
     if (slot < 0) return shell.beeper_cancel();
-    Ref c = home::creature(global, slot);
-    Ref core = c["Core"];
-    Ref currency = global.N()["Core"]["Currency"];
-    if (!core["isAvailable"].b()) return shell.beeper_cancel();
+    const Creature c(global, slot);
+    if (!c.available().b()) return shell.beeper_cancel();
 
-    const int64_t status = core["Status"].i();
+    const int64_t status = c.status().i();
     const char* supply = nullptr;
     int64_t cost = 1;
     std::string_view target = stem::kCareCure;
     switch (global.Select) {
         case 0:
-            if (!core["isActionable"].b()) return shell.beeper_cancel();
+            if (!c.actionable().b()) return shell.beeper_cancel();
             supply = "Food";
             cost = care::kRationCost;
             target = stem::kFeed;
@@ -74,14 +72,14 @@ void GearCare::accept() {
         default: return;
     }
     // The supply is checked before the roll, so a press without it never marks the creature.
-    if (currency[supply].r() < double(cost)) return shell.beeper_cancel();
-    if (!care::obedience_roll(global, c)) {
+    if (currency(global, supply).r() < double(cost)) return shell.beeper_cancel();
+    if (!care::obedience_roll(global, c.record())) {
         global.Screen = label::kDutyReject;
         go(stem::kActiveRefuse);
         return;
     }
-    if (global.Select == 0) global.selected()[1].set(Value(care::kRationItem));
-    spend(currency[supply], cost);
+    if (global.Select == 0) HandOff(global).item().set(Value(care::kRationItem));
+    spend(currency(global, supply), cost);
     go(target);
 }
 

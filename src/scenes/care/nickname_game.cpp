@@ -47,7 +47,7 @@ void NicknameGame::enter() {
 void NicknameGame::meet_hatchling() {
     gender_ = rng().range(0, 1);
     alt_ = rng().range(0, 1);
-    show_newcomer(global.N()["Carton"][Key(global.selected()[0].i())]["ID"].i());
+    show_newcomer(egg_in(HandOff(global).chosen().i()).i());
 }
 
 void NicknameGame::meet_adoptee() {
@@ -97,18 +97,10 @@ bool NicknameGame::known_species(const Value& species) const {
     return species.is_int() && species.i() >= 0 && global.table("species").has_row(species.i());
 }
 
-void NicknameGame::place(int64_t slot, const Value& species, const Value& gender, const Value& alt, const Value& form) {
-    Ref c = global.N()["Party"][Key(slot)];
-    c.set(BlankParty());
-    Ref core = c["Core"];
-    core["Species"].set(species);
-    core["Gender"].set(gender);
-    core["Alt"].set(alt);
-    core["Form"].set(form);
-}
+Ref NicknameGame::egg_in(int64_t slot) { return global.N()["Carton"][Key(slot)]["ID"]; }
 
 void NicknameGame::welcome(int64_t slot, std::string_view screen, std::string_view stem) {
-    global.N()["Party"][Key(slot)]["Core"]["Nickname"].set(Value(field_->text));
+    Creature(global, slot).nickname().set(Value(field_->text));
     global.Screen = screen;
     go(stem);
 }
@@ -119,16 +111,15 @@ void NicknameGame::accept() {
 }
 
 void NicknameGame::rename_creature(const std::string& name) {
-    Ref party = global.N()["Party"];
-    const int64_t slot = global.selected()[0].i();
-    if (slot < 1 || slot > kPartySlots || party[Key(slot)]["Core"]["Species"].i() == -1)
+    const int64_t slot = HandOff(global).chosen().i();
+    if (slot < 1 || slot > kPartySlots || !Creature(global, slot).here())
         return refuse_handover("party slot " + std::to_string(slot) + " holds no creature");
-    party[Key(slot)]["Core"]["Nickname"].set(Value(name));
+    Creature(global, slot).nickname().set(Value(name));
     go(stem::kInfoProfile);
 }
 
 void NicknameGame::rename_keeper(const std::string& name) {
-    global.N()["Player"]["Nickname"].set(Value(name));
+    keeper(global)["Nickname"].set(Value(name));
     // Back on the keeper's profile as if opened from the keeper's menu, so that its
     // cancel leads somewhere.
     global.Screen = label::kInfoPlayer;
@@ -136,36 +127,36 @@ void NicknameGame::rename_keeper(const std::string& name) {
 }
 
 void NicknameGame::hatch(const std::string&) {
-    const int64_t egg = global.selected()[0].i();
-    const Value& species = global.N()["Carton"][Key(egg)]["ID"].get();
+    const int64_t egg = HandOff(global).chosen().i();
+    const Value& species = egg_in(egg);
     if (egg < 1 || egg > kCartonSlots || !known_species(species))
         return refuse_handover("egg slot " + std::to_string(egg) + " holds no egg");
     const int64_t slot = find_slot();
     if (slot < 0) return;
-    place(slot, species, Value(gender_), Value(alt_), Value(1));
+    Creature(global, slot).place(species, Value(gender_), Value(alt_), Value(1));
     generate_hatchling(global, slot);
-    global.N()["Core"]["Active"].set(Value(slot));
+    active_cell(global).set(Value(slot));
     welcome(slot, label::kGear, stem::kHome);
 }
 
 void NicknameGame::recruit(const std::string&) {
-    Ref enc = global.temp()["Encounter"];
-    if (!known_species(enc["Species"])) return refuse_handover("the encounter is no creature");
+    const Ref met = OutingView(global).encounter();
+    if (!known_species(met["Species"])) return refuse_handover("the encounter is no creature");
     const int64_t slot = find_slot();
     if (slot < 0) return;
-    place(slot, enc["Species"], enc["Gender"], enc["Alt"], enc["Form"]);
+    Creature(global, slot).place_as(met);
     generate_invader(global, slot);
     welcome(slot, label::kVentureEncounter, stem::kVenture);
 }
 
 void NicknameGame::replace_starter(const std::string&) {
-    const Value starter = global.selected()[0];
+    const Value starter = HandOff(global).chosen();
     if (!known_species(starter["Species"])) return refuse_handover("no starter was chosen");
     const int64_t slot = find_slot();
     if (slot < 0) return;
-    place(slot, starter["Species"], starter["Gender"], starter["Alt"], starter["Form"]);
+    Creature(global, slot).place_as(starter);
     generate_starter_replacement(global, slot);
-    global.N()["Core"]["Active"].set(Value(slot));
+    active_cell(global).set(Value(slot));
     welcome(slot, label::kInfo, stem::kHome);
 }
 
@@ -177,16 +168,17 @@ void NicknameGame::adopt(const std::string&) {
         return refuse_handover("tray offer " + std::to_string(at) + " is no creature");
     const int64_t slot = find_slot();
     if (slot < 0) return;
-    place(slot, species, tray["Gender"].get().at(size_t(at)), Value(alt_), tray["Form"].get().at(size_t(at)));
+    Creature(global, slot)
+        .place(species, tray["Gender"].get().at(size_t(at)), Value(alt_), tray["Form"].get().at(size_t(at)));
     generate_adopt(global, slot);
     const Value price = global.selected()[1];
-    Ref money = global.N()["Core"]["Currency"]["Money"];
+    Ref money = nubra::money(global);
     if (money.get().is_int() && price.is_int())
         money.set(Value(money.i() - price.i()));
     else
         money.set(Value(money.r() - price.r()));
     global.clear_selected();
-    global.N()["Core"]["Active"].set(Value(slot));
+    active_cell(global).set(Value(slot));
     welcome(slot, label::kInfo, stem::kHome);
 }
 
@@ -197,12 +189,11 @@ void NicknameGame::call_back(const std::string& name) {
         shell.beeper_cancel();
         return;
     }
-    Ref party = global.N()["Party"];
-    Ref active = global.N()["Core"]["Active"];
+    Ref active = active_cell(global);
     const int64_t token = file->record["Core"]["Token"].i();
     for (int64_t s = 1; s <= kPartySlots; ++s) {
-        Ref core = party[Key(s)]["Core"];
-        if (core["Species"].i() == -1 || core["Token"].i() != token) continue;
+        const Creature c(global, s);
+        if (!c.here() || c.token().i() != token) continue;
         // Its twin is still in the party: both are lost.
         if (!delete_creature_file(file->path)) return shell.beeper_cancel();
         active.set(Value(s));
@@ -213,7 +204,7 @@ void NicknameGame::call_back(const std::string& name) {
     if (slot < 0) return;
     // The file read is the one removed, whatever nickname the creature inside carries.
     if (!delete_creature_file(file->path)) return shell.beeper_cancel();
-    party[Key(slot)].set(std::move(file->record));
+    Creature(global, slot).record().set(std::move(file->record));
     active.set(Value(slot));
     go(stem::kActiveCall);
 }

@@ -47,7 +47,7 @@ private:
     void call_back(const std::string& name);
     // Puts a newcomer of this species, gender, colour and form into a fresh blank
     // entry of `slot`.
-    void place(int64_t slot, const Value& species, const Value& gender, const Value& alt, const Value& form);
+    Ref egg_in(int64_t carton_slot);  // the species of the egg in a carton slot
     // The slot for a newcomer; -1 (and the cancel beep) when the party is full.
     int64_t find_slot();
     // Refuses an accept whose hand-over from the caller names nothing that exists.

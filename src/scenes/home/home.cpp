@@ -13,12 +13,12 @@ constexpr double kMarkerDx = 18, kMarkerDy = -18;
 constexpr engine::Rgba kTrack{138, 156, 104, 255};
 }  // namespace
 
-Ref Home::me() { return home::creature(global, view_.Slot); }
+Creature Home::me() { return Creature(global, view_.Slot); }
 
 void Home::enter() {
     int64_t slot = home::active_slot(global);
     if (slot < 0) {
-        int64_t named = global.N()["Core"]["Active"].i();
+        int64_t named = active_cell(global).i();
         if (named != -1)
             console().err("Active names party slot " + std::to_string(named) +
                           ", which holds no creature; showing the keeper's home");
@@ -33,9 +33,9 @@ void Home::enter() {
     enter_as(label::kHome);
 
     view_ = home::active_view(global, slot);
-    Ref c = me();
-    home::decay_equalizer(c);
-    home::set_mood(c);
+    const Creature c = me();
+    home::decay_equalizer(c.record());
+    home::set_mood(c.record());
     build();
 
     if (double p = timer_period("ClockRate"); p > 0) every(p, [this] { clock_tick(); });
@@ -44,17 +44,16 @@ void Home::enter() {
 
     update_time();
     show_bars();
-    Ref core = c["Core"];
-    if (!core["isActionable"].b() && core["Status"].i() == home::kWell) {
-        core["isActionable"].set(Value(true));
-        core["isAvailable"].set(Value(true));
+    if (!c.actionable().b() && c.status().i() == home::kWell) {
+        c.actionable().set(Value(true));
+        c.available().set(Value(true));
     }
-    if (home::level_up(core)) {
+    if (home::level_up(c.core())) {
         shell.beeper_level();
-        c["Decay"]["Mood"].set(Value(c["Decay"]["Mood"].r() + 20));
+        c.need("Mood").set(Value(c.need("Mood").r() + 20));
     }
-    home::normalise_status(c);
-    if (!global.N()["Player"]["isAvailable"].b()) watching_->frame = 1;
+    home::normalise_status(c.record());
+    if (!Keeper(global).available().b()) watching_->frame = 1;
     play_status();
 }
 
@@ -100,14 +99,14 @@ void Home::build() {
 }
 
 void Home::show_bars() {
-    hunger_->value = me()["Decay"]["Hunger"].r();
-    energy_->value = me()["Decay"]["Energy"].r();
+    hunger_->value = me().need("Hunger").r();
+    energy_->value = me().need("Energy").r();
 }
 
 void Home::update_time() {
     show_time();
     global.player_mover();
-    watching_->frame = global.N()["Player"]["isAvailable"].b() ? 0 : 1;
+    watching_->frame = Keeper(global).available().b() ? 0 : 1;
 }
 
 void Home::clock_tick() {
@@ -137,7 +136,7 @@ void Home::input(const engine::InputEvent& ev) {
     } else if (ev.pressed(Action::Accept)) {
         if (focused)
             open_icon();
-        else if (me()["Core"]["isActionable"].b())
+        else if (me().actionable().b())
             go(stem::kHomemenuDuty);
     }
 }
@@ -161,7 +160,7 @@ void Home::restart_loop() { play_status(); }
 
 void Home::play_status() {
     stop_routine();
-    home::Pick p = home::play_status(me(), rng());
+    home::Pick p = home::play_status(me().record(), rng());
     if (p.disciplinable && !status2_->visible) {
         status2_->visible = true;
         status2_->play("Disciplinable");
@@ -201,7 +200,7 @@ void Home::play_state(int routine) {
         case home::routine::kSadBounce:
         case home::routine::kWellBounce: run_poses({{0, .5}, {1, .5}, {0, .5}, {1, .5}}); break;
         case home::routine::kMoodFace: {
-            int64_t face = home::mood_face(me()["Decay"]["Mood"].r());
+            int64_t face = home::mood_face(me().need("Mood").r());
             run_poses({{face, .5}, {0, .5}, {face, .5}, {0, .5}});
             break;
         }
@@ -214,7 +213,7 @@ void Home::play_state(int routine) {
         case home::routine::kDance: run_poses({{5, .5}, {3, .5}, {5, .5}, {3, .5}, {5, .5}, {3, .5}}); break;
         case home::routine::kRest: run_poses({{15, 4}}); break;
         case home::routine::kSleep:
-            me()["Core"]["isActionable"].set(Value(false));
+            me().actionable().set(Value(false));
             sleep_step();
             break;
         case home::routine::kGraveInjury:
@@ -227,31 +226,31 @@ void Home::play_state(int routine) {
 
 void Home::sleep_step() {
     routine_wait_ = 0;
-    Ref core = me()["Core"];
+    const Creature c = me();
     // A creature that starves in its sleep is dying, not asleep: it leaves the
     // routine at once so that the next pick can take it on.
-    bool asleep = core["Status"].i() == home::kAsleep;
-    if (asleep && me()["Decay"]["Energy"].r() <= 199) {
+    bool asleep = c.status().i() == home::kAsleep;
+    if (asleep && c.need("Energy").r() <= 199) {
         pose(15);
         routine_wait_ = after(20, [this] { sleep_step(); });
         return;
     }
     if (asleep) {
-        core["Status"].set(Value(int64_t(home::kWell)));
-        core["isActionable"].set(Value(true));
+        c.status().set(Value(int64_t(home::kWell)));
+        c.actionable().set(Value(true));
     }
     play_status();
 }
 
 void Home::grave_step() {
     routine_wait_ = 0;
-    Ref core = me()["Core"];
-    if (core["StatusCounter"].i() > 0) {
+    const Creature c = me();
+    if (c.status_counter().i() > 0) {
         pose(14);
         routine_wait_ = after(20, [this] { grave_step(); });
         return;
     }
-    core["isActionable"].set(Value(true));
+    c.actionable().set(Value(true));
     play_status();
 }
 

@@ -24,7 +24,7 @@ public:
     static constexpr double kHomeY = 76;
 
 private:
-    Ref me();
+    Creature me();
     void build();
     void show_bars();
     void update_time();

@@ -25,12 +25,12 @@ void InfoProfilePlayer::enter() {
 }
 
 void InfoProfilePlayer::build() {
-    Ref keeper = global.N()["Player"];
-    portrait_page(add_page(), {keeper["Species"].i(), keeper["Form"].i(), keeper["Alt"].i(), keeper["Gender"].i(),
-                               keeper["Nickname"].s()});
+    const Keeper keeper(global);
+    const Look look = keeper.look();
+    portrait_page(add_page(), {look.species, look.form, keeper.alt().i(), look.gender, keeper.nickname().s()});
 
     const info::Records rec = info::keeper_records(global);
-    level_page(add_page(), keeper, rec.battles, rec.wins);
+    level_page(add_page(), keeper.record(), rec.battles, rec.wins);
 
     engine::Node& standing = add_page();
     Ref core = global.N()["Core"];
@@ -41,7 +41,7 @@ void InfoProfilePlayer::build() {
     if (!rank.complete)
         progress = info::number_text(rank.rank_exp) + "/" + (rank.threshold ? std::to_string(*rank.threshold) : "-");
     narrow_value(standing, 2, progress, 16, "RankEXP");
-    value(standing, 3, info::number_text(core["Currency"]["Money"].get()), "Money");
+    value(standing, 3, info::number_text(money(global)), "Money");
     favour_ = global.mode() == "Command";
     value(standing, 4, info::number_text(core["Favor"].get()), "Favor").visible = favour_;
 }

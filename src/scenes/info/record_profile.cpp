@@ -23,10 +23,10 @@ void RecordProfile::enter() {
     std::string who;
     if (keeper_) {
         rec = info::keeper_records(global);
-        who = global.N()["Player"]["Nickname"].s();
+        who = Keeper(global).nickname().s();
     } else if (global.Screen == label::kRecordParty && info::holds_creature(global, global.selected()[0])) {
         rec = info::creature_records(global, global.selected()[0].i());
-        who = home::creature(global, global.selected()[0].i())["Core"]["Nickname"].s();
+        who = Creature(global, HandOff(global).chosen().i()).nickname().s();
     } else {
         console().err("Record pages: opened from \"" + global.Screen + "\" for no creature; the counters stay at 0");
     }

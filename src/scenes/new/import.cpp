@@ -73,18 +73,18 @@ void Import::accept() {
     }
     for (int64_t slot = 1; slot <= 2; ++slot) {
         const RememberedCreature& c = reading_.creatures[size_t(slot - 1)];
-        Ref party = global.N()["Party"][Key(slot)];
-        party["Core"]["Species"].set(c.species);
-        party["Core"]["Gender"].set(c.gender);
-        party["Core"]["Level"].set(c.level);
-        party["Core"]["EXP"].set(c.exp);
-        party["Core"]["Form"].set(1);
-        party["Personality"][1].set(c.personality);
-        party["Personality"][2].set(c.personality);
-        party["Flavor"]["Birthday"].set(c.birthday);
-        party["Flavor"]["Birthmonth"].set(c.birthmonth);
-        party["Decay"]["Mood"].set(c.mood);
-        party["Decay"]["Bond"].set(c.bond);
+        const Creature party(global, slot);
+        party.species().set(c.species);
+        party.gender().set(c.gender);
+        party.level().set(c.level);
+        party.exp().set(c.exp);
+        party.form().set(1);
+        party.personality()[1].set(c.personality);
+        party.personality()[2].set(c.personality);
+        party.flavor()["Birthday"].set(c.birthday);
+        party.flavor()["Birthmonth"].set(c.birthmonth);
+        party.need("Mood").set(c.mood);
+        party.need("Bond").set(c.bond);
     }
     global.T()["User"]["isLegacyPlayer"].set(true);
     // The pair's tourney standing by their races; the starting party puts 8 there

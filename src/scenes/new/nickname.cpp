@@ -55,9 +55,9 @@ void Nickname::accept() {
     if (!role) return;
     const std::string name = field_->text;
     switch (role->named) {
-        case Named::Keeper: global.N()["Player"]["Nickname"].set(name); break;
-        case Named::First: global.N()["Party"][1]["Core"]["Nickname"].set(name); break;
-        case Named::Second: global.N()["Party"][2]["Core"]["Nickname"].set(name); break;
+        case Named::Keeper: Keeper(global).nickname().set(name); break;
+        case Named::First: Creature(global, 1).nickname().set(name); break;
+        case Named::Second: Creature(global, 2).nickname().set(name); break;
     }
     // The next name on this screen is greeted as a step forward.
     if (role->accept.to.empty()) shell.beeper_accept();

@@ -16,10 +16,10 @@ void Player::entry() {
 void Player::back() { go(stem::kVersion); }
 
 void Player::record() {
-    Ref player = global.N()["Player"];
-    player["Species"].set(entry_id());
-    player["Gender"].set(gender_shown());
-    player["Alt"].set(colour_shown());
+    const Keeper keeper(global);
+    keeper.species().set(entry_id());
+    keeper.gender().set(gender_shown());
+    keeper.alt().set(colour_shown());
     clear_cells();
     shell.change_sheet();
     go(stem::kNickname);

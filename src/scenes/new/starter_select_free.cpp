@@ -16,15 +16,14 @@ void StarterSelectFree::record() {
     const int64_t species = entry_id(), gender = gender_shown(), alt = colour_shown();
     // A starter game holds the starter alone: whatever an import that the player
     // backed out of left in slots 1 and 2 goes, and so does its tourney standing.
-    Ref party = global.N()["Party"];
-    party[1].set(Global::blank_creature());
-    party[2].set(Global::blank_creature());
+    const Creature first(global, 1);
+    first.record().set(Global::blank_creature());
+    Creature(global, 2).record().set(Global::blank_creature());
     global.N()["Progress"]["Tourney"].set(0);
-    Ref core = party[1]["Core"];
-    core["Species"].set(species);
-    core["Gender"].set(gender);
-    core["Alt"].set(alt);
-    core["Form"].set(1);
+    first.species().set(species);
+    first.gender().set(gender);
+    first.alt().set(alt);
+    first.form().set(1);
     clear_cells();
     shell.change_sheet();
     go(stem::kNickname);

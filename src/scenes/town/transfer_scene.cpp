@@ -15,7 +15,7 @@ void TransferScene::build(int hands_frame) {
     show_picture("res/screen/transfer_room.png", 1);
     show_creature();
     const Table& species = global.table("species");
-    const int64_t sp = me()["Core"]["Species"].i();
+    const int64_t sp = Creature(me()).species().i();
     const Value& fx = species.cell(sp, "EffectType");
     const std::string effect = fx.is_text() && !fx.s().empty() && fx.s() != "-" ? fx.s() : "Poof";
     effect_ = &root().add<engine::Sprite>("res/object/effect/" + effect + ".png", kEffectFrames, 1);

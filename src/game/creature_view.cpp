@@ -31,8 +31,5 @@ void Creature::place(const Value& species, const Value& gender, const Value& alt
 Keeper::Keeper(Global& g) : rec_(keeper(g)) {}
 
 Ref keeper(Global& g) { return g.N()["Player"]; }
-Ref active_cell(Global& g) { return g.N()["Core"]["Active"]; }
-Ref currency(Global& g, const Key& which) { return g.N()["Core"]["Currency"][which]; }
-Ref money(Global& g) { return currency(g, "Money"); }
 
 }  // namespace nubra

@@ -102,11 +102,7 @@ private:
     Ref rec_;
 };
 
-// The keeper's record (Player), the active creature's slot cell, the purse (a
-// currency by name: Money and the supplies), the money.
+// The keeper's record (Player).
 Ref keeper(Global& g);
-Ref active_cell(Global& g);
-Ref currency(Global& g, const Key& which);
-Ref money(Global& g);
 
 }  // namespace nubra

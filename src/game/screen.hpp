@@ -12,6 +12,7 @@
 #include "game/creature_view.hpp"
 #include "game/game.hpp"
 #include "game/outing_view.hpp"
+#include "game/save_view.hpp"
 #include "game/screen_names.hpp"
 
 namespace nubra {

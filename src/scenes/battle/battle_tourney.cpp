@@ -8,10 +8,10 @@
 
 namespace nubra {
 
-int64_t BattleTourney::round() const { return global.battlers()["Progress"].i(); }
+int64_t BattleTourney::round() const { return Battlers(global).progress().i(); }
 
 void BattleTourney::enter() {
-    console().out("Tourney progress: " + std::to_string(global.N()["Progress"]["Tourney"].i()));
+    console().out("Tourney progress: " + std::to_string(tourney_reached(global).i()));
     shell.beeper_accept();
     global.Screen = label::kBattleTourney;
     // The list opens on the highest tourney unlocked; between rounds the row stays.
@@ -85,11 +85,7 @@ void BattleTourney::fight() {
         console().err("Tourney " + std::to_string(row) + " has no opponent " + std::to_string(n));
         return shell.beeper_cancel();
     }
-    Ref foe = global.battlers()[0];
-    foe["Type"].set("Tourney");
-    foe["Species"].set(opp->species);
-    foe["Gender"].set(opp->gender);
-    foe["Form"].set(opp->form);
+    Battlers(global).set_foe("Tourney", {opp->species, opp->form, opp->gender});
     if (!tourney::is_unlocked(global, row)) return shell.beeper_cancel();  // still locked
     global.Screen = label::kBattleTourney;
     go(stem::kBattleQuick);

@@ -184,10 +184,7 @@ void MeleeEncounter::lose() {
 }
 
 void MeleeEncounter::advance() {
-    Ref enc = global.temp()["Encounter"];
-    Ref foe = global.battlers()[0];
-    foe["Type"].set("Melee");
-    for (const char* k : {"Species", "Gender", "Form"}) foe[k].set(enc[k]);
+    Battlers(global).set_foe("Melee", OutingView(global).encounter_look());
     global.Screen = label::kBattleMelee;
     if (outing::partner_can_fight(global)) return go(stem::kMeleeSelect);
     battle();
@@ -206,7 +203,7 @@ void MeleeEncounter::win() {
     leader_->pose(2);
     partner_->pose(5);
     foe_->pose(8);
-    const int64_t species = global.temp()["Encounter"]["Species"].i();
+    const int64_t species = OutingView(global).encounter_look().species;
     sequence()
         .wait(.5)
         .then([this, species] {
@@ -235,7 +232,7 @@ void MeleeEncounter::win() {
 }
 
 void MeleeEncounter::drop() {
-    Ref enc = global.temp()["Encounter"];
+    Ref enc = OutingView(global).encounter();
     const Table& sp = global.table("species");
     const int64_t rank = sp.has_row(enc["Species"].i()) ? sp.cell(enc["Species"].i(), "Rank").i() : 0;
     if (drop_item_ == -1 || !melee::drop_won(rng(), rank)) return after_drop();

@@ -61,7 +61,7 @@ void PartySelect::choose_trainee(int64_t slot) {
 }
 
 void PartySelect::choose_opponent(int64_t slot) {
-    if (global.battlers()[1]["Slot"].i() == slot) return shell.beeper_cancel();  // not against itself
+    if (Battlers(global).own()["Slot"].i() == slot) return shell.beeper_cancel();  // not against itself
     team::set_battler(global, 0, team::Who::Creature(slot));
     global.Screen = label::kBattleTrain;
     go(stem::kBattleQuick);

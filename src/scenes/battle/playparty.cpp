@@ -90,7 +90,7 @@ void Playparty::accept(int64_t entry) {
             if (!leads) return shell.beeper_cancel();
             global.clear_selected();
             team::set_battler(global, 1, who);
-            global.battlers()["Progress"].set(1);
+            Battlers(global).progress().set(1);
             go(stem::kBattleTourney);
             break;
         case Road::Training:

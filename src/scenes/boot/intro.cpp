@@ -14,12 +14,12 @@ void Intro::on_tavik_timer() {
         return;
     }
     shell.icon_on();
-    Ref core = global.T()["Core"];
-    if (core["Music"].b())
+    const Device device(global);
+    if (device.music().b())
         shell.unmute_music();
     else
         shell.mute_music();
-    if (core["SFX"].b())
+    if (device.sfx().b())
         shell.unmute_sfx();
     else
         shell.mute_sfx();

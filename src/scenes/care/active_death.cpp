@@ -32,7 +32,7 @@ void ActiveDeath::enter() {
 void ActiveDeath::finish() {
     if (slot_ >= 0) death_active(global, slot_);
     global.Screen = label::kPlay;
-    Ref active = global.N()["Core"]["Active"];
+    Ref active = active_cell(global);
     active.set(Value(-1));
     if (int64_t next = last_living_slot(global); next >= 0) {
         active.set(Value(next));

@@ -5,6 +5,7 @@
 #include "game/creature_file.hpp"
 #include "game/creature_gen.hpp"
 #include "game/party.hpp"
+#include "game/pictures.hpp"
 
 namespace nubra {
 
@@ -67,11 +68,11 @@ void NicknameGame::show_newcomer(int64_t species) {
     // The colour shows on the newcomer's own portrait. That picture holds both colours
     // of each gender side by side (frame colour + 2 x gender, as on the choosers), so
     // colour `Alt` of this newcomer is frame Alt + 2 x Gender, not frame Alt.
-    auto& a = root().add<engine::Sprite>("res/species/colour/clr_1_" + std::to_string(species) + ".png", 4, 1);
+    auto& a = root().add<engine::Sprite>(species_colours(species, 1), 4, 1);
     a.name = "Alt";
     a.x = 110;
     a.y = 64;
-    a.frame = int(alt_ + 2 * gender_);
+    a.frame = colour_frame(alt_, gender_);
 }
 
 void NicknameGame::input(const engine::InputEvent& ev) {

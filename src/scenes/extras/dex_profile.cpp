@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+#include "game/pictures.hpp"
 
 namespace nubra {
 
@@ -71,7 +72,7 @@ void DexProfile::fill() {
     // Portrait: the name, both genders in colour, the types.
     const std::string name = text_of(cell("Species"));
     page_text(0, name, centred(name), 24).name = "Species";
-    const std::string colour = "res/species/colour/clr_1_" + std::to_string(id) + ".png";
+    const std::string colour = species_colours(id, 1);
     auto& left = page_sprite(0, colour, 4, 22, 34);
     left.name = "PortraitLeft";
     left.frame = 0;

@@ -18,7 +18,7 @@ void Bday::enter() {
     day_text_ = &text("", 120, 63);
     month_text_ = &text("", 120, 77);
     mark_field(0);
-    Ref birth = global.T()["User"]["Birth"];
+    Ref birth = Device(global).birth();
     day_ = int(std::clamp<int64_t>(birth["Day"].i(), -1000, 1000));
     month_ = int(std::clamp<int64_t>(birth["Month"].i(), -1000, 1000));
     if (day_ == 0 && month_ == 0) day_ = month_ = 1;  // no birthday stored yet
@@ -98,7 +98,7 @@ void Bday::input(const engine::InputEvent& ev) {
             mark_field(1);
             shell.beeper_accept();
         } else {
-            Ref birth = global.T()["User"]["Birth"];
+            Ref birth = Device(global).birth();
             birth["Day"].set(day_);
             birth["Month"].set(month_);
             global.save_core();

@@ -22,12 +22,12 @@ void Check::enter() {
     shell.beeper_accept();
     enter_as(label::kCheck);
     show_picture("res/screen/setup_check.png", 1);
-    Ref core = global.T()["Core"];
+    const Device device(global);
     const std::pair<const char*, std::string> rows[] = {
-        {"REGION", plain(core["Region"].get())},
-        {"REVISION", plain(core["Revision"].get())},
-        {"UPDATE", plain(core["Update"].get())},
-        {"TOKEN", plain(global.T()["User"]["Token"].get())},
+        {"REGION", plain(device.region())},
+        {"REVISION", plain(device.revision())},
+        {"UPDATE", plain(device.update())},
+        {"TOKEN", plain(Device(global).user_token().get())},
     };
     double y = 40;
     for (const auto& [caption, value] : rows) {

@@ -1,6 +1,7 @@
 #include "scenes/front/slot_recall.hpp"
 
 #include "game/global.hpp"
+#include "game/save_view.hpp"
 #include "game/shell.hpp"
 
 namespace nubra {
@@ -19,8 +20,8 @@ bool recall_slot(Global& global, Shell& shell, const std::filesystem::path& file
     shell.change_shell();
     shell.change_sheet();
     shell.beeper_load();
-    if (global.N()["Core"]["Revision"].r() < global.data(0)["Revision"].r()) global.update_fixer();
-    global.N()["Core"]["Revision"].set(global.T()["Core"]["Revision"].get());
+    if (save_revision(global).r() < global.data(0)["Revision"].r()) global.update_fixer();
+    save_revision(global).set(Device(global).revision().get());
     return true;
 }
 

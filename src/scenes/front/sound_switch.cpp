@@ -1,12 +1,13 @@
 #include "scenes/front/sound_switch.hpp"
 
 #include "game/game.hpp"
+#include "game/save_view.hpp"
 
 namespace nubra {
 
 bool store_music(Game& g) {
     const bool on = g.global.Select == 0;
-    g.global.T()["Core"]["Music"].set(on);
+    Device(g.global).music().set(on);
     on ? g.shell.unmute_music() : g.shell.mute_music();
     g.global.save_core();
     return true;
@@ -14,7 +15,7 @@ bool store_music(Game& g) {
 
 bool store_effects(Game& g) {
     const bool on = g.global.Select == 0;
-    g.global.T()["Core"]["SFX"].set(on);
+    Device(g.global).sfx().set(on);
     on ? g.shell.unmute_sfx() : g.shell.mute_sfx();
     g.global.save_core();
     return true;

@@ -10,7 +10,7 @@ void Username::enter() {
     field_->x = 19;  // inside the entry box of the picture
     field_->y = 39;
     field_->width = 144;
-    field_->hint = global.T()["User"]["Name"].s();
+    field_->hint = Device(global).user_name().s();
     engine().focus_text(field_);
 }
 
@@ -19,7 +19,7 @@ void Username::input(const engine::InputEvent& ev) {
     if (ev.pressed(Action::KeyboardAccept)) {
         mark_done(label::kUsername);
         // Stored exactly as typed; an empty field stores the empty name.
-        global.T()["User"]["Name"].set(field_->text);
+        Device(global).user_name().set(field_->text);
         global.save_core();
         go(stem::kUser);
     } else if (ev.pressed(Action::KeyboardCancel)) {

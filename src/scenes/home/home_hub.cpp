@@ -30,11 +30,11 @@ void HomeHub::build_clock() {
 }
 
 void HomeHub::show_time() {
-    Ref t = global.N()["Time"];
-    hour_->text = home::two_digits(t["Hour"].i());
-    minute_->text = home::two_digits(t["Minute"].i());
-    day_->text = home::two_digits(t["Day"].i());
-    month_->text = std::to_string(t["Month"].i());
+    const Calendar t(global);
+    hour_->text = home::two_digits(t.hour().i());
+    minute_->text = home::two_digits(t.minute().i());
+    day_->text = home::two_digits(t.day().i());
+    month_->text = std::to_string(t.month().i());
 }
 
 double HomeHub::timer_period(const char* column) {

@@ -195,14 +195,14 @@ void Inventory::outing_use() {
 // The leader takes one unit of the shown pouch stack to hold.
 void Inventory::outing_hold() {
     console().out(std::to_string(shown_item()));
-    Ref leader = global.temp()["Party"]["Leader"];
+    Ref leader = OutingView(global).leader();
     if (!leader.exists() || !leader.is_dict()) {
         console().err("No outing leader to hold an item");
         return shell.beeper_cancel();
     }
-    std::optional<Value> held = items::give_one(global, leader["HeldItem"], shown_slot(), items::kPouch);
+    std::optional<Value> held = items::give_one(global, OutingView::held(leader), shown_slot(), items::kPouch);
     if (!held) return shell.beeper_cancel();
-    global.temp()["Party"]["Leader"]["HeldItem"].set(std::move(*held));
+    OutingView::held(OutingView(global).leader()).set(std::move(*held));
     switch_to(mode_->on_accept);
 }
 

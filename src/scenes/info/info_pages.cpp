@@ -4,6 +4,7 @@
 
 #include "game/home_life.hpp"
 #include "game/info.hpp"
+#include "game/pictures.hpp"
 
 namespace nubra {
 
@@ -80,12 +81,11 @@ void InfoPages::sheet_for_page() {
 void InfoPages::portrait_page(engine::Node& page, const Looks& who) {
     const int64_t gender = who.gender == 1 ? 1 : 0;
     const int64_t alt = who.alt == 1 ? 1 : 0;
-    auto& portrait = page.add<engine::Sprite>(
-        "res/species/colour/clr_" + std::to_string(who.form) + "_" + std::to_string(who.species) + ".png", 4, 1);
+    auto& portrait = page.add<engine::Sprite>(species_colours(who.species, who.form), 4, 1);
     portrait.name = "Portrait";
     portrait.x = kPortraitX;
     portrait.y = kPortraitY;
-    portrait.frame = int(alt + 2 * gender);
+    portrait.frame = colour_frame(alt, gender);
     portrait.visible = who.species >= 0;
 
     auto& name = page.add<NarrowLabel>();

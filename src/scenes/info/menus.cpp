@@ -20,12 +20,12 @@ bool make_active(Game& g) {
         console().err("Make active: the selection names no party creature; Active stays");
         return false;
     }
-    g.global.N()["Core"]["Active"].set(Value(slot.i()));
+    active_cell(g.global).set(Value(slot.i()));
     return true;
 }
 
 bool keeper_home(Game& g) {
-    g.global.N()["Core"]["Active"].set(Value(-1));
+    active_cell(g.global).set(Value(-1));
     return true;
 }
 

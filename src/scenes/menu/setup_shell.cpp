@@ -7,7 +7,7 @@
 namespace nubra {
 
 void SetupShell::enter() {
-    int64_t previous = global.N()["Core"]["Shell"].i();
+    int64_t previous = shell_cell(global).i();
     global.TempData = Value(previous);
     console().out(std::to_string(previous));
     shell.beeper_accept();
@@ -27,7 +27,7 @@ void SetupShell::enter() {
 void SetupShell::shell_select() {
     const Value& row = skins_->row(global.Select);
     name_->text = row["Shell"].is_text() ? row["Shell"].s() : std::to_string(row["Shell"].i());
-    global.N()["Core"]["Shell"].set(row["ID"].i());
+    shell_cell(global).set(row["ID"].i());
     shell.change_shell();
     shell.change_sheet();
 }
@@ -53,7 +53,7 @@ void SetupShell::input(const engine::InputEvent& ev) {
     } else if (ev.pressed(Action::Accept)) {
         go(stem::kMenuSetup);  // the skin shown stays in the save record
     } else if (ev.pressed(Action::Cancel)) {
-        global.N()["Core"]["Shell"].set(global.TempData.i());
+        shell_cell(global).set(global.TempData.i());
         shell.change_shell();
         shell.change_sheet();
         global.clear_temp();

@@ -94,7 +94,7 @@ void Import::accept() {
             if (global.table("species").cell(c.species, "Race").s() == race) return true;
         return false;
     };
-    global.N()["Progress"]["Tourney"].set(has_race("Animals") ? 3 : has_race("Beastkin") ? 8 : 0);
+    tourney_reached(global).set(has_race("Animals") ? 3 : has_race("Beastkin") ? 8 : 0);
     go(stem::kNickname);
 }
 

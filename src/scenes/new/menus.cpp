@@ -16,12 +16,12 @@ bool choose_slot(Game& g) {
 }
 
 bool red(Game& g) {
-    g.global.N()["Core"]["Version"].set("Red");
+    version_cell(g.global).set("Red");
     return true;
 }
 
 bool blue(Game& g) {
-    g.global.N()["Core"]["Version"].set("Blue");
+    version_cell(g.global).set("Blue");
     return true;
 }
 

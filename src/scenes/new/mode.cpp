@@ -5,7 +5,7 @@ namespace nubra {
 void Mode::enter() {
     entry_beep({label::kSlot});
     enter_as(label::kMode);
-    global.N()["Core"]["Mode"].set("Free");
+    mode_cell(global).set("Free");
     go(stem::kVersion);
 }
 

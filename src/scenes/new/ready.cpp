@@ -55,7 +55,7 @@ void Ready::input(const engine::InputEvent& ev) {
 
 void Ready::accept() {
     accepted_ = true;
-    global.N()["Time"]["Hour"].set(global.data(0)["StartingHour"]);
+    Calendar(global).hour().set(global.data(0)["StartingHour"]);
 
     const bool imported = global.isActionable;
     if (imported)
@@ -83,8 +83,8 @@ void Ready::accept() {
     }
     // Stamped as current, so its first load needs no fixing.
     Ref core = global.N()["Core"];
-    core["Update"].set(global.T()["Core"]["Update"].get());
-    core["Revision"].set(global.T()["Core"]["Revision"].get());
+    core["Update"].set(Device(global).update().get());
+    core["Revision"].set(Device(global).revision().get());
     global.generate_quest();
     global.save_team();
     shell.beeper_intro();

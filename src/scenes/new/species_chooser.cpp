@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include "game/pictures.hpp"
 
 namespace nubra {
 
@@ -155,8 +156,8 @@ void SpeciesChooser::enter_colour_stage() {
         global.selected()[kColourCell].set(Value(0));
         gender_indicator_->visible = true;
         shell.blank_sheet();
-        colour_->texture = "res/species/colour/clr_1_" + std::to_string(entry_id()) + ".png";
-        colour_->frame = int(colour_shown() + 2 * gender_shown());
+        colour_->texture = species_colours(entry_id(), 1);
+        colour_->frame = colour_frame(colour_shown(), gender_shown());
         colour_->visible = true;
         species_->visible = false;
     }
@@ -167,7 +168,7 @@ void SpeciesChooser::enter_colour_stage() {
 void SpeciesChooser::alt_advance() {
     global.selected()[kColourCell].set(Value(global.selected()[kColourCell].i() == 1 ? 0 : 1));
     colour_indicator_->text = colour_word(colour_shown());
-    colour_->frame = int(colour_shown() + 2 * gender_shown());
+    colour_->frame = colour_frame(colour_shown(), gender_shown());
     shell.beeper_select();
 }
 

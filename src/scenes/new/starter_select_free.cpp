@@ -19,7 +19,7 @@ void StarterSelectFree::record() {
     const Creature first(global, 1);
     first.record().set(Global::blank_creature());
     Creature(global, 2).record().set(Global::blank_creature());
-    global.N()["Progress"]["Tourney"].set(0);
+    tourney_reached(global).set(0);
     first.species().set(species);
     first.gender().set(gender);
     first.alt().set(alt);

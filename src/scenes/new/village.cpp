@@ -55,7 +55,7 @@ void Village::input(const engine::InputEvent& ev) {
         }
     } else if (ev.pressed(Action::Accept)) {
         if (!villages().has_row(global.Select)) return;
-        global.N()["Core"]["Home"].set(villages().cell(global.Select, "ID"));
+        home_village(global).set(villages().cell(global.Select, "ID"));
         // Each new game's own road decides how its party is built.
         global.isActionable = road.imported;
         go(stem::kReady);

@@ -49,7 +49,7 @@ MemberCard::MemberCard(engine::Node& root, Global& global, const char* prefix)
     caption_->y = kBarY;
 }
 
-void MemberCard::show(const Value& member, int p) {
+void MemberCard::show(const Ref& member, int p) {
     creature_->visible = true;
     creature_->show(Look::of(member), p);
     name_->text = outing::nickname(global_, member);
@@ -58,7 +58,7 @@ void MemberCard::show(const Value& member, int p) {
     mark_->frame = 0;
     caption_->visible = true;
     bar_.sprite().visible = true;
-    energy(member["Energy"].r());
+    energy(OutingView::energy(member).r());
 }
 
 void MemberCard::pose(int p) { creature_->pose(p); }

@@ -38,7 +38,7 @@ public:
     MemberCard(engine::Node& root, Global& global, const char* prefix);
 
     // `member` (Leader or Partner of an outing) in pose `pose`, its bar at its energy.
-    void show(const Value& member, int pose);
+    void show(const Ref& member, int pose);
     // The creature's pose, the energy bar.
     void pose(int pose);
     void energy(double energy);

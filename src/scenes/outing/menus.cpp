@@ -8,7 +8,7 @@ namespace nubra {
 
 namespace {
 
-bool leader_holds(Game& g) { return ops::stack_item(outing::leader(g.global)["HeldItem"]) != -1; }
+bool leader_holds(Game& g) { return ops::stack_item(OutingView::held(outing::leader(g.global))) != -1; }
 
 // The inventory lists the pouch's filled slots; it needs one at least.
 bool pouch_filled(Game& g) {

@@ -22,15 +22,15 @@ void OutingHeld::enter() {
     show_list("res/screen/outing_held.png", 3);
     picture->visible = false;
 
-    const Value& leader = outing::leader(global);
+    const Ref leader = outing::leader(global);
     if (kind_.venture) {
-        const bool night = global.N()["Time"]["isNight"].b();
+        const bool night = Calendar(global).night();
         const std::string path = std::string("res/screen/world_biomes_") + (night ? "Night" : "Day") + ".png";
         world_ = &root().add<engine::Sprite>(path);
         world_->name = "World";
         const auto size = engine().picture_size(path);
         world_->hframes = size && size->first >= kBiomeFrameWidth ? size->first / kBiomeFrameWidth : 1;
-        const int64_t area = global.temp()["Location"].i();
+        const int64_t area = OutingView(global).location().i();
         const Table& areas = global.table("areas");
         world_->frame = int(areas.has_row(area) ? areas.cell(area, "BiomeID").i() : 0);
         world_->centered = true;
@@ -45,7 +45,7 @@ void OutingHeld::enter() {
     leader_->centered = true;
     leader_->x = kLeaderX;
     leader_->y = kLeaderY;
-    auto& item = splash_->add<engine::Sprite>(item_picture(ops::stack_item(leader["HeldItem"])), 3, 1);
+    auto& item = splash_->add<engine::Sprite>(item_picture(ops::stack_item(OutingView::held(leader))), 3, 1);
     item.name = "Item";
     item.centered = true;
     item.x = kItemX;
@@ -100,7 +100,7 @@ void OutingHeld::choose(int64_t entry) {
 }
 
 void OutingHeld::use() {
-    const int64_t item = ops::stack_item(outing::leader(global)["HeldItem"]);
+    const int64_t item = ops::stack_item(OutingView::held(outing::leader(global)));
     if (!items::outing_usable(global, item)) return shell.beeper_cancel();
     global.selected()[1].set(Value(item));
     outing::spend_held(global);

@@ -41,7 +41,7 @@ void OutingSelect::enter() {
     const char* roles[2] = {"Leader", "Partner"};
     for (int i = 0; i < 2; ++i) {
         const Ref m = OutingView(global).member(i == 1);
-        const int pose = mode_ == Mode::Encounter ? outing::choice_pose(m["Energy"].r()) : 0;
+        const int pose = mode_ == Mode::Encounter ? outing::choice_pose(OutingView::energy(m).r()) : 0;
         auto& s = root().add<Figure>(Look::of(m), pose);
         s.name = roles[i];
         s.centered = true;
@@ -56,7 +56,7 @@ void OutingSelect::enter() {
         name.y = kNameY;
         name.centre_on(kBoxX[i]);
         OutingBar bar(root(), (std::string(roles[i]) + "Bar").c_str(), kBoxX[i] - OutingBar::kWidth / 2.0, kBarY);
-        bar.show(m["Energy"].r(), 100);
+        bar.show(OutingView::energy(m).r(), 100);
     }
     selector_ = &root().add<engine::Sprite>("res/screen/outing_selector.png", 3, 1);
     selector_->name = "Selector";

@@ -14,8 +14,6 @@ namespace {
 
 using venture::kZones;
 
-Ref temp(const Global& g) { return g.temp(); }
-
 // A line of text across the page, centred: a raid's title, an area's name.
 NarrowLabel& centred_line(engine::Node& p, const char* name, std::string text, double y) {
     auto& line = p.add<NarrowLabel>();
@@ -71,7 +69,7 @@ void OutingStatus::enter() {
 
 void OutingStatus::raid_page() {
     engine::Node& p = page("RaidPage");
-    const int64_t id = temp(global)["ID"].i();
+    const int64_t id = OutingView(global).raid().i();
     const Table& raids = global.table("raids");
     centred_line(p, "RaidTitle", raids.has_row(id) ? raids.cell(id, "Title").s() : "", 40);
     // Fights done: the counter stands one above them.
@@ -86,11 +84,11 @@ void OutingStatus::area_page() {
     weather.centered = true;
     weather.x = 90;
     weather.y = 42;
-    weather.frame = int(std::clamp<int64_t>(temp(global)["Weather"].i(), 0, kWeathers - 1));
-    const int64_t area = temp(global)["Location"].i();
+    weather.frame = int(std::clamp<int64_t>(OutingView(global).weather().i(), 0, kWeathers - 1));
+    const int64_t area = OutingView(global).location().i();
     const Table& areas = global.table("areas");
     centred_line(p, "AreaName", areas.has_row(area) ? areas.cell(area, "ShortName").s() : "", 64);
-    progress_row(p, "Zone", "ZoneBar", "ZoneCount", temp(global)["CurrentZone"].i(), kZones, 80);
+    progress_row(p, "Zone", "ZoneBar", "ZoneCount", OutingView(global).zone().i(), kZones, 80);
 }
 
 void OutingStatus::quest_page() {
@@ -116,9 +114,11 @@ void OutingStatus::member_page(const char* role) {
     engine::Node& p = page(role == std::string("Leader") ? "LeaderPage" : "PartnerPage");
     cards_.push_back(std::make_unique<MemberCard>(p, global, role));
     MemberCard& card = *cards_.back();
-    const Value& m = temp(global)["Party"][role];
-    if (role == std::string("Partner") && !m["isSet"].b()) return card.note("No Partner");
-    card.show(m, outing::energy_pose(m["Energy"].r()));
+    const OutingView outing(global);
+    const bool partner = role == std::string("Partner");
+    if (partner && !outing.has_partner()) return card.note("No Partner");
+    const Ref m = outing.member(partner);
+    card.show(m, outing::energy_pose(OutingView::energy(m).r()));
 }
 
 void OutingStatus::show_page() {

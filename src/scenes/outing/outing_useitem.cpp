@@ -12,9 +12,9 @@ namespace nubra {
 void OutingUseitem::enter() {
     shell.beeper_accept();
     enter_as(kind_.status);
-    const int64_t item = global.selected()[1].i();
+    const int64_t item = HandOff(global).item().i();
     show_picture("res/screen/outing_useitem.png", 1);
-    const Value& leader = outing::leader(global);
+    const Ref leader = outing::leader(global);
     card_ = std::make_unique<MemberCard>(root(), global, "Leader");
     card_->show(leader, 0);
     auto& thing = root().add<engine::Sprite>(item_picture(item), 3, 1);
@@ -23,13 +23,13 @@ void OutingUseitem::enter() {
     thing.x = kItemX;
     thing.y = kItemY;
 
-    const int64_t score = outing::item_score(global, item, leader["Species"].i());
+    const int64_t score = outing::item_score(global, item, Look::of(leader).species);
     console().out("Food score: " + std::to_string(score));
     const care::FoodBand band = care::food_band(score);
     sequence()
         .wait(1)
         .then([this, band] {
-            Ref energy = global.temp()["Party"]["Leader"]["Energy"];
+            Ref energy = OutingView::energy(OutingView(global).leader());
             energy.set(Value(outing::energy_after(energy.r(), band)));
             card_->energy(energy.r());
             switch (band) {
@@ -48,7 +48,7 @@ void OutingUseitem::enter() {
             }
         })
         .wait(1)
-        .then([this] { card_->pose(outing::energy_pose(outing::leader(global)["Energy"].r())); })
+        .then([this] { card_->pose(outing::energy_pose(OutingView::energy(outing::leader(global)).r())); })
         .wait(1)
         .then([this] { go(kind_.menu); })
         .start();

@@ -11,7 +11,7 @@ constexpr int kChoices = 2;
 
 void EateryMenu::enter() {
     dish_ = global.selected()[1].i();
-    text("Cash:" + shop::money_text(global.N()["Core"]["Currency"]["Money"].get()), 20, 94).name = "cash";
+    text("Cash:" + shop::money_text(money(global).get()), 20, 94).name = "cash";
     text("Cost:" + std::to_string(store::item_price(global, dish_)), 20, 106).name = "cost";
     entry_beep({label::kHomeEatery}, {label::kEateryBuy});
     global.Screen = label::kEateryMenu;

@@ -20,7 +20,7 @@ void RefillMenu::enter() {
 
 void RefillMenu::show_own() {
     const std::string_view supply = shop::kSupplies[global.Select];
-    own_->text = "Own:" + shop::money_text(global.N()["Core"]["Currency"][Key(supply)].get());
+    own_->text = "Own:" + shop::money_text(currency(global, Key(supply)).get());
 }
 
 void RefillMenu::input(const engine::InputEvent& ev) {

@@ -31,7 +31,7 @@ void ShopBuy::enter() {
     show_picture("res/screen/shop_buy.png", 1);
     item_heading(root(), global, item_);
     // The money held is written once, as it stood on entry.
-    text("Cash:" + shop::money_text(global.N()["Core"]["Currency"]["Money"].get()), 20, 62).name = "cash";
+    text("Cash:" + shop::money_text(money(global).get()), 20, 62).name = "cash";
     cost_ = &text("", 20, 76);
     cost_->name = "cost";
     amount_ = std::make_unique<AmountField>(root(), 106, 99, shop::buy_limit(global, slot_, exists_));

@@ -23,7 +23,7 @@ void ShopRefill::enter() {
     show_picture("res/screen/shop_refill.png", 1);
     for (size_t i = 0; i < 3; ++i)
         if (supply_ && *supply_ == shop::kSupplies[i]) text(kShown[i], 20, 34).name = "supply";
-    text("Cash:" + shop::money_text(global.N()["Core"]["Currency"]["Money"].get()), 20, 62).name = "cash";
+    text("Cash:" + shop::money_text(money(global).get()), 20, 62).name = "cash";
     cost_ = &text("", 20, 76);
     cost_->name = "cost";
     amount_ = std::make_unique<AmountField>(root(), 106, 99, shop::kRefillLimit);

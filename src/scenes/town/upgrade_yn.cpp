@@ -7,7 +7,7 @@
 namespace nubra {
 
 void UpgradeYn::enter() {
-    auto& own = text("Own" + shop::money_text(global.N()["Core"]["Currency"]["Money"].get()), 20, 100);
+    auto& own = text("Own" + shop::money_text(money(global).get()), 20, 100);
     own.name = "Own";
     shell.beeper_accept();
     enter_as(label::kUpgradeYn);

@@ -55,7 +55,7 @@ void GameReady::input(const engine::InputEvent& ev) {
         if (refusal.empty()) return set_out(outing_->first_screen);
         const HandOff hand(global);
         hand.refused_by().set(refusal);
-        hand.refused_over().set(global.temp()["EntryAbility"]);
+        hand.refused_over().set(OutingView(global).entry_ability());
         go(stem::kEventInaction);
     } else if (ev.pressed(Action::Cancel)) {
         cancel();
@@ -96,9 +96,9 @@ void GameReady::cancel() {
     } else {
         // Back to the raids with the same team: a fresh melee record keeps it, so
         // that the next raid chosen sets out with it.
-        const Value team = global.temp()["Party"];
+        const Value team = OutingView(global).party();
         global.temp_melee();
-        if (team.is_dict()) global.temp()["Party"].set(team);
+        if (team.is_dict()) OutingView(global).party().set(team);
     }
     go(outing_->back_to);
 }

@@ -19,12 +19,12 @@ void TravelHome::enter() {
         return;
     }
     // One frame per village, the village's own at its id.
-    const std::string sheet = global.N()["Time"]["isNight"].b() ? "res/screen/world_homelands_night.png"
-                                                                : "res/screen/world_homelands_day.png";
+    const std::string sheet =
+        Calendar(global).night() ? "res/screen/world_homelands_night.png" : "res/screen/world_homelands_day.png";
     const auto size = engine().picture_size(sheet);
     arrival_ = &root().add<engine::Sprite>(sheet, size ? std::max(1, size->first / kScreenWidth) : 1, 1);
     arrival_->name = "arrival";
-    const int64_t home = global.N()["Core"]["Home"].i();
+    const int64_t home = home_village(global).i();
     if (home >= 0 && home <= 255) arrival_->frame = int(home);
     shell.beeper_find();
     after(kArrivalSeconds, [this] {

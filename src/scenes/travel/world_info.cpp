@@ -14,7 +14,7 @@ constexpr double kRowY[4] = {50, 66, 82, 98};
 void WorldInfo::enter() {
     shell.beeper_accept();
     show_picture("res/screen/world_info.png", 1);
-    const travel::AreaInfo info = travel::area_info(global, global.temp()["Location"].i());
+    const travel::AreaInfo info = travel::area_info(global, OutingView(global).location().i());
     auto& name = root().add<NarrowLabel>();
     name.name = "area";
     name.text = info.name;

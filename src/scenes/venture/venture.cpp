@@ -22,9 +22,9 @@ void Venture::enter() {
     else if (came_from({label::kVentureMenu, label::kVentureQuit, label::kVentureEncounter}))
         shell.beeper_cancel();
 
-    if (!global.temp()["isSet"].b()) venture::initialise_lists(global, rng());
+    if (!OutingView(global).set_up().b()) venture::initialise_lists(global, rng());
     enter_as(label::kVenture);
-    global.temp()["Encounter"]["isRecruitable"].set(false);
+    OutingView(global).recruitable().set(false);
     venture::recheck_invaders(global);
     start_steps();
     act();
@@ -39,7 +39,7 @@ void Venture::input(const engine::InputEvent& ev) {
 }
 
 void Venture::update() {
-    const int64_t zone = global.temp()["CurrentZone"].i();
+    const int64_t zone = OutingView(global).zone().i();
     landscape_->x = venture::landscape_x(zone);
     leader_->x = venture::leader_x(zone);
     partner_->x = venture::partner_x(zone);
@@ -59,7 +59,7 @@ void Venture::tick() {
 }
 
 void Venture::walk() {
-    if (timer_pending(walking_) || global.temp()["CurrentZone"].i() >= venture::kZones) return;
+    if (timer_pending(walking_) || OutingView(global).zone().i() >= venture::kZones) return;
     walking_ = every(0.5, [this] {
         stride_ = !stride_;
         leader_->pose(stride_ ? 1 : 0);
@@ -95,7 +95,7 @@ void Venture::act() {
 void Venture::ending() {
     stop_steps();
     cancel(walking_);
-    global.temp()["CurrentZone"].set(venture::kZones);
+    OutingView(global).zone().set(venture::kZones);
     update();
     leader_->pose(2);
     partner_->pose(2);

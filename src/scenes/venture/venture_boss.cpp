@@ -19,7 +19,7 @@ void VentureBoss::enter() {
     add_landscape();
     leader_ = add_figure(venture::leader(global), kLeaderStart, "Leader");
     partner_ = add_figure(venture::partner(global), kPartnerStart, "Partner");
-    boss_ = add_figure(global.temp()["Encounter"], kBossStart, "Boss");
+    boss_ = add_figure(OutingView(global).encounter(), kBossStart, "Boss");
     leader_->flip_h = true;
     partner_->flip_h = true;
     leader_->pose(10);

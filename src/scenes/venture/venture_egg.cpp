@@ -8,7 +8,7 @@ void VentureEgg::enter() {
     shell.beeper_accept();
     enter_as(label::kVentureBattle);
     show_list("res/screen/venture_egg.png", 3);
-    const int64_t species = global.temp()["Encounter"]["Species"].i();
+    const int64_t species = OutingView(global).encounter_look().species;
     auto& egg = root().add<engine::Sprite>("res/object/eggs.png", frames_of("res/object/eggs.png", 32), 1);
     egg.name = "Egg";
     egg.centered = true;
@@ -24,8 +24,8 @@ void VentureEgg::input(const engine::InputEvent& ev) {
         return;
     }
     if (!ev.pressed(engine::Action::Accept)) return;
-    global.temp()["ZoneType"].set("Empty");
-    const int64_t species = global.temp()["Encounter"]["Species"].i();
+    OutingView(global).zone_type().set("Empty");
+    const int64_t species = OutingView(global).encounter_look().species;
     switch (global.Select) {
         case 0:
             if (!venture::keep_egg(global, species)) shell.beeper_cancel();  // the carton is full: lost
@@ -36,7 +36,7 @@ void VentureEgg::input(const engine::InputEvent& ev) {
                 shell.beeper_cancel();
                 return;
             }
-            global.temp()["Quest"]["Status"].set(1);
+            OutingView(global).quest_status().set(1);
             back_to_walk();
             break;
         default: back_to_walk(); break;

@@ -1,5 +1,6 @@
 #include "scenes/venture/venture_encounter.hpp"
 
+#include "game/pictures.hpp"
 #include "game/venture.hpp"
 
 namespace nubra {
@@ -20,25 +21,24 @@ void VentureEncounter::enter() {
     shell.beeper_alert();
     shell.blank_sheet();
     global.Select = 0;
-    global.temp()["ZoneType"].set("Empty");
+    OutingView(global).zone_type().set("Empty");
 
     show_list("res/screen/venture_encounter.png", 2);
     picture->name = "Menu";
     picture->visible = false;
 
-    Ref enc = global.temp()["Encounter"];
-    const Value& row = global.table("species").row(enc["Species"].i());
+    const OutingView outing(global);
+    const Look met = outing.encounter_look();
+    const Value& row = global.table("species").row(met.species);
     splash_ = &root().add<engine::Node>();
     splash_->name = "Splash";
     splash_->add<engine::Sprite>("res/screen/venture_splash.png");
-    auto& portrait = splash_->add<engine::Sprite>(
-        "res/species/colour/clr_" + std::to_string(enc["Form"].i()) + "_" + std::to_string(enc["Species"].i()) + ".png",
-        4, 1);
+    auto& portrait = splash_->add<engine::Sprite>(species_colours(met.species, met.form), 4, 1);
     portrait.name = "Portrait";
     portrait.centered = true;
     portrait.x = 90;
     portrait.y = 52;
-    portrait.frame = int(enc["Alt"].i() + 2 * enc["Gender"].i());
+    portrait.frame = colour_frame(outing.encounter_alt().i(), met.gender);
     auto& name = splash_->add<engine::Label>(row["Species"].s());
     name.name = "Name";
     name.x = 12;
@@ -48,7 +48,7 @@ void VentureEncounter::enter() {
     gender.name = "Gender";
     gender.x = 162;
     gender.y = 100;
-    gender.frame = int(enc["Gender"].i() == 1);
+    gender.frame = met.row();
     const Table& types = global.table("types");
     const int badges = frames_of("res/screen/types.png", kBadgeWidth);
     double x = 12;

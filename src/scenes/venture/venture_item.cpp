@@ -21,7 +21,7 @@ void VentureItem::enter() {
     leader_ = add_figure(venture::leader(global), kLeaderX, "Leader");
     leader_->flip_h = true;
     leader_->pose(8);
-    add_item(global.temp()["Encounter"]["Item"].i(), kItemX, kItemY);
+    add_item(OutingView(global).encounter_item().i(), kItemX, kItemY);
     // The find glints; the leader's surprise shows above its head.
     auto& glint = root().add<engine::Sprite>("res/screen/venture_marks.png", 4, 1);
     glint.name = "Glint";
@@ -70,9 +70,9 @@ void VentureItem::input(const engine::InputEvent& ev) {
 }
 
 void VentureItem::choose(int64_t entry) {
-    global.temp()["ZoneType"].set("Empty");
+    OutingView(global).zone_type().set("Empty");
     if (entry == 0) {
-        const int64_t item = global.temp()["Encounter"]["Item"].i();
+        const int64_t item = OutingView(global).encounter_item().i();
         const int64_t slot = venture::pouch_slot_for(global, item);
         if (slot < 0) {
             shell.beeper_cancel();  // a pouch of other things: it can only be left

@@ -17,20 +17,20 @@ void VentureRecruit::enter() {
     leader_ = add_figure(venture::leader(global), kLeaderX, "Leader");
     leader_->flip_h = true;
     leader_->pose(10);
-    Ref enc = global.temp()["Encounter"];
-    foe_ = add_figure(enc, kFoeX, "Encounter");
+    const OutingView outing(global);
+    foe_ = add_figure(outing.encounter(), kFoeX, "Encounter");
     egg_ = &root().add<engine::Sprite>("res/object/eggs.png", frames_of("res/object/eggs.png", 32), 1);
     egg_->name = "Egg";
     egg_->centered = true;
     egg_->x = kFoeX;
     egg_->y = kEggY;
-    egg_->frame = int(2 * global.table("species").cell(enc["Species"].i(), "EggType").i());
+    egg_->frame = int(2 * global.table("species").cell(outing.encounter_look().species, "EggType").i());
     egg_->visible = false;
     enter_as(label::kVentureRecruit);
     show_list("res/screen/venture_recruit.png", 2);
     picture->name = "Menu";
     picture->visible = false;
-    if (enc["Type"].s() == "Invader")
+    if (outing.invader())
         invader();
     else
         wild();
@@ -103,13 +103,13 @@ void VentureRecruit::invader() {
 void VentureRecruit::advance() {
     if (done_ || menu_shown_) return;
     cancel_sequence(splash_);
-    Ref enc = global.temp()["Encounter"];
-    if (enc["Type"].s() != "Invader" && venture::egg_quest_for(global, enc["Species"].i())) {
+    const OutingView outing(global);
+    if (!outing.invader() && venture::egg_quest_for(global, outing.encounter_look().species)) {
         done_ = true;
         go(stem::kVentureEgg);
         return;
     }
-    if (global.temp()["hasRecruits"].s() == "TRUE" && venture::running_quest_kind(global) != venture::kQuestEgg) {
+    if (OutingView(global).has_recruits() && venture::running_quest_kind(global) != venture::kQuestEgg) {
         for (engine::Node* n : {static_cast<engine::Node*>(landscape_), static_cast<engine::Node*>(egg_),
                                 static_cast<engine::Node*>(leader_), static_cast<engine::Node*>(foe_)})
             n->visible = false;
@@ -139,16 +139,17 @@ void VentureRecruit::input(const engine::InputEvent& ev) {
 
 void VentureRecruit::choose(int64_t entry) {
     done_ = true;
-    global.temp()["ZoneType"].set("Empty");
-    Ref enc = global.temp()["Encounter"];
+    OutingView(global).zone_type().set("Empty");
+    const OutingView outing(global);
     if (entry != 0) {
         global.Screen = label::kVentureEncounter;
         back_to_walk();
-    } else if (enc["Type"].s() == "Invader") {
+    } else if (outing.invader()) {
         global.Screen = label::kRecruitInvader;
         go(stem::kNicknameGame);
     } else {
-        if (!venture::keep_egg(global, enc["Species"].i())) shell.beeper_cancel();  // the carton is full: lost
+        if (!venture::keep_egg(global, outing.encounter_look().species))
+            shell.beeper_cancel();  // the carton is full: lost
         global.Screen = label::kVentureBattle;
         back_to_walk();
     }

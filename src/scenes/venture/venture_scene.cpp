@@ -1,5 +1,6 @@
 #include "scenes/venture/venture_scene.hpp"
 
+#include "game/outing.hpp"
 #include "game/pictures.hpp"
 #include "game/venture.hpp"
 
@@ -16,7 +17,7 @@ engine::Sprite& VentureScene::add_landscape() {
     const std::string path = std::string("res/screen/world_biomes_") + (night ? "Night" : "Day") + ".png";
     auto& s = root().add<engine::Sprite>(path);
     s.hframes = frames_of(path, kLandscapeWidth);
-    Ref biome = global.temp()["Biome"];
+    Ref biome = OutingView(global).biome();
     s.frame = int(biome.is_number() ? biome.i() : venture::area(global)["BiomeID"].i());
     s.centered = true;
     s.x = 90;
@@ -40,19 +41,13 @@ int VentureScene::frames_of(const std::string& path, int frame_w) {
 }
 
 void VentureScene::battle(std::string_view mode) {
-    Ref enc = global.temp()["Encounter"];
-    const Value& leader = venture::leader(global);
-    Ref foe = global.battlers()[0];
-    foe["Type"].set("Venture");
-    for (const char* k : {"Species", "Gender", "Form"}) foe[k].set(enc[k]);
+    Battlers(global).set_foe("Venture", OutingView(global).encounter_look());
     if (venture::partner_can_fight(global)) {
         // A duo chooses who fights; the choice hands the fight on under the mode.
         global.Screen = mode == label::kVentureBoss ? label::kVentureBoss : label::kVentureEncounter;
         return go(stem::kVentureSelect);
     }
-    Ref own = global.battlers()[1];
-    for (const char* k : {"Type", "Species", "Gender", "Form"}) own[k].set(leader[k]);
-    if (leader["Type"].s() == "Party") own["Slot"].set(leader["Slot"]);
+    outing::leader_to_battler(global);
     global.Screen = mode;
     go(stem::kBattleQuick);
 }

@@ -34,7 +34,8 @@ void BattleMelee::enter() {
     rank_->name = "Rank";
     level_ = &text("", kValueX, kLevelY);
     level_->name = "Level";
-    place_ = std::make_unique<ListPlace>(root(), 100);
+    place_ = std::make_unique<ListPlace>(root(), 90, 100, ListPlace::Align::Centre,
+                                         ListArrows::Names{"Arrows", "ArrowsAnim"});
     redraw();
 }
 

@@ -43,7 +43,8 @@ void BattleTourney::enter() {
     target_->color = kInk;
     target_->max_chars = 26;
     target_->y = kTargetY;
-    place_ = std::make_unique<ListPlace>(root(), 112);
+    place_ = std::make_unique<ListPlace>(root(), 90, 112, ListPlace::Align::Centre,
+                                         ListArrows::Names{"Arrows", "ArrowsAnim"});
     redraw();
 }
 

@@ -6,9 +6,9 @@
 
 #include <memory>
 
+#include "game/list_arrows.hpp"
 #include "game/narrow_label.hpp"
 #include "game/screen.hpp"
-#include "scenes/battle/list_place.hpp"
 
 namespace nubra {
 

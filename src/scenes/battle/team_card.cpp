@@ -37,11 +37,7 @@ TeamCard::TeamCard(engine::Node& root, Global& global) : global_(global) {
     chosen_->x = 24;
     chosen_->y = 30;
 
-    arrows_ = &root.add<engine::Sprite>("res/screen/list_arrows.png", 4, 1);
-    arrows_->name = "arrows";
-    bobbing_ = &root.add<engine::Sprite>("res/screen/list_arrows_anim.png", 2, 1);
-    bobbing_->name = "arrows_anim";
-    bobbing_->animations["bob"] = {{0, 1}, 3.0, true};
+    arrows_ = std::make_unique<ListArrows>(root);
 
     position_ = &root.add<engine::Label>();
     position_->name = "position";
@@ -56,13 +52,7 @@ TeamCard::TeamCard(engine::Node& root, Global& global) : global_(global) {
     empty_->visible = false;
 }
 
-void TeamCard::arrows(int64_t index, int64_t last) {
-    const travel::Marker m = travel::marker(index, last);
-    arrows_->frame = m.frame;
-    bobbing_->visible = m.bobbing;
-    if (m.bobbing && bobbing_->playing().empty()) bobbing_->play("bob");
-    if (!m.bobbing) bobbing_->stop();
-}
+void TeamCard::arrows(int64_t index, int64_t last) { arrows_->show(index, last + 1); }
 
 void TeamCard::show(team::Who who, int64_t index, int64_t last, int chosen) {
     creature_->visible = true;

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/node.hpp"
+#include "game/list_arrows.hpp"
 #include "game/narrow_label.hpp"
 #include "game/team.hpp"
 
@@ -31,8 +33,7 @@ private:
     NarrowLabel* name_;
     engine::Sprite* mark_;
     engine::Sprite* chosen_;
-    engine::Sprite* arrows_;
-    engine::Sprite* bobbing_;
+    std::unique_ptr<ListArrows> arrows_;
     engine::Label* position_;
     engine::Label* empty_;
 };

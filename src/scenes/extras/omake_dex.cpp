@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/travel.hpp"
+
 namespace nubra {
 
 using engine::Action;
@@ -20,10 +22,8 @@ std::string OmakeDex::number_text(int64_t row, int64_t rows, const Value& dex) {
 }
 
 OmakeDex::Marker OmakeDex::marker(int64_t row, int64_t rows) {
-    if (rows <= 1) return {0, false};
-    if (row <= 0) return {3, false};
-    if (row >= rows - 1) return {1, false};
-    return {0, true};
+    const travel::Marker m = travel::marker(row, rows - 1);
+    return {m.frame, m.bobbing};
 }
 
 int64_t OmakeDex::moved(Action a, int64_t row, int64_t rows) {
@@ -91,12 +91,7 @@ void OmakeDex::enter() {
     update_->name = "Update";
     bias_ = &text("", 18, 80);
     bias_->name = "Bias";
-    marker_ = &root().add<engine::Sprite>("res/screen/list_arrows.png", 4, 1);
-    marker_->name = "Marker";
-    bouncing_ = &root().add<engine::Sprite>("res/screen/list_arrows_anim.png", 2, 1);
-    bouncing_->name = "MarkerAnim";
-    bouncing_->animations["bounce"] = {{0, 1}, 3.0, true};
-    bouncing_->play("bounce");
+    marker_ = std::make_unique<ListArrows>(root(), ListArrows::Names{"Marker", "MarkerAnim"});
     draw();
 }
 
@@ -105,16 +100,13 @@ void OmakeDex::draw() {
     // An empty index stands on no row and shows nothing.
     if (n <= 0) {
         global.Select = -1;
-        for (engine::Node* node : {static_cast<engine::Node*>(creature_), static_cast<engine::Node*>(marker_),
-                                   static_cast<engine::Node*>(bouncing_)})
-            node->visible = false;
+        creature_->visible = false;
+        marker_->set_visible(false);
         return;
     }
     global.Select = std::clamp<int64_t>(global.Select, 0, n - 1);
     const int64_t row = global.Select;
-    const Marker m = marker(row, n);
-    marker_->frame = m.frame;
-    bouncing_->visible = m.animated;
+    marker_->show(row, n);
 
     const Table& dex = global.table("dex");
     const Value& id = dex.cell(row, "ID");

@@ -5,7 +5,10 @@
 // global.Screen all along.
 #pragma once
 
+#include <memory>
+
 #include "game/creature_view.hpp"
+#include "game/list_arrows.hpp"
 #include "game/screen.hpp"
 
 namespace nubra {
@@ -37,8 +40,7 @@ private:
     void leave();
 
     Figure* creature_ = nullptr;
-    engine::Sprite* marker_ = nullptr;
-    engine::Sprite* bouncing_ = nullptr;
+    std::unique_ptr<ListArrows> marker_;
     engine::Label* number_ = nullptr;
     engine::Label* name_ = nullptr;
     engine::Label* update_ = nullptr;

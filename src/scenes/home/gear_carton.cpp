@@ -28,7 +28,8 @@ void GearCarton::enter() {
     egg_->y = kEggY;
     name_ = &text("", 0, kNameY);
     name_->name = "Species";
-    marker_.build(root(), 168, 112);
+    marker_ = std::make_unique<ListPlace>(root(), 168, 112, ListPlace::Align::Right,
+                                          ListArrows::Names{"Select", "SelectAnim"});
 
     if (eggs_.empty()) {
         // Only a carton with an egg is opened; back to the gear menu rather than show nothing.
@@ -47,7 +48,7 @@ void GearCarton::show_egg() {
     const Table& table = global.table("species");
     name_->text = table.has_row(species) ? table.cell(species, "Species").s() : "?";
     name_->x = std::max(0.0, kEggX - 4.0 * double(name_->text.size()));
-    marker_.show(global.Select, int64_t(eggs_.size()));
+    marker_->show(global.Select, int64_t(eggs_.size()));
 }
 
 void GearCarton::input(const engine::InputEvent& ev) {

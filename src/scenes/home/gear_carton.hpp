@@ -2,10 +2,12 @@
 // species it will hatch into; accept opens the egg's menu.
 #pragma once
 
+#include <memory>
+
 #include <vector>
 
+#include "game/list_arrows.hpp"
 #include "game/screen.hpp"
-#include "scenes/home/list_marker.hpp"
 
 namespace nubra {
 
@@ -21,7 +23,7 @@ private:
     std::vector<int64_t> eggs_;  // occupied carton slots, ascending
     engine::Sprite* egg_ = nullptr;
     engine::Label* name_ = nullptr;
-    ListMarker marker_;
+    std::unique_ptr<ListPlace> marker_;
 };
 
 }  // namespace nubra

@@ -118,7 +118,8 @@ void Inventory::enter() {
     uses_caption_->name = "UsesCaption";
     uses_ = &text("", 110, 79);
     uses_->name = "Uses";
-    marker_.build(root(), 168, 112);
+    marker_ = std::make_unique<ListPlace>(root(), 168, 112, ListPlace::Align::Right,
+                                          ListArrows::Names{"Select", "SelectAnim"});
 
     if (slots_.empty())
         console().err(std::string("The inventory has no stack to show in the ") + std::string(collection()));
@@ -131,7 +132,7 @@ int64_t Inventory::shown_item() const { return ops::stack_item(items::stack_at(g
 
 void Inventory::show_stack() {
     const int64_t n = int64_t(slots_.size());
-    marker_.show(global.Select, n);
+    marker_->show(global.Select, n);
     if (n == 0) {
         item_->visible = false;
         name_->text = "Nothing here";

@@ -4,12 +4,14 @@
 // the home item menus, the shop's selling and the outing item menus.
 #pragma once
 
+#include <memory>
+
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/list_arrows.hpp"
 #include "game/screen.hpp"
-#include "scenes/home/list_marker.hpp"
 
 namespace nubra {
 
@@ -62,7 +64,7 @@ private:
     engine::Label* count_ = nullptr;
     engine::Label* uses_caption_ = nullptr;
     engine::Label* uses_ = nullptr;
-    ListMarker marker_;
+    std::unique_ptr<ListPlace> marker_;
 };
 
 }  // namespace nubra

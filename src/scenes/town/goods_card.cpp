@@ -26,22 +26,6 @@ engine::Label& add_label(engine::Node& root, const std::string& name, const std:
 
 }  // namespace
 
-ListArrows::ListArrows(engine::Node& root) {
-    arrows_ = &root.add<engine::Sprite>("res/screen/list_arrows.png", 4, 1);
-    arrows_->name = "arrows";
-    bobbing_ = &root.add<engine::Sprite>("res/screen/list_arrows_anim.png", 2, 1);
-    bobbing_->name = "arrows_anim";
-    bobbing_->animations["bob"] = {{0, 1}, 3.0, true};
-}
-
-void ListArrows::show(int64_t at, int64_t count) {
-    const travel::Marker m = travel::marker(at, count - 1);
-    arrows_->frame = m.frame;
-    bobbing_->visible = m.bobbing;
-    if (m.bobbing && bobbing_->playing().empty()) bobbing_->play("bob");
-    if (!m.bobbing) bobbing_->stop();
-}
-
 GoodsCard::GoodsCard(engine::Node& root) : arrows_(root) {
     item_ = &root.add<engine::Sprite>();
     item_->name = "item";

@@ -41,11 +41,7 @@ QuestCard::QuestCard(engine::Node& root, Global& global, const Layout& layout) :
     position_->color = kInk;
     position_->y = layout.position_y;
 
-    arrows_ = &root.add<engine::Sprite>("res/screen/list_arrows.png", 4, 1);
-    arrows_->name = "arrows";
-    bobbing_ = &root.add<engine::Sprite>("res/screen/list_arrows_anim.png", 2, 1);
-    bobbing_->name = "arrows_anim";
-    bobbing_->animations["bob"] = {{0, 1}, 3.0, true};
+    arrows_ = std::make_unique<ListArrows>(root);
 }
 
 void QuestCard::show(const Value& quest, int64_t index, int64_t count) {
@@ -65,11 +61,7 @@ void QuestCard::show(const Value& quest, int64_t index, int64_t count) {
     position_->text = std::to_string(index + 1) + "/" + std::to_string(count);
     position_->x = kCentreX - kGlyph / 2.0 * double(position_->text.size());
 
-    const travel::Marker m = travel::marker(index, count - 1);
-    arrows_->frame = m.frame;
-    bobbing_->visible = m.bobbing;
-    if (m.bobbing && bobbing_->playing().empty()) bobbing_->play("bob");
-    if (!m.bobbing) bobbing_->stop();
+    arrows_->show(index, count);
 }
 
 void QuestCard::show_empty(const char* note) {
@@ -79,9 +71,7 @@ void QuestCard::show_empty(const char* note) {
     target_->visible = true;
     target_->text = note;
     target_->centre_on(kCentreX);
-    arrows_->frame = 0;
-    bobbing_->visible = false;
-    bobbing_->stop();
+    arrows_->show(0, 1);
 }
 
 }  // namespace nubra

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/value.hpp"
 #include "engine/node.hpp"
+#include "game/list_arrows.hpp"
 #include "game/narrow_label.hpp"
 
 namespace nubra {
@@ -38,8 +40,7 @@ private:
     NarrowLabel* target_;
     engine::Label* rank_;
     engine::Label* position_;
-    engine::Sprite* arrows_;
-    engine::Sprite* bobbing_;
+    std::unique_ptr<ListArrows> arrows_;
 };
 
 }  // namespace nubra

@@ -93,6 +93,23 @@ protected:
     // ends unless `silent_ends`); true when the event was one of them.
     bool list_buttons(const engine::InputEvent& ev, bool silent_ends = false, bool left_right = true);
 
+    // Left and right step the cursor (global.Select) through 0..`last`: a step calls
+    // `moved`, then plays the select beep; at an end nothing moves, and the cancel
+    // beep plays unless `silent_ends`. True when the event was left or right.
+    template <class Moved>
+    bool step_cursor(const engine::InputEvent& ev, int64_t last, Moved moved, bool silent_ends = true) {
+        const int step = ev.pressed(engine::Action::Left) ? -1 : ev.pressed(engine::Action::Right) ? 1 : 0;
+        if (step == 0) return false;
+        if (step < 0 ? global.Select <= 0 : global.Select >= last) {
+            if (!silent_ends) shell.beeper_cancel();
+            return true;
+        }
+        global.Select += step;
+        moved();
+        shell.beeper_select();
+        return true;
+    }
+
     // A label in the device's font, in screen coordinates.
     engine::Label& text(const std::string& s, double x, double y, engine::Rgba color = kInk);
 

@@ -41,19 +41,8 @@ void MultiSelect::redraw() {
 
 void MultiSelect::input(const engine::InputEvent& ev) {
     using engine::Action;
-    if (ev.pressed(Action::Left)) {
-        if (global.Select > 0) {
-            --global.Select;
-            redraw();
-            shell.beeper_select();
-        }
-    } else if (ev.pressed(Action::Right)) {
-        if (global.Select < int64_t(slots_.size())) {
-            ++global.Select;
-            redraw();
-            shell.beeper_select();
-        }
-    } else if (ev.pressed(Action::Accept)) {
+    if (step_cursor(ev, int64_t(slots_.size()), [this] { redraw(); })) return;  // the keeper, then the party
+    if (ev.pressed(Action::Accept)) {
         accept();
     } else if (ev.pressed(Action::Cancel)) {
         cancel();

@@ -30,19 +30,8 @@ void PartySelect::redraw() {
 
 void PartySelect::input(const engine::InputEvent& ev) {
     using engine::Action;
-    if (ev.pressed(Action::Left)) {
-        if (global.Select > 0) {
-            --global.Select;
-            redraw();
-            shell.beeper_select();
-        }
-    } else if (ev.pressed(Action::Right)) {
-        if (global.Select < int64_t(slots_.size()) - 1) {
-            ++global.Select;
-            redraw();
-            shell.beeper_select();
-        }
-    } else if (ev.pressed(Action::Accept)) {
+    if (step_cursor(ev, int64_t(slots_.size()) - 1, [this] { redraw(); })) return;
+    if (ev.pressed(Action::Accept)) {
         accept();
     } else if (ev.pressed(Action::Cancel)) {
         cancel();

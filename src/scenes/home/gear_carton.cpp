@@ -54,18 +54,8 @@ void GearCarton::show_egg() {
 void GearCarton::input(const engine::InputEvent& ev) {
     using engine::Action;
     if (eggs_.empty()) return;
-    const int64_t last = int64_t(eggs_.size()) - 1;
-    if (ev.pressed(Action::Left)) {
-        if (global.Select <= 0) return;
-        --global.Select;
-        show_egg();
-        shell.beeper_select();
-    } else if (ev.pressed(Action::Right)) {
-        if (global.Select >= last) return;
-        ++global.Select;
-        show_egg();
-        shell.beeper_select();
-    } else if (ev.pressed(Action::Accept)) {
+    if (step_cursor(ev, int64_t(eggs_.size()) - 1, [this] { show_egg(); })) return;
+    if (ev.pressed(Action::Accept)) {
         global.selected()[0].set(Value(eggs_[size_t(global.Select)]));
         // The egg's menu opens on the slot it acts on.
         console().out(std::to_string(global.selected()[0].i()));

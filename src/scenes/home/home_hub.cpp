@@ -77,23 +77,8 @@ void HomeHub::light_icon() {
 
 bool HomeHub::move_icon(const engine::InputEvent& ev) {
     using engine::Action;
-    if (ev.pressed(Action::Left)) {
-        if (focused && global.Select > 0) {
-            --global.Select;
-            light_icon();
-            shell.beeper_select();
-        }
-        return true;
-    }
-    if (ev.pressed(Action::Right)) {
-        if (focused && global.Select < 3) {
-            ++global.Select;
-            light_icon();
-            shell.beeper_select();
-        }
-        return true;
-    }
-    return false;
+    if (!focused) return ev.pressed(Action::Left) || ev.pressed(Action::Right);
+    return step_cursor(ev, 3, [this] { light_icon(); });
 }
 
 void HomeHub::open_icon() {

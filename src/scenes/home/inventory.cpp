@@ -155,18 +155,10 @@ void Inventory::show_stack() {
 
 void Inventory::input(const engine::InputEvent& ev) {
     using engine::Action;
-    const int64_t last = int64_t(slots_.size()) - 1;
-    if (ev.pressed(Action::Left)) {
-        if (global.Select <= 0) return shell.beeper_cancel();
-        --global.Select;
-        show_stack();
-        shell.beeper_select();
-    } else if (ev.pressed(Action::Right)) {
-        if (global.Select >= last) return shell.beeper_cancel();
-        ++global.Select;
-        show_stack();
-        shell.beeper_select();
-    } else if (ev.pressed(Action::Accept)) {
+    if (step_cursor(
+            ev, int64_t(slots_.size()) - 1, [this] { show_stack(); }, false))
+        return;
+    if (ev.pressed(Action::Accept)) {
         if (slots_.empty()) return shell.beeper_cancel();
         global.selected()[1].set(Value(shown_slot()));
         (this->*mode_->accept)();

@@ -41,19 +41,8 @@ void Village::input(const engine::InputEvent& ev) {
     using engine::Action;
     const Road* found = caller_row(kRoads);
     const Road& road = found ? *found : kStarterRoad;
-    if (ev.pressed(Action::Left)) {
-        if (global.Select > 0) {
-            --global.Select;
-            update();
-            shell.beeper_select();
-        }
-    } else if (ev.pressed(Action::Right)) {
-        if (global.Select < int64_t(villages().size()) - 1) {
-            ++global.Select;
-            update();
-            shell.beeper_select();
-        }
-    } else if (ev.pressed(Action::Accept)) {
+    if (step_cursor(ev, int64_t(villages().size()) - 1, [this] { update(); })) return;
+    if (ev.pressed(Action::Accept)) {
         if (!villages().has_row(global.Select)) return;
         home_village(global).set(villages().cell(global.Select, "ID"));
         // Each new game's own road decides how its party is built.

@@ -128,16 +128,8 @@ void OutingStatus::show_page() {
 
 void OutingStatus::input(const engine::InputEvent& ev) {
     using engine::Action;
-    const int64_t last = int64_t(pages_.size()) - 1;
-    if (ev.pressed(Action::Left) && global.Select > 0) {
-        --global.Select;
-        show_page();
-        shell.beeper_select();
-    } else if (ev.pressed(Action::Right) && global.Select < last) {
-        ++global.Select;
-        show_page();
-        shell.beeper_select();
-    } else if (ev.pressed(Action::Cancel)) {
+    if (step_cursor(ev, int64_t(pages_.size()) - 1, [this] { show_page(); })) return;
+    if (ev.pressed(Action::Cancel)) {
         go(kind_.menu);
     }
 }

@@ -9,7 +9,8 @@
 - menu test: every menu table is registered and played by the menu-table test.
 - road: every fault road of tests/roads/ is named in snake_case after its fault and expects
   something.
-- function: no function is over 150 lines (tools/assetgen only once its allow-list is empty).
+- function: no function (C++ or Python) is over 150 lines; the asset tool's long ones are
+  on an allow-list until they are split.
 
 Usage: scripts/check_structure.py [--root DIR] [--functions | --self-test]
 (--functions lists every function over the limit, allowed or not; --self-test plants a
@@ -211,6 +212,17 @@ def functions(text):
     return found
 
 
+def python_functions(text):
+    """(name, first line, last line) of every function of a Python file, nested ones too."""
+    import ast
+    try:
+        tree = ast.parse(text)
+    except SyntaxError:
+        return []
+    return [(n.name, n.lineno, n.end_lineno, "") for n in ast.walk(tree)
+            if isinstance(n, (ast.FunctionDef, ast.AsyncFunctionDef))]
+
+
 # ---------------------------------------------------------------------------
 
 class Check:
@@ -391,10 +403,11 @@ class Check:
 
     def long_functions(self):
         long = []
-        for rel in self.tracked("*.cpp", "*.hpp"):
-            if not rel.startswith(("src/", "tests/", "tools/", "bench/")):
+        for rel in self.tracked("*.cpp", "*.hpp", "*.py"):
+            if not rel.startswith(("src/", "tests/", "tools/", "bench/", "scripts/")):
                 continue
-            for name, first, last, _ in functions(self.read(rel)):
+            found = python_functions(self.read(rel)) if rel.endswith(".py") else functions(self.read(rel))
+            for name, first, last, _ in found:
                 if last - first + 1 > LIMIT:
                     long.append((rel, name, first, last - first + 1))
         return long

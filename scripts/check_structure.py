@@ -394,7 +394,7 @@ class Check:
                 self.fail(rel, "road", "a road expects something (expect or expect-scene)")
             for l in lines:
                 h = re.match(r"#\s*(seed|opening)\s*:\s*(.*?)\s*$", l)
-                if h and h.group(1) == "seed" and not re.fullmatch(r"\d+", h.group(2)):
+                if h and h.group(1) == "seed" and not re.fullmatch(r"\d{1,18}", h.group(2)):
                     self.fail(rel, "road", f"the seed header needs a whole number, got '{h.group(2)}'")
                 if h and h.group(1) == "opening" and h.group(2) != "new-game":
                     self.fail(rel, "road", f"the only opening is new-game, got '{h.group(2)}'")

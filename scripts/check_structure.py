@@ -270,7 +270,10 @@ class Check:
     def check_screens(self):
         registry = "src/scenes/registry.cpp"
         stems = self.stems()
-        adds = re.findall(r"game\.add<(\w+)>\(stem::(k\w+)", blank_keep_code(self.read(registry)))
+        code = blank_keep_code(self.read(registry))
+        adds = re.findall(r"game\.add<(\w+)>\(stem::(k\w+)", code)
+        for other in re.findall(r"game\.add<(\w+)>\((?!stem::k)", code):
+            self.fail(registry, "screen", f"class {other} is registered under no stem:: constant")
         by_class = {}
         for cls, const in adds:
             by_class.setdefault(cls, []).append(const)
@@ -465,6 +468,9 @@ def self_test(root):
          "src/scenes/care/feeding.hpp", "screen"),
         ("a screen class registered under another stem's name",
          plant_file("src/scenes/registry.cpp", "game.add<Feed>(stem::kFeed);", "game.add<Feed>(stem::kGearCare);"),
+         "src/scenes/registry.cpp", "screen"),
+        ("a screen registered under a name of its own",
+         plant_file("src/scenes/registry.cpp", "game.add<Feed>(stem::kFeed);", 'game.add<Feed>("scene_feed");'),
          "src/scenes/registry.cpp", "screen"),
         ("a stem whose scene name is not its file's",
          plant_file("src/game/screen_names.hpp", 'kFeed = "scene_feed"', 'kFeed = "scene_feeding"'),

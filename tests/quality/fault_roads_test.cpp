@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -111,8 +112,13 @@ TEST_P(FaultRoad, PlaysWithEveryExpectationHeld) {
     EXPECT_TRUE(run.play(text.str(), road.path.filename().string()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, FaultRoad, ::testing::ValuesIn(roads()),
-                         [](const auto& info) { return info.param.name; });
+// A file name gtest cannot take (the structure check refuses it) still runs, under a name it can.
+INSTANTIATE_TEST_SUITE_P(Roads, FaultRoad, ::testing::ValuesIn(roads()), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name + (name == info.param.name ? "" : "_" + std::to_string(info.index));
+});
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FaultRoad);
 
 }  // namespace

@@ -1,10 +1,11 @@
-// The transfer counter's seal: the active creature leaves the party for a
-// creature file of its own, and its call back. A creature must never end up in two places or in
-// none, even when the game is killed half-way, so the seal is one step: the
-// creature is first written to a journal beside the slots, then the slot is
-// saved without it (from that moment the seal has happened), then its creature
-// file is written and the journal removed. A start that finds a journal finishes
-// or forgets the seal by what the saved slot holds.
+// The transfer counter's seal, the active creature leaving the party for a
+// creature file of its own, and its call back. A creature must never end up in
+// two places or in none, even when the game is killed half-way, so the seal is
+// one step: the creature is first written to a journal beside the slots, then the
+// slot is saved without it (from that moment the seal has happened), then its
+// creature file is written and the journal removed. A start that finds a journal
+// finishes or forgets the seal by what the saved slot holds. The call back saves
+// the slot holding the creature before its file goes.
 #pragma once
 
 #include <cstdint>

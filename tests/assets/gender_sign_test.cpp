@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "core/random.hpp"
 #include "engine/png.hpp"

@@ -50,10 +50,11 @@ Records keeper_records(Global& g);
 // out of range or an empty slot is not one.
 bool holds_creature(Global& g, const Value& slot);
 
-// Puts the active creature's held item into the pouch: onto the first pouch stack
-// of the same item (its uses and quality kept), else into the first empty pouch
-// slot. False (nothing changed) when no creature is active, its hand is empty or
-// unreadable, or the pouch has no room. Selection cell 0 is left as it was.
+// Puts the active creature's held item into the pouch, with the uses it has left:
+// joined onto the first pouch stack of the same item (its quality kept), else as
+// it is into the first empty pouch slot. False (nothing changed) when no creature
+// is active, its hand is empty or unreadable, or the pouch has no room. Selection
+// cell 0 is left as it was.
 bool put_back_held(Global& g);
 
 // Releases the creature in `slot` for good: the slot and its relations are

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/console.hpp"
@@ -367,11 +368,14 @@ int64_t pouch_slot_for(Global& g, int64_t item) {
 
 // ---------------------------------------------------------------- the end
 
-Outcome outcome_of(const Global& g, std::string_view found) {
+Outcome outcome_of(Global& g, std::string_view found) {
     std::string_view kind = found;
-    if (found == label::kVentureBoss) kind = g.TempData["FinishKind"].s();
+    if (found == label::kVentureBoss) kind = std::as_const(g.TempData)["FinishKind"].s();
     if (kind == label::kVentureFinish) return Outcome::Finish;
-    if (kind == label::kVentureQuestOk) return Outcome::QuestOk;
+    if (kind == label::kVentureQuestOk) {
+        const Value* quest = running_quest(g);
+        return quest && (*quest)["ID"].i() != -1 ? Outcome::QuestOk : Outcome::QuestNg;
+    }
     if (kind == label::kVentureQuestNg) return Outcome::QuestNg;
     return Outcome::Common;
 }

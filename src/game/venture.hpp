@@ -112,8 +112,9 @@ int64_t pouch_slot_for(Global& g, int64_t item);
 // What the finish screen found: the outcome of the walk, or only the common steps.
 enum class Outcome { Finish, QuestOk, QuestNg, Common };
 // The outcome by the screen name found; after a won boss fight, the one the walk's
-// end kept in the record.
-Outcome outcome_of(const Global& g, std::string_view found);
+// end kept in the record. A quest whose slot the day's lapse emptied on the way
+// has failed, whatever was done for it.
+Outcome outcome_of(Global& g, std::string_view found);
 
 struct FinishReport {
     int frame = -1;        // the outcome picture's frame, -1 for none

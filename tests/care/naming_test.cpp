@@ -270,16 +270,18 @@ TEST(CallBack, TheCreatureComesBackWholeAndItsFileGoes) {
     EXPECT_FALSE(fs::exists(g.user / "Rex.CHR"));
 }
 
-TEST(CallBack, ATwinInThePartyDiesAndTheFileGoes) {
+TEST(CallBack, ATwinInThePartyGivesWayToTheOneFromTheFileAndTheFileGoes) {
     CareGame g;
     g.put_creature(1);
     const Value sealed = grown(g, 7, "Twin").get();
     ASSERT_TRUE(write_creature_file(g.global(), sealed));
+    g.core(7)["HeldItem"].set(Global::empty_stack());  // the party's copy, from before the seal
     g.enter("scene_nickname_game", "special_tc");
     name_it(g, "Twin");
-    EXPECT_EQ(g.stem(), "scene_active_death");
+    EXPECT_EQ(g.stem(), "scene_active_call");
     EXPECT_EQ(g.global().Screen, "special_tc");
     EXPECT_EQ(g.N()["Core"]["Active"].i(), 7);
+    EXPECT_EQ(g.creature(7).get(), sealed);
     EXPECT_FALSE(fs::exists(g.user / "Twin.CHR"));
     EXPECT_EQ(g.core(2)["Species"].i(), -1);
 }

@@ -523,7 +523,8 @@ TEST_F(InfoHeldItem, AcceptDuringTheSplashPutsItBackAtOnce) {
     t.press(Action::Accept);
     EXPECT_EQ(t.stem(), "scene_active_menu");
     EXPECT_EQ(t.beeps().back(), "find.wav");  // the creature menu greets the item put back
-    EXPECT_EQ(t.N()["Pouch"][10].get(), Value(List{12, 3, 2, 60, -1}));
+    // 2 + 1 uses in hand make one whole unit.
+    EXPECT_EQ(t.N()["Pouch"][10].get(), Value(List{12, 2, 3, 60, -1}));
     EXPECT_EQ(t.core(1)["HeldItem"].get(), Global::empty_stack());
     EXPECT_EQ(t.global().Selected[0].i(), 5);
 }

@@ -518,6 +518,7 @@ TEST_F(VentureRules, AFindGoesOntoItsOwnStackElseTheFirstEmptySlot) {
 
 TEST_F(VentureRules, TheOutcomeComesFromTheNameOrAfterABossFromTheRecord) {
     w.start(kMeadow);
+    w.run_quest(2, kHawk);
     EXPECT_EQ(v::outcome_of(g(), "venture_finish"), v::Outcome::Finish);
     EXPECT_EQ(v::outcome_of(g(), "venture_quest_ok"), v::Outcome::QuestOk);
     EXPECT_EQ(v::outcome_of(g(), "venture_quest_ng"), v::Outcome::QuestNg);
@@ -525,6 +526,10 @@ TEST_F(VentureRules, TheOutcomeComesFromTheNameOrAfterABossFromTheRecord) {
     EXPECT_EQ(v::outcome_of(g(), "venture_boss"), v::Outcome::Common);
     w.temp()["FinishKind"] = "venture_quest_ok";
     EXPECT_EQ(v::outcome_of(g(), "venture_boss"), v::Outcome::QuestOk);
+    // The quest lapsed on the way: its emptied slot is a failed quest.
+    w.N()["Quests"][1].set(Global::empty_quest());
+    EXPECT_EQ(v::outcome_of(g(), "venture_quest_ok"), v::Outcome::QuestNg);
+    EXPECT_EQ(v::outcome_of(g(), "venture_boss"), v::Outcome::QuestNg);
 }
 
 class VentureEnd : public VentureRules {

@@ -724,6 +724,28 @@ TEST_F(FinishScreen, AFailedQuestHangsItsHead) {
     EXPECT_EQ(w.N()["Quests"][1]["ID"].i(), 3);
 }
 
+TEST_F(FinishScreen, AQuestThatLapsedOnTheWayHasFailedAndIsNeitherPaidNorCounted) {
+    w.run_quest(5, kHawk);  // the egg was handed over, on the quest's last day
+    w.temp()["Quest"]["Status"] = 1;
+    w.N()["Quests"][1]["Lapse"].set(Value(0));
+    w.N()["Time"]["Hour"].set(Value(23));
+    w.N()["Time"]["Minute"].set(Value(50));
+    g().skip_time(20);  // midnight on the way
+    ASSERT_EQ(w.N()["Quests"][1]["ID"].i(), -1);
+    const double money = w.N()["Core"]["Currency"]["Money"].r();
+    const int64_t rank_exp = w.N()["Core"]["RankEXP"].i();
+    w.enter("scene_venture_finish", "venture_quest_ok");
+    EXPECT_EQ(w.beeps(), (Beeps{"lose.wav"}));
+    EXPECT_EQ(sprite("Outcome")->frame, 2);
+    EXPECT_EQ(sprite("Leader")->frame, 6);
+    EXPECT_DOUBLE_EQ(w.N()["Core"]["Currency"]["Money"].r(), money);
+    EXPECT_EQ(w.N()["Core"]["RankEXP"].i(), rank_exp);
+    EXPECT_EQ(w.N()["Records"]["Quests"].i(), 0);
+    EXPECT_EQ(g().T()["Records"]["Quests"].i(), 0);
+    EXPECT_EQ(w.N()["Party"][1]["Records"]["Quests"].i(), 0);
+    EXPECT_EQ(w.N()["Records"]["Tours"].i(), 1) << "the venture itself was made";
+}
+
 TEST_F(FinishScreen, TwoRankUpsShowOnePictureAndOneCheer) {
     w.add_partner();
     w.run_quest(2, kHawk, -1, 1);  // 100 money, 10 experience

@@ -351,13 +351,14 @@ Image list_arrows(bool animated) {
 Image gender_icons() {
     Image img(16, 8);
     const Rgba blue = hex(0x3C78E0), pink = hex(0xE04C94), edge = hex(0x181828);
-    // Frame 0: a ring with an arrow; frame 1: a ring with a cross below.
-    ellipse_outline(img, 3.0, 4.5, 2.6, 2.6, blue);
-    line(img, 5, 2, 7, 0, blue);
-    put(img, 6, 0, blue), put(img, 7, 1, blue);
-    ellipse_outline(img, 12.0, 3.0, 2.6, 2.6, pink);
-    line(img, 12, 5, 12, 7, pink);
-    line(img, 11, 6, 13, 6, pink);
+    // One frame per gender: 0 the female (a ring with a cross below), 1 the male
+    // (a ring with an arrow to the upper right).
+    ellipse_outline(img, 4.0, 3.0, 2.6, 2.6, pink);
+    line(img, 4, 5, 4, 7, pink);
+    line(img, 3, 6, 5, 6, pink);
+    ellipse_outline(img, 11.0, 4.5, 2.6, 2.6, blue);
+    line(img, 13, 2, 15, 0, blue);
+    put(img, 14, 0, blue), put(img, 15, 1, blue);
     Image with_edge = img;
     outline(with_edge, with_alpha(edge, 120));
     blend_into(with_edge, img, 0, 0);

@@ -5,6 +5,7 @@
 #include "game/creature_file.hpp"
 #include "game/creature_gen.hpp"
 #include "game/party.hpp"
+#include "game/transfer.hpp"
 
 namespace nubra {
 
@@ -198,24 +199,7 @@ void NicknameGame::call_back(const std::string& name) {
         shell.beeper_cancel();
         return;
     }
-    Ref party = global.N()["Party"];
-    Ref active = global.N()["Core"]["Active"];
-    const int64_t token = file->record["Core"]["Token"].i();
-    for (int64_t s = 1; s <= kPartySlots; ++s) {
-        Ref core = party[Key(s)]["Core"];
-        if (core["Species"].i() == -1 || core["Token"].i() != token) continue;
-        // Its twin is still in the party: both are lost.
-        if (!delete_creature_file(file->path)) return shell.beeper_cancel();
-        active.set(Value(s));
-        go(stem::kActiveDeath);
-        return;
-    }
-    const int64_t slot = find_slot();
-    if (slot < 0) return;
-    // The file read is the one removed, whatever nickname the creature inside carries.
-    if (!delete_creature_file(file->path)) return shell.beeper_cancel();
-    party[Key(slot)].set(std::move(file->record));
-    active.set(Value(slot));
+    if (transfer::call_back(global, std::move(*file)) < 0) return shell.beeper_cancel();
     go(stem::kActiveCall);
 }
 

@@ -177,6 +177,30 @@ TEST(AssetToolInput, MissingTablesAreReportedAndTheRestIsStillDrawn) {
     fs::remove_all(work);
 }
 
+// The device writes every heading in capitals, whatever case the manifest gives:
+// a list's, a notice's and a page's heading (the page's choice in it too); the
+// lines under a heading keep theirs.
+TEST(AssetToolInput, HeadingsAreDrawnInCapitals) {
+    fs::path work = scratch("headings");
+    std::ofstream(work / "screens.csv")
+        << "picture,title,choices,style\n"
+           "list_mixed,Menu\\nTwo words,One|Two,\nlist_caps,MENU\\nTwo words,One|Two,\n"
+           "notice_mixed,Ready?\\nAll set,,notice\nnotice_caps,READY?\\nAll set,,notice\n"
+           "pages_mixed,Status,Raid|Leader,pages\npages_caps,STATUS,RAID|LEADER,pages\n";
+    ToolRun r = run_tool("--out " + (work / "res").string() + " --data " + (work / "data").string() + " --screens " +
+                             (work / "screens.csv").string(),
+                         work);
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* kind : {"list", "notice", "pages"}) {
+        SCOPED_TRACE(kind);
+        auto mixed = nubra::engine::png_load((work / "res/screen" / (std::string(kind) + "_mixed.png")).string());
+        auto caps = nubra::engine::png_load((work / "res/screen" / (std::string(kind) + "_caps.png")).string());
+        ASSERT_TRUE(mixed && caps);
+        EXPECT_EQ(differing_pixels(*mixed, *caps), 0);
+    }
+    fs::remove_all(work);
+}
+
 TEST(AssetToolInput, ManifestRowsWithUnsafeNamesAreSkippedWithAMessage) {
     fs::path work = scratch("manifest");
     std::ofstream(work / "screens.csv")

@@ -337,6 +337,25 @@ TEST_F(EncounterScreen, TheSplashShowsTheCreatureThenTheChoice) {
     EXPECT_EQ(g().Select, 1);
 }
 
+TEST_F(EncounterScreen, ACreatureOfOneTypeShowsOneBadge) {
+    struct Case {
+        int64_t species;
+        int type1;
+        int type2;  // -1: no second badge
+    };
+    // Pebble is of two types, Hawk and Sprout of one ("None" and "-" in the tables).
+    for (const Case& c : {Case{kPebble, 2, 3}, Case{kHawk, 4, -1}, Case{kSprout, 1, -1}}) {
+        meet(c.species);
+        ASSERT_NE(sprite("Type 1"), nullptr) << c.species;
+        EXPECT_EQ(sprite("Type 1")->frame, c.type1) << c.species;
+        engine::Sprite* second = sprite("Type 2");
+        if (c.type2 < 0)
+            EXPECT_TRUE(second == nullptr || !second->visible) << c.species << " shows a second badge";
+        else
+            EXPECT_EQ(second ? second->frame : -1, c.type2) << c.species;
+    }
+}
+
 TEST_F(EncounterScreen, FightingHandsTheLeaderAndTheFoeToTheBattle) {
     meet();
     w.add_partner(kHawk, 0);  // cannot fight: the leader goes

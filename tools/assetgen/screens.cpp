@@ -49,7 +49,8 @@ int banner(Image& img, int ox, int y, const std::vector<std::string>& lines) {
     int h = int(lines.size()) * 10 + 5;
     fill_round_rect(img, ox + 6, y, kW - 12, h, 3, kInk);
     for (size_t i = 0; i < lines.size(); ++i) {
-        std::string ln = fit(lines[i], kW - 20, st);
+        // The first line is the heading; the lines under it keep their case.
+        std::string ln = fit(i == 0 ? lcd::capitals(lines[i]) : lines[i], kW - 20, st);
         cut_text(img, ox + kW / 2 - text_width(ln, st) / 2, y + 3 + int(i) * 10, ln, st);
     }
     return y + h;

@@ -12,6 +12,7 @@ namespace nubra {
 namespace {
 constexpr int64_t kCartonSlots = 10;
 constexpr int64_t kTrayOffers = 5;
+constexpr double kFieldX = 20;  // inside the picture's entry box (14 to 165)
 }  // namespace
 
 // Who calls the naming screen, and what naming does for each.
@@ -36,10 +37,11 @@ void NicknameGame::enter() {
     shell.beeper_accept();
     show_picture("res/screen/nickname_game.png", 1);
     const Caller* caller = caller_row(kCallers);
-    text(caller ? caller->prompt : "", 8, 56).name = "Prompt";
+    // Under the entry box, lined up with the name typed into it.
+    text(caller ? caller->prompt : "", kFieldX, 56).name = "Prompt";
     field_ = &root().add<engine::TextField>();
     field_->name = "Nickname";
-    field_->x = 20;
+    field_->x = kFieldX;
     field_->y = 39;
     field_->width = 140;
     engine().focus_text(field_);

@@ -84,7 +84,6 @@ public:
     // device record would overwrite it (the error stream names the file).
     bool launch_game();
     bool save_core();  // true when the memory file was written
-    bool load_core();  // true when the stored device record was read
     bool save_team();  // true when the slot was written
     // True when the slot held a valid record and it is now in memory; false when it
     // is missing or damaged (the record in memory is kept; callers refuse the load).

@@ -56,7 +56,10 @@ Records read_records(Ref r, bool games) {
 
 int64_t age_years(const Value& age) { return age.i() / kDaysAYear; }
 
-int64_t exp_to_go(const Value& level, const Value& exp) { return sat_sub(sat_mul(16, level.i()), exp.i()); }
+Value exp_to_go(const Value& level, const Value& exp) {
+    if (level.is_real() || exp.is_real()) return Value(16 * level.r() - exp.r());
+    return Value(sat_sub(sat_mul(16, level.i()), exp.i()));
+}
 
 std::string number_text(const Value& v) {
     if (!v.is_real()) return std::to_string(v.i());

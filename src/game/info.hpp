@@ -20,8 +20,9 @@ inline constexpr int64_t kCompleteRank = 10;  // from here on the rank shows "S"
 
 // Whole years of an age in days (the remainder dropped).
 int64_t age_years(const Value& age);
-// Experience still needed for the next level: 16 x level - EXP.
-int64_t exp_to_go(const Value& level, const Value& exp);
+// Experience still needed for the next level: 16 x level - EXP, a whole number
+// for whole figures and a real one when either is real (a recruit's level is).
+Value exp_to_go(const Value& level, const Value& exp);
 // A count or an amount as the screens write it: whole numbers plainly, a real
 // number without trailing zeros ("5000", "12.5").
 std::string number_text(const Value& v);

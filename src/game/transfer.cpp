@@ -89,12 +89,11 @@ bool seal_active(Global& g) {
     }
     // Sealed: the slot no longer holds it. From here the journal keeps it until
     // its own file does.
-    if (!g.write_record_file(*file, creature)) {
+    if (!write_creature_file(g, creature)) {
         console().err("The sealed creature waits in " + journal_path(g).string() +
                       "; its creature file is written at the next start");
         return true;
     }
-    console().out("Saving a dream...");
     drop_journal(g);
     return true;
 }

@@ -350,6 +350,11 @@ int64_t free_carton_slot(Global& g) {
 }
 
 bool keep_egg(Global& g, int64_t species) {
+    if (!g.table("species").has_row(species)) {
+        console().err("venture: the egg's species " + std::to_string(species) +
+                      " is not in the species table; no egg is kept");
+        return false;
+    }
     const int64_t slot = free_carton_slot(g);
     if (slot < 0) return false;
     Ref egg = g.N()["Carton"][Key(slot)];

@@ -101,7 +101,8 @@ bool recruit_road_open(Global& g);
 bool egg_quest_for(Global& g, int64_t species);
 // The first empty carton slot, -1 when the carton is full.
 int64_t free_carton_slot(Global& g);
-// Lays an egg of `species` into the carton; false when it is full.
+// Lays an egg of `species` into the carton; false when it is full or the species
+// is none the table knows (a broken encounter), with a line on the error stream.
 bool keep_egg(Global& g, int64_t species);
 // The pouch slot a found item goes into: the first holding the same item, else the
 // first empty one; -1 when every slot holds something else.

@@ -24,12 +24,20 @@ TEST(InfoFigures, AgeInWholeYearsDropsTheRemainder) {
 }
 
 TEST(InfoFigures, ExperienceStillNeeded) {
-    EXPECT_EQ(exp_to_go(Value(5), Value(70)), 10);
-    EXPECT_EQ(exp_to_go(Value(1), Value(0)), 16);
-    EXPECT_EQ(exp_to_go(Value(20), Value(320)), 0);
-    // A damaged level stops at the end of the range instead of wrapping.
-    EXPECT_EQ(exp_to_go(Value(INT64_MAX / 4), Value(0)), INT64_MAX);
-    EXPECT_EQ(exp_to_go(Value(0), Value(INT64_MIN)), INT64_MAX);
+    const struct {
+        Value level, exp, to_go;
+    } cases[] = {
+        {Value(5), Value(70), Value(10)},
+        {Value(1), Value(0), Value(16)},
+        {Value(20), Value(320), Value(0)},
+        // A recruit's real level counts whole: 16 x 8.5 - 80, not 16 x 8 - 80.
+        {Value(8.5), Value(80), Value(56.0)},
+        {Value(3), Value(10.25), Value(37.75)},
+        // A damaged level stops at the end of the range instead of wrapping.
+        {Value(INT64_MAX / 4), Value(0), Value(INT64_MAX)},
+        {Value(0), Value(INT64_MIN), Value(INT64_MAX)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(exp_to_go(c.level, c.exp), c.to_go) << c.level.r() << " " << c.exp.r();
 }
 
 TEST(InfoFigures, NumbersAsWritten) {

@@ -121,6 +121,19 @@ TEST(InfoProfile, EightPagesWithTheirBeepsAndSheets) {
     EXPECT_EQ(t.stem(), "scene_active_menu");
 }
 
+// A recruited invader's level is real: the level page writes it as the game
+// writes numbers and counts what is still needed from it.
+TEST(InfoProfile, ARealLevelIsShownAndCountedWhole) {
+    InfoGame t(kOutside);
+    Ref k = t.put(5, kPebble, true);
+    k["Level"].set(Value(8.5));
+    k["EXP"].set(Value(80));
+    t.open("scene_info_profile", "info", 5);
+    EXPECT_EQ(t.label("Level"), "8.5");
+    EXPECT_EQ(t.label("EXP"), "80");
+    EXPECT_EQ(t.label("ToGo"), "56");
+}
+
 TEST(InfoProfile, WhatThePagesShow) {
     InfoGame t(kOutside);
     Ref k = t.put(5, kPebble, true);

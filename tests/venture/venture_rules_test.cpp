@@ -505,6 +505,16 @@ TEST_F(VentureRules, EggsGoIntoTheFirstEmptyCartonSlot) {
     EXPECT_EQ(v::free_carton_slot(g()), -1);
 }
 
+TEST_F(VentureRules, AnEggOfNoKnownSpeciesIsNeverKept) {
+    const Value carton = w.N()["Carton"].get();
+    for (int64_t species : {int64_t(4000), int64_t(-5)}) {
+        EXPECT_FALSE(v::keep_egg(g(), species)) << species;
+        EXPECT_TRUE(console().saw("venture: the egg's species " + std::to_string(species) +
+                                  " is not in the species table; no egg is kept"));
+    }
+    EXPECT_EQ(w.N()["Carton"].get(), carton);
+}
+
 TEST_F(VentureRules, AFindGoesOntoItsOwnStackElseTheFirstEmptySlot) {
     EXPECT_EQ(v::pouch_slot_for(g(), kGem), 1);
     w.N()["Pouch"][7].set(List{kGem, 2, 1, 100, -1});

@@ -246,6 +246,10 @@ struct Build {
     // ---- built and risen things
 
     void machine();
+    // Its body by build (a doll's dress, a clock's face, coils, a plated box), between `by0` and `by1`.
+    void machine_body(int v, double cx, double bw, double bh, double by0, double by1);
+    // Its head on the body's top: a screen face, or a doll's or a puppet's painted one.
+    void machine_head(int v, double cx, double by0);
 
     // Living stone, metal or fire: heavy arms down to the ground, glowing seams.
     void golem();
@@ -254,9 +258,15 @@ struct Build {
     // tip, a hood, tongues of flame, smoke, a tear, a serpent's tail, a great
     // maw); the later forms grow bigger, with claws and teeth.
     void wraith();
+    // The shroud by its shape, from the head at `h` down to its ragged hem at `bottom`.
+    void wraith_shroud(int v, double s, Pt h, double r, double w, double bottom, double sway);
+    // What the last forms grow on the shroud: a glowing heart, a cracked husk, hex signs.
+    void wraith_growths(int v, Pt h, double r, double bottom);
 
     // From beyond the sky: floating shapes, each its name's (a comet, a ring, a jelly...).
     void alien();
+    bool alien_in_the_air(int v, double s, Pt& c, double& r, Pt& h, double& hr);
+    void alien_on_legs(int v, double s, double bob, Pt& c, double& r, Pt& h, double& hr);
 
     // A walking tree, or a flower standing on its roots.
     void plant();

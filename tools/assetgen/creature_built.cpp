@@ -76,84 +76,25 @@ void Build::machine() {
     };
     Pt sh_far{cx - bw * 0.9, by0 + 2.0}, sh_near{cx + bw * 0.1, by0 + 2.2};
     arm(sh_far, true);
-    body_part = part(metal, 2);
-    double c = 1.6;
-    if (v == 0) {
-        // A doll: a bell of a dress.
-        rig.poly(
-            {{cx - bw * 0.6, by0}, {cx + bw * 0.6, by0}, {cx + bw * 1.25, by1 + 0.5}, {cx - bw * 1.25, by1 + 0.5}});
-        part(trim, 2, kFlat, body_part);
-        rig.poly({{cx - bw * 1.3, by1 - 1.4},
-                  {cx + bw * 1.3, by1 - 1.4},
-                  {cx + bw * 1.3, by1 + 0.5},
-                  {cx - bw * 1.3, by1 + 0.5}});
-        // The winding key on its back.
-        part(hex(0xD8B040), 3);
-        rig.capsule({cx + bw * 0.7, by0 + 3}, 0.5, {cx + bw * 1.4, by0 + 2.5}, 0.5);
-        rig.ellipse(cx + bw * 1.6, by0 + 1.6, 1.1, 1.6);
-        rig.ellipse(cx + bw * 1.6, by0 + 3.6, 1.1, 1.4);
-    } else if (v == 2 || v == 7) {
-        // A clock: the round face is the body.
-        rig.ellipse(cx, (by0 + by1) / 2, bw * 1.2, bh * 1.05);
-        part(hex(0xF4F0E0), 2, kFlat, body_part);
-        rig.ellipse(cx - 0.5, (by0 + by1) / 2, bw * 0.85, bh * 0.75);
-        part(hex(0x303038), 2, kFlat, body_part);
-        double my = (by0 + by1) / 2;
-        rig.capsule({cx - 0.5, my}, 0.4, {cx - 0.5, my - bh * 0.55}, 0.4);
-        rig.capsule({cx - 0.5, my}, 0.4, {cx + bw * 0.45, my + 0.5}, 0.4);
-        if (v == 2) {
-            part(hex(0xD8B040), 3);
-            rig.ellipse(cx - bw * 0.8, by0 + 0.5, 1.8, 1.5);
-            rig.ellipse(cx + bw * 0.8, by0 + 0.5, 1.8, 1.5);
-        }
-    } else if (v == 9) {
-        // Coils wound round its body, sparking.
-        rig.poly({{cx - bw + c, by0},
-                  {cx + bw - c, by0},
-                  {cx + bw, by0 + c},
-                  {cx + bw, by1 - c},
-                  {cx + bw - c, by1},
-                  {cx - bw + c, by1},
-                  {cx - bw, by1 - c},
-                  {cx - bw, by0 + c}});
-        part(hex(0xD88A40), 2, kFlat, body_part);
-        for (int i = 0; i < 4; ++i) rig.capsule({cx - bw, by0 + 2 + i * 2.5}, 0.6, {cx + bw, by0 + 1.2 + i * 2.5}, 0.6);
-        part(glow, 3, kShade | kOutline);
-        rig.poly({{cx + bw * 0.2, by0 - 1},
-                  {cx + bw * 0.9, by0 - 4.5},
-                  {cx + bw * 0.6, by0 - 2.2},
-                  {cx + bw * 1.4, by0 - 3.4},
-                  {cx + bw * 0.5, by0 - 0.2}});
-    } else {
-        rig.poly({{cx - bw + c, by0},
-                  {cx + bw - c, by0},
-                  {cx + bw, by0 + c},
-                  {cx + bw, by1 - c},
-                  {cx + bw - c, by1},
-                  {cx - bw + c, by1},
-                  {cx - bw, by1 - c},
-                  {cx - bw, by0 + c}});
-        part(trim, 2, kFlat, body_part);
-        rig.poly({{cx - bw, by0 + bh * 0.9},
-                  {cx + bw, by0 + bh * 0.9},
-                  {cx + bw, by0 + bh * 1.25},
-                  {cx - bw, by0 + bh * 1.25}});
-        part(hex(0x8A7460), 2, kFlat, body_part);
-        for (int i = 0; i < 3; ++i) rig.ellipse(cx - bw * 0.6 + i * bw * 0.6, by0 + 1.2, 0.45, 0.45);
-        if (v == 4 || v == 8) {
-            // A furnace window in the chest.
-            part(hex(0xF89030), 2, kFlat, body_part);
-            rig.ellipse(cx - bw * 0.2, by0 + bh * 1.5, bw * 0.4, bh * 0.3);
-        }
-        if (v == 6) {
-            // A rogue's cloak.
-            part(shade(hex(0x404050), 0.1), 3);
-            rig.poly(
-                {{cx - bw * 0.4, by0 - 0.5}, {cx + bw * 1.1, by0}, {cx + bw * 1.8, by1 + 1}, {cx + bw * 0.2, by1}});
-        }
-    }
+    machine_body(v, cx, bw, bh, by0, by1);
     rig.decal(DecalKind::Light, {cx - bw * 0.5, by0 + bh * 0.45}, 0, false, glow);
     if (!wheels && !hover) leg(cx + 2.0, -2.2 * s, false);
+    machine_head(v, cx, by0);
+    arm(sh_near, false);
+    if (v == 3) {
+        // Sword and shield.
+        part(hex(0xD8E0E8), 64);
+        rig.capsule({hand_pt.x, hand_pt.y}, 0.6, {hand_pt.x - 1.5 - ps.reach * 3, hand_pt.y - 8.0 + ps.reach * 5}, 0.5);
+        part(hex(0xD8B040), 64);
+        rig.capsule({hand_pt.x - 1.5, hand_pt.y - 0.3}, 0.5, {hand_pt.x + 1.5, hand_pt.y + 0.3}, 0.5);
+    }
+    back = {cx + bw * 0.5, by0};
+    shoulder = sh_near;
+    body_top = by0;
+}
+
+void Build::machine_head(int v, double cx, double by0) {
+    Rgba metal = main, trim = accent;
     // Head with its screen face, or a doll's round one.
     double hw = 5.0 * g.head, hh = 4.2 * g.head;
     if (v == 8) hw *= 0.8, hh *= 0.8;
@@ -232,17 +173,86 @@ void Build::machine() {
         face({h.x + 0.2, h.y + 0.1}, hh * 1.05, {h.x - hw * 0.45, h.y + hh * 0.35});
     }
     rig.pop();
-    arm(sh_near, false);
-    if (v == 3) {
-        // Sword and shield.
-        part(hex(0xD8E0E8), 64);
-        rig.capsule({hand_pt.x, hand_pt.y}, 0.6, {hand_pt.x - 1.5 - ps.reach * 3, hand_pt.y - 8.0 + ps.reach * 5}, 0.5);
-        part(hex(0xD8B040), 64);
-        rig.capsule({hand_pt.x - 1.5, hand_pt.y - 0.3}, 0.5, {hand_pt.x + 1.5, hand_pt.y + 0.3}, 0.5);
+}
+
+void Build::machine_body(int v, double cx, double bw, double bh, double by0, double by1) {
+    Rgba metal = main, trim = accent;
+    body_part = part(metal, 2);
+    double c = 1.6;
+    if (v == 0) {
+        // A doll: a bell of a dress.
+        rig.poly(
+            {{cx - bw * 0.6, by0}, {cx + bw * 0.6, by0}, {cx + bw * 1.25, by1 + 0.5}, {cx - bw * 1.25, by1 + 0.5}});
+        part(trim, 2, kFlat, body_part);
+        rig.poly({{cx - bw * 1.3, by1 - 1.4},
+                  {cx + bw * 1.3, by1 - 1.4},
+                  {cx + bw * 1.3, by1 + 0.5},
+                  {cx - bw * 1.3, by1 + 0.5}});
+        // The winding key on its back.
+        part(hex(0xD8B040), 3);
+        rig.capsule({cx + bw * 0.7, by0 + 3}, 0.5, {cx + bw * 1.4, by0 + 2.5}, 0.5);
+        rig.ellipse(cx + bw * 1.6, by0 + 1.6, 1.1, 1.6);
+        rig.ellipse(cx + bw * 1.6, by0 + 3.6, 1.1, 1.4);
+    } else if (v == 2 || v == 7) {
+        // A clock: the round face is the body.
+        rig.ellipse(cx, (by0 + by1) / 2, bw * 1.2, bh * 1.05);
+        part(hex(0xF4F0E0), 2, kFlat, body_part);
+        rig.ellipse(cx - 0.5, (by0 + by1) / 2, bw * 0.85, bh * 0.75);
+        part(hex(0x303038), 2, kFlat, body_part);
+        double my = (by0 + by1) / 2;
+        rig.capsule({cx - 0.5, my}, 0.4, {cx - 0.5, my - bh * 0.55}, 0.4);
+        rig.capsule({cx - 0.5, my}, 0.4, {cx + bw * 0.45, my + 0.5}, 0.4);
+        if (v == 2) {
+            part(hex(0xD8B040), 3);
+            rig.ellipse(cx - bw * 0.8, by0 + 0.5, 1.8, 1.5);
+            rig.ellipse(cx + bw * 0.8, by0 + 0.5, 1.8, 1.5);
+        }
+    } else if (v == 9) {
+        // Coils wound round its body, sparking.
+        rig.poly({{cx - bw + c, by0},
+                  {cx + bw - c, by0},
+                  {cx + bw, by0 + c},
+                  {cx + bw, by1 - c},
+                  {cx + bw - c, by1},
+                  {cx - bw + c, by1},
+                  {cx - bw, by1 - c},
+                  {cx - bw, by0 + c}});
+        part(hex(0xD88A40), 2, kFlat, body_part);
+        for (int i = 0; i < 4; ++i) rig.capsule({cx - bw, by0 + 2 + i * 2.5}, 0.6, {cx + bw, by0 + 1.2 + i * 2.5}, 0.6);
+        part(glow, 3, kShade | kOutline);
+        rig.poly({{cx + bw * 0.2, by0 - 1},
+                  {cx + bw * 0.9, by0 - 4.5},
+                  {cx + bw * 0.6, by0 - 2.2},
+                  {cx + bw * 1.4, by0 - 3.4},
+                  {cx + bw * 0.5, by0 - 0.2}});
+    } else {
+        rig.poly({{cx - bw + c, by0},
+                  {cx + bw - c, by0},
+                  {cx + bw, by0 + c},
+                  {cx + bw, by1 - c},
+                  {cx + bw - c, by1},
+                  {cx - bw + c, by1},
+                  {cx - bw, by1 - c},
+                  {cx - bw, by0 + c}});
+        part(trim, 2, kFlat, body_part);
+        rig.poly({{cx - bw, by0 + bh * 0.9},
+                  {cx + bw, by0 + bh * 0.9},
+                  {cx + bw, by0 + bh * 1.25},
+                  {cx - bw, by0 + bh * 1.25}});
+        part(hex(0x8A7460), 2, kFlat, body_part);
+        for (int i = 0; i < 3; ++i) rig.ellipse(cx - bw * 0.6 + i * bw * 0.6, by0 + 1.2, 0.45, 0.45);
+        if (v == 4 || v == 8) {
+            // A furnace window in the chest.
+            part(hex(0xF89030), 2, kFlat, body_part);
+            rig.ellipse(cx - bw * 0.2, by0 + bh * 1.5, bw * 0.4, bh * 0.3);
+        }
+        if (v == 6) {
+            // A rogue's cloak.
+            part(shade(hex(0x404050), 0.1), 3);
+            rig.poly(
+                {{cx - bw * 0.4, by0 - 0.5}, {cx + bw * 1.1, by0}, {cx + bw * 1.8, by1 + 1}, {cx + bw * 0.2, by1}});
+        }
     }
-    back = {cx + bw * 0.5, by0};
-    shoulder = sh_near;
-    body_top = by0;
 }
 
 void Build::golem() {

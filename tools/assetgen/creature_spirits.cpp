@@ -19,7 +19,6 @@ void Build::wraith() {
     double bottom = std::min(kGround - 3.0, hy + r + 4.5);
     bool claws = grow > 0.9 && form != 0;
     Rgba deep = shade(main, 0.15);
-    Rgba flame = light(glow, 0.2);
     // The trailing wisp, or a serpent's long tail.
     part(deep, 30);
     Pt tail_end;
@@ -40,6 +39,85 @@ void Build::wraith() {
                 0.6);
     body_part = part(main, 2);
     double w = r * 1.1;
+    wraith_shroud(v, s, h, r, w, bottom, sway);
+    part(light(main, 0.35), 2, kShade | kFlat, body_part);
+    rig.ellipse(h.x - r * 0.35, h.y - r * 0.35, r * 0.5, r * 0.4);
+    if (v == 1) {
+        // The hood's opening, dark around the face.
+        part(shade(accent, 0.2), 2, kFlat, body_part);
+        rig.ellipse(h.x - r * 0.3, h.y + 0.3, r * 0.74, r * 0.74);
+        part(shade(main, 0.7), 2, kFlat, body_part);
+        rig.ellipse(h.x - r * 0.3, h.y + 0.3, r * 0.6, r * 0.62);
+    }
+    if (g.pattern >= 3) {
+        part(accent, 2, kShade | kFlat, body_part);
+        rig.poly({{h.x - w * 1.1, bottom - 3.0},
+                  {h.x + w * 1.1, bottom - 2.5},
+                  {h.x + w * 1.1, bottom + 2},
+                  {h.x - w * 1.1, bottom + 2}});
+    }
+    if (claws) wraith_growths(v, h, r, bottom);
+    part(main, 63);
+    Pt sh{cx - r * 0.75, hy + r * 0.5};
+    Pt hand{sh.x - 2.5 - 5.0 * ps.reach, sh.y + 2.5 - 6.0 * std::max(0.0, ps.arms)};
+    rig.capsule(sh, claws ? 1.6 : 1.2, hand, claws ? 1.0 : 0.6);
+    if (claws) {
+        part(shade(main, 0.5), 63);
+        for (int i = 0; i < 3; ++i) rig.capsule(hand, 0.4, {hand.x - 2.0, hand.y - 1.0 + i * 1.0}, 0.3);
+        if (v == 2) {
+            // A reaver's blade of an arm.
+            part(glow, 64, kShade | kOutline);
+            rig.poly({{hand.x, hand.y - 0.5}, {hand.x - 1.0, hand.y + 0.8}, {hand.x - 6.5, hand.y - 5.5}});
+        }
+    }
+    head = h;
+    head_r = r;
+    Pt mouth{h.x - r * 0.45, h.y + r * 0.5};
+    if (v == 6 || (claws && v != 4 && v != 0)) {
+        // A maw of teeth, the wider the later the form.
+        double m = v == 6 ? 1.0 + grow : grow;
+        part(hex(0x200818), 3, kFlat);
+        rig.ellipse(h.x - r * 0.35, h.y + r * 0.5, r * 0.35 + m * 1.2, r * 0.22 + m * 0.8);
+        part(hex(0xF0E8F0), 3, kFlat);
+        for (int i = 0; i < 3 + int(m); ++i)
+            rig.poly({{h.x - r * 0.75 + i * 1.2, h.y + r * 0.35},
+                      {h.x - r * 0.75 + i * 1.2 + 0.9, h.y + r * 0.35},
+                      {h.x - r * 0.75 + i * 1.2 + 0.45, h.y + r * 0.35 + 1.4}});
+        mouth = {h.x + 10, h.y + 40};
+    }
+    face({h.x + 0.2, h.y + 0.3}, r * 0.9, mouth);
+    horns_on(h, r * 0.9);
+    back = tail_end;
+    shoulder = sh;
+    body_top = h.y - r;
+}
+
+void Build::wraith_growths(int v, Pt h, double r, double bottom) {
+    if (v == 4) {
+        // A heart glowing in the chest.
+        part(glow, 3, kShade | kOutline);
+        Pt c{h.x + r * 0.2, h.y + r * 0.9};
+        rig.ellipse(c.x - 0.9, c.y - 0.5, 1.1, 1.1);
+        rig.ellipse(c.x + 0.9, c.y - 0.5, 1.1, 1.1);
+        rig.poly({{c.x - 2.0, c.y - 0.2}, {c.x + 2.0, c.y - 0.2}, {c.x, c.y + 2.2}});
+    }
+    if (v == 3) {
+        // A husk cracked open, embers inside.
+        part(shade(main, 0.45), 3, kFlat, body_part);
+        rig.capsule({h.x - r * 0.2, h.y + r * 0.6}, 0.5, {h.x + r * 0.6, bottom - 2}, 0.5);
+        part(hex(0xF89030), 3, kFlat, body_part);
+        rig.ellipse(h.x + r * 0.3, h.y + r * 1.1, 0.8, 0.8);
+    }
+    if (v == 0) {
+        // Hex signs glowing on the shroud.
+        part(glow, 3, kFlat, body_part);
+        rig.ellipse(h.x + r * 0.4, h.y + r * 1.0, 0.9, 0.9);
+        rig.ellipse(h.x - r * 0.4, h.y + r * 1.3, 0.7, 0.7);
+    }
+}
+
+void Build::wraith_shroud(int v, double s, Pt h, double r, double w, double bottom, double sway) {
+    Rgba flame = light(glow, 0.2);
     switch (v) {
         case 0:  // a wisp: one tongue of flame curling back from the crown
             rig.ellipse(h.x, h.y, r, r);
@@ -96,76 +174,6 @@ void Build::wraith() {
               {h.x - w * 0.3 + sway * 0.4, bottom + 1.5},
               {h.x - w * 0.7 + sway * 0.2, bottom - 0.5},
               {h.x - w * 1.0 + sway * 0.4, bottom + 1.0}});
-    part(light(main, 0.35), 2, kShade | kFlat, body_part);
-    rig.ellipse(h.x - r * 0.35, h.y - r * 0.35, r * 0.5, r * 0.4);
-    if (v == 1) {
-        // The hood's opening, dark around the face.
-        part(shade(accent, 0.2), 2, kFlat, body_part);
-        rig.ellipse(h.x - r * 0.3, h.y + 0.3, r * 0.74, r * 0.74);
-        part(shade(main, 0.7), 2, kFlat, body_part);
-        rig.ellipse(h.x - r * 0.3, h.y + 0.3, r * 0.6, r * 0.62);
-    }
-    if (g.pattern >= 3) {
-        part(accent, 2, kShade | kFlat, body_part);
-        rig.poly({{h.x - w * 1.1, bottom - 3.0},
-                  {h.x + w * 1.1, bottom - 2.5},
-                  {h.x + w * 1.1, bottom + 2},
-                  {h.x - w * 1.1, bottom + 2}});
-    }
-    if (v == 4 && claws) {
-        // A heart glowing in the chest.
-        part(glow, 3, kShade | kOutline);
-        Pt c{h.x + r * 0.2, h.y + r * 0.9};
-        rig.ellipse(c.x - 0.9, c.y - 0.5, 1.1, 1.1);
-        rig.ellipse(c.x + 0.9, c.y - 0.5, 1.1, 1.1);
-        rig.poly({{c.x - 2.0, c.y - 0.2}, {c.x + 2.0, c.y - 0.2}, {c.x, c.y + 2.2}});
-    }
-    if (v == 3 && claws) {
-        // A husk cracked open, embers inside.
-        part(shade(main, 0.45), 3, kFlat, body_part);
-        rig.capsule({h.x - r * 0.2, h.y + r * 0.6}, 0.5, {h.x + r * 0.6, bottom - 2}, 0.5);
-        part(hex(0xF89030), 3, kFlat, body_part);
-        rig.ellipse(h.x + r * 0.3, h.y + r * 1.1, 0.8, 0.8);
-    }
-    if (v == 0 && claws) {
-        // Hex signs glowing on the shroud.
-        part(glow, 3, kFlat, body_part);
-        rig.ellipse(h.x + r * 0.4, h.y + r * 1.0, 0.9, 0.9);
-        rig.ellipse(h.x - r * 0.4, h.y + r * 1.3, 0.7, 0.7);
-    }
-    part(main, 63);
-    Pt sh{cx - r * 0.75, hy + r * 0.5};
-    Pt hand{sh.x - 2.5 - 5.0 * ps.reach, sh.y + 2.5 - 6.0 * std::max(0.0, ps.arms)};
-    rig.capsule(sh, claws ? 1.6 : 1.2, hand, claws ? 1.0 : 0.6);
-    if (claws) {
-        part(shade(main, 0.5), 63);
-        for (int i = 0; i < 3; ++i) rig.capsule(hand, 0.4, {hand.x - 2.0, hand.y - 1.0 + i * 1.0}, 0.3);
-        if (v == 2) {
-            // A reaver's blade of an arm.
-            part(glow, 64, kShade | kOutline);
-            rig.poly({{hand.x, hand.y - 0.5}, {hand.x - 1.0, hand.y + 0.8}, {hand.x - 6.5, hand.y - 5.5}});
-        }
-    }
-    head = h;
-    head_r = r;
-    Pt mouth{h.x - r * 0.45, h.y + r * 0.5};
-    if (v == 6 || (claws && v != 4 && v != 0)) {
-        // A maw of teeth, the wider the later the form.
-        double m = v == 6 ? 1.0 + grow : grow;
-        part(hex(0x200818), 3, kFlat);
-        rig.ellipse(h.x - r * 0.35, h.y + r * 0.5, r * 0.35 + m * 1.2, r * 0.22 + m * 0.8);
-        part(hex(0xF0E8F0), 3, kFlat);
-        for (int i = 0; i < 3 + int(m); ++i)
-            rig.poly({{h.x - r * 0.75 + i * 1.2, h.y + r * 0.35},
-                      {h.x - r * 0.75 + i * 1.2 + 0.9, h.y + r * 0.35},
-                      {h.x - r * 0.75 + i * 1.2 + 0.45, h.y + r * 0.35 + 1.4}});
-        mouth = {h.x + 10, h.y + 40};
-    }
-    face({h.x + 0.2, h.y + 0.3}, r * 0.9, mouth);
-    horns_on(h, r * 0.9);
-    back = tail_end;
-    shoulder = sh;
-    body_top = h.y - r;
 }
 
 void Build::alien() {
@@ -178,6 +186,21 @@ void Build::alien() {
     shadow_on(c.x, 5.0);
     Pt h = c;
     double hr = r;
+    if (!alien_in_the_air(v, s, c, r, h, hr)) alien_on_legs(v, s, bob, c, r, h, hr);
+    head = h;
+    head_r = hr > 0 ? hr : r;
+    back = {c.x + r * 0.4, c.y - r};
+    shoulder = {c.x - r * 0.6, c.y + r * 0.3};
+    body_top = c.y - r;
+    if (hr > 0)
+        face({h.x + 0.3, h.y + 0.3}, hr * 0.9, {h.x - hr * 0.4, h.y + hr * 0.45});
+    else
+        face_extras(h, r, {h.x - r * 0.5, h.y + r * 0.5});
+}
+
+// The floating shapes (a comet, a cloud, a jelly, a ringed planet, a star, an
+// eye, ribbons, an eclipse) about `c`; false for the ones that stand.
+bool Build::alien_in_the_air(int v, double s, Pt& c, double& r, Pt& h, double& hr) {
     switch (v) {
         case 1: {  // comet: a fiery head, a tail streaming behind
             part(glow, 30, kShade | kOutline);
@@ -220,6 +243,88 @@ void Build::alien() {
             rig.ellipse(c.x - r * 0.4, c.y - r * 0.45, r * 0.45, r * 0.3);
             break;
         }
+        case 6: {  // an orbiter: a planet with a ring
+            part(accent, 30);
+            rig.push(about(c, rotate(-0.3 + s * 0.15)));
+            rig.ellipse(c.x, c.y, r * 2.0, r * 0.55);
+            rig.pop();
+            body_part = part(main, 2);
+            rig.ellipse(c.x, c.y, r, r);
+            part(shade(main, 0.2), 2, kFlat, body_part);
+            rig.ellipse(c.x + r * 0.3, c.y + r * 0.35, r * 0.5, r * 0.25);
+            part(accent, 4);
+            rig.push(about(c, rotate(-0.3 + s * 0.15)));
+            rig.poly({{c.x - r * 2.0, c.y},
+                      {c.x + r * 2.0, c.y},
+                      {c.x + r * 1.8, c.y + r * 0.45},
+                      {c.x - r * 1.8, c.y + r * 0.45}});
+            rig.pop();
+            break;
+        }
+        case 7: {  // a quasar: a spiky star with a bright core
+            body_part = part(main, 2);
+            std::vector<Pt> pts;
+            for (int i = 0; i < 16; ++i) {
+                double a = i * kPi / 8 + s * 0.2, rr = i % 2 ? r * 0.7 : r * 1.55;
+                pts.push_back({c.x + rr * std::cos(a), c.y + rr * std::sin(a)});
+            }
+            rig.poly(pts);
+            rig.ellipse(c.x, c.y, r * 0.85, r * 0.85);
+            part(light(glow, 0.4), 2, kFlat, body_part);
+            rig.ellipse(c.x + r * 0.2, c.y + r * 0.2, r * 0.3, r * 0.3);
+            break;
+        }
+        case 10: {  // a seeker: one great eye on a finned body
+            part(accent, 30);
+            rig.poly({{c.x + r * 0.5, c.y - r * 0.2}, {c.x + r + 4.0, c.y - r - 1.0}, {c.x + r + 3.0, c.y + r * 0.2}});
+            rig.poly({{c.x + r * 0.5, c.y + r * 0.2}, {c.x + r + 3.5, c.y + r + 1.0}, {c.x + r + 1.5, c.y}});
+            body_part = part(main, 2);
+            rig.ellipse(c.x, c.y, r, r);
+            part(hex(0xFFFFFF), 2, kFlat, body_part);
+            rig.ellipse(c.x - r * 0.25, c.y - r * 0.05, r * 0.62, r * 0.62);
+            part(glow, 2, kFlat, body_part);
+            rig.ellipse(c.x - r * 0.4, c.y, r * 0.35, r * 0.35);
+            // The pupil is the face's one eye, so it shows the pose's looks.
+            cyclops = true;
+            h = {c.x - r * 0.35, c.y + 0.2};
+            hr = r * 0.6;
+            break;
+        }
+        case 11: {  // aurora: ribbons of light
+            for (int i = 0; i < 3; ++i) {
+                part(i == 1 ? accent : i == 0 ? glow : light(main, 0.3), 30 + i);
+                for (int j = 0; j < 6; ++j) {
+                    double x0 = c.x + r * 0.3 + j * 1.8, x1 = x0 + 1.8;
+                    double y0 = c.y - r + i * 2.5 + std::sin(j * 0.9 + i + s * 2) * 2.0;
+                    double y1 = c.y - r + i * 2.5 + std::sin((j + 1) * 0.9 + i + s * 2) * 2.0;
+                    rig.capsule({x0, y0}, 1.1 - j * 0.12, {x1, y1}, 1.0 - j * 0.12);
+                }
+            }
+            body_part = part(main, 2);
+            rig.ellipse(c.x, c.y, r * 0.85, r * 0.85);
+            break;
+        }
+        case 12: {  // an eclipse: a dark disc with its corona
+            part(glow, 30, kShade | kOutline);
+            std::vector<Pt> pts;
+            for (int i = 0; i < 20; ++i) {
+                double a = i * kPi / 10 + s * 0.15, rr = i % 2 ? r * 1.15 : r * 1.55;
+                pts.push_back({c.x + rr * std::cos(a), c.y + rr * std::sin(a)});
+            }
+            rig.poly(pts);
+            body_part = part(shade(main, 0.35), 2);
+            rig.ellipse(c.x, c.y, r, r);
+            break;
+        }
+        default: return false;
+    }
+    return true;
+}
+
+// The ones that stand or walk: a mite, a stalker, a star on legs, a wanderer,
+// a sky farer; each may move `c` and give its head `h` and its size `hr`.
+void Build::alien_on_legs(int v, double s, double bob, Pt& c, double& r, Pt& h, double& hr) {
+    switch (v) {
         case 4: {  // a mite from the stars: six legs and lamp feelers
             c.y = kGround - 7.0 + ps.crouch;
             floating = false;
@@ -268,37 +373,6 @@ void Build::alien() {
                       {c.x + r * 1.2, c.y + r * 0.2}});
             break;
         }
-        case 6: {  // an orbiter: a planet with a ring
-            part(accent, 30);
-            rig.push(about(c, rotate(-0.3 + s * 0.15)));
-            rig.ellipse(c.x, c.y, r * 2.0, r * 0.55);
-            rig.pop();
-            body_part = part(main, 2);
-            rig.ellipse(c.x, c.y, r, r);
-            part(shade(main, 0.2), 2, kFlat, body_part);
-            rig.ellipse(c.x + r * 0.3, c.y + r * 0.35, r * 0.5, r * 0.25);
-            part(accent, 4);
-            rig.push(about(c, rotate(-0.3 + s * 0.15)));
-            rig.poly({{c.x - r * 2.0, c.y},
-                      {c.x + r * 2.0, c.y},
-                      {c.x + r * 1.8, c.y + r * 0.45},
-                      {c.x - r * 1.8, c.y + r * 0.45}});
-            rig.pop();
-            break;
-        }
-        case 7: {  // a quasar: a spiky star with a bright core
-            body_part = part(main, 2);
-            std::vector<Pt> pts;
-            for (int i = 0; i < 16; ++i) {
-                double a = i * kPi / 8 + s * 0.2, rr = i % 2 ? r * 0.7 : r * 1.55;
-                pts.push_back({c.x + rr * std::cos(a), c.y + rr * std::sin(a)});
-            }
-            rig.poly(pts);
-            rig.ellipse(c.x, c.y, r * 0.85, r * 0.85);
-            part(light(glow, 0.4), 2, kFlat, body_part);
-            rig.ellipse(c.x + r * 0.2, c.y + r * 0.2, r * 0.3, r * 0.3);
-            break;
-        }
         case 8: {  // a star strider: a five-pointed star walking on two legs
             c.y = kGround - 14.0 + bob * 0.3 + ps.crouch * 3.0;
             floating = false;
@@ -334,48 +408,6 @@ void Build::alien() {
             hr = r * 0.75;
             break;
         }
-        case 10: {  // a seeker: one great eye on a finned body
-            part(accent, 30);
-            rig.poly({{c.x + r * 0.5, c.y - r * 0.2}, {c.x + r + 4.0, c.y - r - 1.0}, {c.x + r + 3.0, c.y + r * 0.2}});
-            rig.poly({{c.x + r * 0.5, c.y + r * 0.2}, {c.x + r + 3.5, c.y + r + 1.0}, {c.x + r + 1.5, c.y}});
-            body_part = part(main, 2);
-            rig.ellipse(c.x, c.y, r, r);
-            part(hex(0xFFFFFF), 2, kFlat, body_part);
-            rig.ellipse(c.x - r * 0.25, c.y - r * 0.05, r * 0.62, r * 0.62);
-            part(glow, 2, kFlat, body_part);
-            rig.ellipse(c.x - r * 0.4, c.y, r * 0.35, r * 0.35);
-            // The pupil is the face's one eye, so it shows the pose's looks.
-            cyclops = true;
-            h = {c.x - r * 0.35, c.y + 0.2};
-            hr = r * 0.6;
-            break;
-        }
-        case 11: {  // aurora: ribbons of light
-            for (int i = 0; i < 3; ++i) {
-                part(i == 1 ? accent : i == 0 ? glow : light(main, 0.3), 30 + i);
-                for (int j = 0; j < 6; ++j) {
-                    double x0 = c.x + r * 0.3 + j * 1.8, x1 = x0 + 1.8;
-                    double y0 = c.y - r + i * 2.5 + std::sin(j * 0.9 + i + s * 2) * 2.0;
-                    double y1 = c.y - r + i * 2.5 + std::sin((j + 1) * 0.9 + i + s * 2) * 2.0;
-                    rig.capsule({x0, y0}, 1.1 - j * 0.12, {x1, y1}, 1.0 - j * 0.12);
-                }
-            }
-            body_part = part(main, 2);
-            rig.ellipse(c.x, c.y, r * 0.85, r * 0.85);
-            break;
-        }
-        case 12: {  // an eclipse: a dark disc with its corona
-            part(glow, 30, kShade | kOutline);
-            std::vector<Pt> pts;
-            for (int i = 0; i < 20; ++i) {
-                double a = i * kPi / 10 + s * 0.15, rr = i % 2 ? r * 1.15 : r * 1.55;
-                pts.push_back({c.x + rr * std::cos(a), c.y + rr * std::sin(a)});
-            }
-            rig.poly(pts);
-            body_part = part(shade(main, 0.35), 2);
-            rig.ellipse(c.x, c.y, r, r);
-            break;
-        }
         default: {  // a sky farer: a big-headed traveller in a scarf
             c.y = kGround - 12.5 + bob * 0.4 + ps.crouch * 2.0;
             for (int far = 1; far >= 0; --far) {
@@ -394,15 +426,6 @@ void Build::alien() {
             break;
         }
     }
-    head = h;
-    head_r = hr > 0 ? hr : r;
-    back = {c.x + r * 0.4, c.y - r};
-    shoulder = {c.x - r * 0.6, c.y + r * 0.3};
-    body_top = c.y - r;
-    if (hr > 0)
-        face({h.x + 0.3, h.y + 0.3}, hr * 0.9, {h.x - hr * 0.4, h.y + hr * 0.45});
-    else
-        face_extras(h, r, {h.x - r * 0.5, h.y + r * 0.5});
 }
 
 void Build::plant() {

@@ -250,157 +250,166 @@ std::string joined(const std::vector<std::string>& names, const std::string& own
     return lower(all);
 }
 
-// Proportions and parts of a kind.
-void shape_kind(Genome& g, Kind k) {
-    auto set = [&](int ears, int snout, int tail, int horns, int feet) {
-        g.ears = ears, g.snout = snout, g.tail = tail, g.horns = horns, g.feet = feet;
-    };
-    g.plan = Plan::Beast;
+// A kind's ears, snout, tail, horns and feet.
+void set_parts(Genome& g, int ears, int snout, int tail, int horns, int feet) {
+    g.ears = ears, g.snout = snout, g.tail = tail, g.horns = horns, g.feet = feet;
+}
+
+// Proportions and parts of a four-legged kind; false for any other kind.
+bool shape_four_legged(Genome& g, Kind k) {
     switch (k) {
         case Kind::Fox:
-            set(ear::Big, snout::Pointed, tail::Bushy, horn::None, foot::Paw);
+            set_parts(g, ear::Big, snout::Pointed, tail::Bushy, horn::None, foot::Paw);
             g.legs *= 1.0, g.body_w *= 0.95, g.body_h *= 0.9, g.neck = 0.45;
             g.pattern = mark::Belly;
             break;
         case Kind::Dog:
-            set(ear::Pointed, snout::Muzzle, tail::Tipped, horn::None, foot::Paw);
+            set_parts(g, ear::Pointed, snout::Muzzle, tail::Tipped, horn::None, foot::Paw);
             g.neck = 0.45;
             break;
         case Kind::Cat:
-            set(ear::Pointed, snout::Small, tail::Whip, horn::None, foot::Paw);
+            set_parts(g, ear::Pointed, snout::Small, tail::Whip, horn::None, foot::Paw);
             g.body_h *= 0.85, g.body_w *= 1.02, g.legs *= 1.05, g.neck = 0.35, g.head *= 0.95;
             break;
-        case Kind::Rabbit: set(ear::Long, snout::Small, tail::Pom, horn::None, foot::Paw); break;
+        case Kind::Rabbit: set_parts(g, ear::Long, snout::Small, tail::Pom, horn::None, foot::Paw); break;
         case Kind::Deer:
-            set(ear::Side, snout::Long, tail::Stub, horn::Antlers, foot::Hoof);
+            set_parts(g, ear::Side, snout::Long, tail::Stub, horn::Antlers, foot::Hoof);
             g.legs *= 1.4, g.neck = 1.6, g.body_h *= 0.85, g.body_w *= 0.9, g.head *= 0.8;
             break;
         case Kind::Sheep:
-            set(ear::Side, snout::Long, tail::None, horn::Ram, foot::Hoof);
+            set_parts(g, ear::Side, snout::Long, tail::None, horn::Ram, foot::Hoof);
             g.back = back::Wool, g.legs *= 0.8, g.neck = 0.3, g.head *= 0.85, g.body_h *= 1.05;
             break;
         case Kind::Boar:
-            set(ear::Pointed, snout::Disc, tail::Curly, horn::Tusks, foot::Hoof);
+            set_parts(g, ear::Pointed, snout::Disc, tail::Curly, horn::Tusks, foot::Hoof);
             g.back = back::Bristles, g.legs *= 0.72, g.neck = 0.0, g.body_h *= 1.15, g.head *= 1.05;
             break;
         case Kind::Otter:
-            set(ear::Round, snout::Muzzle, tail::Thick, horn::None, foot::Web);
+            set_parts(g, ear::Round, snout::Muzzle, tail::Thick, horn::None, foot::Web);
             g.legs *= 0.7, g.body_w *= 1.12, g.body_h *= 0.95, g.neck = 0.4, g.head *= 1.08, g.tail_len = 0.8;
             g.pattern = mark::Belly;
             break;
         case Kind::Badger:
-            set(ear::Small, snout::Pointed, tail::Stub, horn::None, foot::Claw);
+            set_parts(g, ear::Small, snout::Pointed, tail::Stub, horn::None, foot::Claw);
             g.legs *= 0.6, g.body_w *= 1.15, g.body_h *= 0.95, g.neck = 0.1;
             g.pattern = mark::Blaze;
             break;
         case Kind::Armadillo:
-            set(ear::Small, snout::Pointed, tail::Tipped, horn::None, foot::Claw);
+            set_parts(g, ear::Small, snout::Pointed, tail::Tipped, horn::None, foot::Claw);
             g.back = back::Bands;
             break;
         case Kind::Tortoise:
         case Kind::Turtle:
-            set(ear::None, snout::None, tail::Stub, horn::None, foot::Stub);
+            set_parts(g, ear::None, snout::None, tail::Stub, horn::None, foot::Stub);
             g.back = back::None;
             break;
         case Kind::Gecko:
-            set(ear::None, snout::None, tail::Drag, horn::None, foot::Paw);
+            set_parts(g, ear::None, snout::None, tail::Drag, horn::None, foot::Paw);
             g.eyes = 1;
             break;
         case Kind::Bear:
-            set(ear::Round, snout::Muzzle, tail::Stub, horn::None, foot::Claw);
+            set_parts(g, ear::Round, snout::Muzzle, tail::Stub, horn::None, foot::Claw);
             g.legs *= 0.8, g.body_h *= 1.15, g.body_w *= 1.05, g.neck = 0.2, g.head *= 1.05;
             break;
         case Kind::Mouse:
-            set(ear::Round, snout::Small, tail::Whip, horn::None, foot::Paw);
+            set_parts(g, ear::Round, snout::Small, tail::Whip, horn::None, foot::Paw);
             g.legs *= 0.6, g.body_h *= 1.05;
             break;
         case Kind::Rhino:
-            set(ear::Small, snout::Muzzle, tail::Stub, horn::Nose, foot::Stub);
+            set_parts(g, ear::Small, snout::Muzzle, tail::Stub, horn::Nose, foot::Stub);
             g.legs *= 0.85, g.body_w *= 1.15, g.body_h *= 1.2, g.neck = 0.1, g.head *= 1.1;
             break;
         case Kind::Croc:
-            set(ear::None, snout::Jaws, tail::Drag, horn::None, foot::Claw);
+            set_parts(g, ear::None, snout::Jaws, tail::Drag, horn::None, foot::Claw);
             g.back = back::Plates, g.body_w *= 1.1;
             break;
         case Kind::Mole:
-            set(ear::None, snout::Pointed, tail::Stub, horn::Crown, foot::Claw);
+            set_parts(g, ear::None, snout::Pointed, tail::Stub, horn::Crown, foot::Claw);
             g.legs *= 0.55, g.body_h *= 1.3, g.body_w *= 1.05, g.neck = 0.0, g.head *= 0.95;
             break;
         case Kind::Bison:
-            set(ear::Small, snout::Muzzle, tail::Tipped, horn::Bull, foot::Hoof);
+            set_parts(g, ear::Small, snout::Muzzle, tail::Tipped, horn::Bull, foot::Hoof);
             g.back = back::Hump, g.legs *= 0.9, g.body_w *= 1.1, g.body_h *= 1.1, g.neck = 0.0, g.head *= 0.95;
             break;
         case Kind::Mammoth:
-            set(ear::Floppy, snout::Trunk, tail::Tipped, horn::Tusks, foot::Stub);
+            set_parts(g, ear::Floppy, snout::Trunk, tail::Tipped, horn::Tusks, foot::Stub);
             g.back = back::Hump, g.legs *= 1.0, g.body_w *= 1.1, g.body_h *= 1.2, g.neck = 0.1, g.head *= 1.1;
             break;
         case Kind::Stego:
-            set(ear::None, snout::Muzzle, tail::Spiked, horn::None, foot::Stub);
+            set_parts(g, ear::None, snout::Muzzle, tail::Spiked, horn::None, foot::Stub);
             g.back = back::Plates, g.legs *= 0.75, g.body_w *= 1.1, g.body_h *= 1.1, g.neck = 0.05, g.head *= 0.7;
             break;
         case Kind::Sabre:
-            set(ear::Small, snout::Small, tail::Stub, horn::Tusks, foot::Claw);
+            set_parts(g, ear::Small, snout::Small, tail::Stub, horn::Tusks, foot::Claw);
             g.legs *= 0.95, g.body_h *= 1.0, g.neck = 0.3;
             break;
         case Kind::Moose:
-            set(ear::Side, snout::Long, tail::Stub, horn::Branches, foot::Hoof);
+            set_parts(g, ear::Side, snout::Long, tail::Stub, horn::Branches, foot::Hoof);
             g.back = back::Moss, g.legs *= 1.35, g.neck = 0.9, g.body_h *= 1.05;
             break;
         case Kind::Crestback:
-            set(ear::None, snout::Beak, tail::Drag, horn::Frill, foot::Stub);
+            set_parts(g, ear::None, snout::Beak, tail::Drag, horn::Frill, foot::Stub);
             g.back = back::Spikes, g.legs *= 0.85, g.body_w *= 1.05, g.neck = 0.6;
             break;
         case Kind::Chimera:
-            set(ear::Pointed, snout::Jaws, tail::Flame, horn::Single, foot::Claw);
+            set_parts(g, ear::Pointed, snout::Jaws, tail::Flame, horn::Single, foot::Claw);
             g.neck = 0.35;
             break;
         case Kind::Horse:
-            set(ear::Pointed, snout::Long, tail::Bushy, horn::None, foot::Hoof);
+            set_parts(g, ear::Pointed, snout::Long, tail::Bushy, horn::None, foot::Hoof);
             g.legs *= 1.3, g.neck = 1.4;
             break;
         case Kind::Goat:
-            set(ear::Side, snout::Long, tail::Stub, horn::Pair, foot::Hoof);
+            set_parts(g, ear::Side, snout::Long, tail::Stub, horn::Pair, foot::Hoof);
             g.legs *= 1.1, g.neck = 0.8;
             break;
         case Kind::Bull:
-            set(ear::Side, snout::Muzzle, tail::Tipped, horn::Bull, foot::Hoof);
+            set_parts(g, ear::Side, snout::Muzzle, tail::Tipped, horn::Bull, foot::Hoof);
             g.body_h *= 1.1, g.neck = 0.2;
             break;
         case Kind::Weasel:
-            set(ear::Small, snout::Pointed, tail::Thick, horn::None, foot::Paw);
+            set_parts(g, ear::Small, snout::Pointed, tail::Thick, horn::None, foot::Paw);
             g.legs *= 0.6, g.body_w *= 1.25, g.body_h *= 0.75;
             break;
         case Kind::Pangolin:
-            set(ear::None, snout::Pointed, tail::Thick, horn::None, foot::Claw);
+            set_parts(g, ear::None, snout::Pointed, tail::Thick, horn::None, foot::Claw);
             g.back = back::Bands;
             break;
+        default: return false;
+    }
+    return true;
+}
+
+// The plan, proportions and parts of a kind that does not walk on four legs.
+void shape_other(Genome& g, Kind k) {
+    switch (k) {
         case Kind::Bird:
             g.plan = Plan::Bird;
-            set(ear::None, snout::Beak, tail::None, horn::Crest, foot::Paw);
+            set_parts(g, ear::None, snout::Beak, tail::None, horn::Crest, foot::Paw);
             break;
         case Kind::Owl:
             g.plan = Plan::Bird;
-            set(ear::Tuft, snout::Hook, tail::None, horn::None, foot::Paw);
+            set_parts(g, ear::Tuft, snout::Hook, tail::None, horn::None, foot::Paw);
             g.eyes = 1;
             break;
         case Kind::Crow:
             g.plan = Plan::Bird;
-            set(ear::None, snout::Beak, tail::None, horn::None, foot::Paw);
+            set_parts(g, ear::None, snout::Beak, tail::None, horn::None, foot::Paw);
             break;
         case Kind::Bat:
             g.plan = Plan::Flyer;
-            set(ear::Bat, snout::Small, tail::None, horn::None, foot::Paw);
+            set_parts(g, ear::Bat, snout::Small, tail::None, horn::None, foot::Paw);
             break;
         case Kind::Pterosaur: g.plan = Plan::Flyer; break;
         case Kind::Beetle:
         case Kind::Mite:
         case Kind::Moth:
             g.plan = Plan::Insect;
-            set(ear::None, snout::None, tail::None, horn::None, foot::Paw);
+            set_parts(g, ear::None, snout::None, tail::None, horn::None, foot::Paw);
             break;
         case Kind::Spider:
             g.plan = Plan::Spider;
-            set(ear::None, snout::None, tail::None, horn::None, foot::Paw);
+            set_parts(g, ear::None, snout::None, tail::None, horn::None, foot::Paw);
             break;
         case Kind::Crab: g.plan = Plan::Crab; break;
         case Kind::Snail:
@@ -410,11 +419,11 @@ void shape_kind(Genome& g, Kind k) {
             break;
         case Kind::Eel:
             g.plan = Plan::Serpent;
-            set(ear::Fin, snout::Small, tail::Fin, horn::None, foot::Paw);
+            set_parts(g, ear::Fin, snout::Small, tail::Fin, horn::None, foot::Paw);
             break;
         case Kind::Wyrm:
             g.plan = Plan::Serpent;
-            set(ear::Pointed, snout::Muzzle, tail::Fin, horn::Pair, foot::Paw);
+            set_parts(g, ear::Pointed, snout::Muzzle, tail::Fin, horn::Pair, foot::Paw);
             g.back = back::Spikes;
             break;
         case Kind::Fish:
@@ -424,11 +433,11 @@ void shape_kind(Genome& g, Kind k) {
         case Kind::Frog:
         case Kind::Toad:
             g.plan = Plan::Frog;
-            set(ear::None, snout::Wide, tail::None, horn::None, foot::Web);
+            set_parts(g, ear::None, snout::Wide, tail::None, horn::None, foot::Web);
             break;
         case Kind::Lox:
             g.plan = Plan::Lizardfolk;
-            set(ear::None, snout::Muzzle, tail::Drag, horn::None, foot::Claw);
+            set_parts(g, ear::None, snout::Muzzle, tail::Drag, horn::None, foot::Claw);
             break;
         case Kind::Machine: g.plan = Plan::Machine; break;
         case Kind::Golem: g.plan = Plan::Golem; break;
@@ -440,38 +449,25 @@ void shape_kind(Genome& g, Kind k) {
         case Kind::Seraph: g.plan = Plan::Spirit; break;
         case Kind::Blob: g.plan = Plan::Blob; break;
         case Kind::Worm: g.plan = Plan::Worm; break;
+        default: break;
     }
+}
+
+// Proportions and parts of a kind.
+void shape_kind(Genome& g, Kind k) {
+    g.plan = Plan::Beast;
+    if (!shape_four_legged(g, k)) shape_other(g, k);
 }
 
 }  // namespace
 
-Genome make_genome(const SpeciesInfo& s) {
-    Genome g;
-    g.info = s;
+namespace {
+
+// What the creature is: the kind its line's names found, as its family and race
+// decide it.
+Kind kind_of(Genome& g, const SpeciesInfo& s, const Found& found, const std::string& me) {
     const std::string& race = s.race;
     const std::string& fam = s.family;
-    std::vector<std::string> names = s.line_names;
-    if (names.empty()) names.push_back(s.name);
-    // Traits shared along an evolution line, then the species' own.
-    g.line_seed = hash_text(fam + "/" + names.front(), uint64_t(s.line) * 7919 + 17);
-    Dice line(g.line_seed);
-    Dice own(hash_text(s.name, uint64_t(s.id) * 104729 + 3));
-    g.seed = own.next();
-    g.stages = std::clamp(s.stages, 1, 8);
-    g.stage = std::clamp(s.stage, 1, g.stages);
-    const std::string all = joined(names, s.name);
-    const std::string me = lower(s.name);
-
-    // Small differences of build along the line, then what the kind asks for.
-    g.body_w = line.real(0.93, 1.07);
-    g.body_h = line.real(0.93, 1.07);
-    g.head = line.real(0.94, 1.06);
-    g.legs = line.real(0.92, 1.08);
-    g.pattern = line.chance(0.5) ? mark::Belly : line.range(0, 7);
-    g.eyes = line.range(0, 2) == 2 ? 3 : 0;
-    g.tail_len = line.real(0.9, 1.1);
-
-    Found found = find_kind(names, s.name);
     Kind kind = found.weight > 0 ? found.kind : Kind::Blob;
     // The family decides what a name leaves open, and keeps its own plans.
     if (race == "Robots") {
@@ -502,9 +498,13 @@ Genome make_genome(const SpeciesInfo& s) {
         kind = race == "Lessers" ? Kind::Blob : race == "Mythicals" ? Kind::Wyrm : Kind::Dog;
     }
     if (fam == "Primeval" && found.weight == 0) kind = Kind::Bison;
-    g.kind = kind;
-    shape_kind(g, kind);
+    return kind;
+}
 
+// The plans' own choices: an upright one's head and tail, the folk's gear, the
+// look among a plan's own that its name picks.
+void plan_looks(Genome& g, Kind kind, Dice& line, const std::string& me, const std::string& all) {
+    const std::string& fam = g.info.family;
     // The plans' own choices.
     if (g.plan == Plan::Upright || fam == "Beastkin") {
         g.plan = Plan::Upright;
@@ -575,7 +575,11 @@ Genome make_genome(const SpeciesInfo& s) {
         g.variant = kind == Kind::Seraph ? 4 : pick(me, {{"frost", 1}, {"volt", 2}, {"gloam", 3}}, 0);
     if (kind == Kind::Moth && g.stage == 1 && g.stages > 1 && has_word(me, "grub")) g.variant = 1;
     if (g.plan == Plan::Serpent && has_word(me, "twist")) g.variant = 1;
+}
 
+// What the later forms of a line grow, and what a family always wears.
+void grow_along_line(Genome& g, Kind kind) {
+    const std::string& fam = g.info.family;
     // Growth along the line: the last forms get their crowns, manes and extra tails.
     bool last = g.stages > 1 && g.stage == g.stages;
     bool middle = g.stages > 2 && g.stage > 1 && g.stage < g.stages;
@@ -645,7 +649,12 @@ Genome make_genome(const SpeciesInfo& s) {
     }
     if (fam == "Primal" && g.plan != Plan::Golem && g.horns == horn::None) g.horns = horn::Crown;
     if (fam == "Riftborn" && g.plan == Plan::Beast) g.back = back::Crystals;
+}
 
+// Its colours from its types, shifted a little by its own dice; a few plans and
+// kinds keep their own.
+void colour_by_type(Genome& g, const SpeciesInfo& s, Dice& own, Kind kind) {
+    const std::string& fam = s.family;
     TypeLook t1 = type_look(s.type1);
     bool has2 = !s.type2.empty() && s.type2 != "-" && s.type2 != s.type1 && lower(s.type2) != "none";
     TypeLook t2 =
@@ -668,6 +677,45 @@ Genome make_genome(const SpeciesInfo& s) {
         g.main = mix(g.main, hex(0x505058), 0.55);
         g.belly = hex(0xF0ECE4);
     }
+}
+
+}  // namespace
+
+Genome make_genome(const SpeciesInfo& s) {
+    Genome g;
+    g.info = s;
+    const std::string& fam = s.family;
+    std::vector<std::string> names = s.line_names;
+    if (names.empty()) names.push_back(s.name);
+    // Traits shared along an evolution line, then the species' own.
+    g.line_seed = hash_text(fam + "/" + names.front(), uint64_t(s.line) * 7919 + 17);
+    Dice line(g.line_seed);
+    Dice own(hash_text(s.name, uint64_t(s.id) * 104729 + 3));
+    g.seed = own.next();
+    g.stages = std::clamp(s.stages, 1, 8);
+    g.stage = std::clamp(s.stage, 1, g.stages);
+    const std::string all = joined(names, s.name);
+    const std::string me = lower(s.name);
+
+    // Small differences of build along the line, then what the kind asks for.
+    g.body_w = line.real(0.93, 1.07);
+    g.body_h = line.real(0.93, 1.07);
+    g.head = line.real(0.94, 1.06);
+    g.legs = line.real(0.92, 1.08);
+    g.pattern = line.chance(0.5) ? mark::Belly : line.range(0, 7);
+    g.eyes = line.range(0, 2) == 2 ? 3 : 0;
+    g.tail_len = line.real(0.9, 1.1);
+
+    Found found = find_kind(names, s.name);
+    Kind kind = kind_of(g, s, found, me);
+    g.kind = kind;
+    shape_kind(g, kind);
+
+    plan_looks(g, kind, line, me, all);
+
+    grow_along_line(g, kind);
+
+    colour_by_type(g, s, own, kind);
 
     double sz = 1.0;
     if (s.max_size > s.min_size && s.size > 0)

@@ -87,10 +87,8 @@ void link_lines(const Tables& tables, Catalogue& cat) {
     }
 }
 
-}  // namespace
-
-Catalogue read_catalogue(const Tables& tables) {
-    Catalogue cat;
+// The forms by number, with their names.
+void read_forms(const Tables& tables, Catalogue& cat) {
     if (const Table* f = table_or_note(tables, "forms", "forms beyond form 1", cat)) {
         for (size_t r = 0; r < f->size(); ++r) {
             cat.forms.push_back(int(r));
@@ -98,7 +96,11 @@ Catalogue read_catalogue(const Tables& tables) {
         }
     }
     if (cat.forms.empty()) cat.forms.push_back(1);
+}
 
+// The species with their evolution lines and sizes, and every sheet to draw:
+// each species in each form, and the forms the bosses and tourneys name.
+void read_species(const Tables& tables, Catalogue& cat) {
     if (const Table* s = table_or_note(tables, "species", "creature pictures", cat)) {
         int mn = 1 << 30, mx = -(1 << 30);
         for (size_t r = 0; r < s->size(); ++r) {
@@ -166,7 +168,10 @@ Catalogue read_catalogue(const Tables& tables) {
                 }
         }
     }
+}
 
+// The items, which of them stand for a creature's core, and the remedy.
+void read_items(const Tables& tables, Catalogue& cat) {
     if (const Table* it = table_or_note(tables, "items", "item pictures", cat)) {
         for (size_t r = 0; r < it->size(); ++r) {
             const Value& row = it->row(int64_t(r));
@@ -203,7 +208,10 @@ Catalogue read_catalogue(const Tables& tables) {
         remedy.flag = "Cure";
         cat.items.push_back(remedy);
     }
+}
 
+// The device skins: the skin table's, and the ones the editions' lists name.
+void read_skins(const Tables& tables, Catalogue& cat) {
     cat.sheet_ids.insert(1);
     if (const Table* sh = table_or_note(tables, "shell", "device skins", cat)) {
         for (size_t r = 0; r < sh->size(); ++r) {
@@ -231,7 +239,10 @@ Catalogue read_catalogue(const Tables& tables) {
             if (std::find(cat.skins.begin(), cat.skins.end(), skin) == cat.skins.end()) cat.skins.push_back(skin);
         }
     }
+}
 
+// Type icons, villages, biomes and continents, and the effects every game plays.
+void read_places(const Tables& tables, Catalogue& cat) {
     if (const Table* ty = table_or_note(tables, "types", "type icons", cat)) {
         for (const auto& col : ty->columns()) {
             const Value& v = ty->cell(0, col);
@@ -261,7 +272,10 @@ Catalogue read_catalogue(const Tables& tables) {
     // The venture scratch record starts on biome 1.
     for (int b = 0; b <= 1; ++b)
         if (!cat.biomes.count(b)) cat.biomes[b] = "";
+}
 
+// The quest kinds and the attack pictures.
+void read_quests_and_attacks(const Tables& tables, Catalogue& cat) {
     if (tables.exists("quests")) {
         const Table& q = tables.get("quests");
         for (size_t r = 0; r < q.size(); ++r)
@@ -278,6 +292,18 @@ Catalogue read_catalogue(const Tables& tables) {
         }
         std::sort(cat.attack_sprites.begin(), cat.attack_sprites.end());
     }
+}
+
+}  // namespace
+
+Catalogue read_catalogue(const Tables& tables) {
+    Catalogue cat;
+    read_forms(tables, cat);
+    read_species(tables, cat);
+    read_items(tables, cat);
+    read_skins(tables, cat);
+    read_places(tables, cat);
+    read_quests_and_attacks(tables, cat);
     return cat;
 }
 

@@ -174,6 +174,7 @@ void Build::build() {
         case Plan::Blob: blob(); break;
         case Plan::Worm: worm(); break;
     }
+    gifts();
     family_marks();
     if (ps.extras & kMotion) rig.decal(DecalKind::Motion, {shoulder.x + 9.0, shoulder.y - 3.0});
     if (floating && shadow_w <= 0) shadow_on(16, 6);
@@ -306,10 +307,10 @@ Posed pose_creature(const Genome& base, int pose, int gender, int form, bool alt
     return Posed{std::move(b.rig), look, ps, g.eyes};
 }
 
-// The scale and shift that make a creature's standing figure fill its frame as
-// its stage asks (a first form smaller, a last form or a lone one the whole
-// frame), centred on the frame's middle; every pose of it uses the same.
-Affine fitting(const Genome& g, int gender, int form) {
+// The scale and shift that make a creature's standing figure fill its frame
+// (a young one less, an elder or a feral one a little more), centred on the
+// frame's middle; every pose of it uses the same.
+Affine frame_fit(const Genome& g, int gender, int form) {
     Posed p = pose_creature(g, 0, gender, form, false, Affine{});
     double x0 = 1e9, y0 = 1e9, x1 = -1e9;
     for (const auto& part : p.rig.parts) {
@@ -319,13 +320,44 @@ Affine fitting(const Genome& g, int gender, int form) {
         }
     }
     if (x1 <= x0) return Affine{};
-    double grown = g.stages > 1 ? double(g.stage - 1) / double(g.stages - 1) : 1.0;
-    double target = 0.8 + 0.2 * grown;
+    double target = 1.0;
     if (form <= 0) target *= 0.82;
     if (form == 2 || form == 3) target = std::min(1.0, target * 1.05);
     double k = target * std::min(28.5 / (x1 - x0), 27.0 / std::max(1.0, kGround - y0));
     double mid = (x0 + x1) / 2;
     return translate(16 - (mid - 16) * k - 16, 0) * about({16, kGround}, scaling(k, k));
+}
+
+// The pixels its standing figure paints under `fit`.
+int painted(const Genome& g, int gender, int form, const Affine& fit) {
+    Posed p = pose_creature(g, 0, gender, form, false, fit);
+    Image img = render(p.rig, 1, p.look, p.ps.eyes, p.ps.mouth, p.eye_kind);
+    int n = 0;
+    for (const auto& px : img.px) n += px.a != 0;
+    return n;
+}
+
+// A later form paints at least this many times the pixels of the form it
+// evolved from, standing: grown at a glance.
+constexpr double kGrowth = 1.45;
+
+// A last or lone form fills its frame; an earlier one is drawn smaller, about
+// its feet, until every form it evolves into paints kGrowth times its pixels.
+Affine fitting(const Genome& g, int gender, int form) {
+    const Affine fill = frame_fit(g, gender, form);
+    if (g.info.next.empty()) return fill;
+    double goal = 1e18;
+    for (const auto& next : g.info.next) {
+        Genome later = make_genome(next);
+        goal = std::min(goal, painted(later, gender, form, fitting(later, gender, form)) / kGrowth);
+    }
+    double k = 1.0;
+    for (int i = 0; i < 8; ++i) {
+        int now = painted(g, gender, form, about({16, kGround}, scaling(k, k)) * fill);
+        if (now <= goal) break;
+        k *= std::sqrt(goal / now) * 0.995;
+    }
+    return about({16, kGround}, scaling(k, k)) * fill;
 }
 
 }  // namespace

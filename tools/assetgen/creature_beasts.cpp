@@ -99,7 +99,10 @@ void Build::beast() {
     back = {cx + rx * 0.3, cy - ry};
     shoulder = {cx - rx * 0.5, cy - ry * 0.6};
     body_top = cy - ry;
-    if (g.kind == Kind::Dog && grow > 0.9 && form != 0) mane(h, r, 0.9, accent);
+    if (g.kind == Kind::Dog && grow > 0.9 && form != 0)
+        mane(h, r, 0.9, accent);
+    else if ((g.gifts & gift::Mane) && form != 0)
+        mane(h, r, 0.6, accent);
     animal_head(h, r);
 }
 
@@ -191,6 +194,7 @@ void Build::rabbit() {
     back = {haunch.x, haunch.y - hr};
     shoulder = {chest.x, chest.y - 2};
     body_top = haunch.y - hr;
+    if ((g.gifts & gift::Mane) && form != 0) mane(h, r, 0.6, accent);
     animal_head(h, r);
 }
 

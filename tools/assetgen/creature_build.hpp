@@ -29,6 +29,12 @@ enum : int { None, Spikes, Plates, Crystals, Shell, Wool, Bands, Hump, Peaks, Mo
 namespace foot {
 enum : int { Paw, Hoof, Claw, Stub, Web };
 }
+// What a later form grows that the form before it lacked, where its kind's own
+// growth gives it nothing new: a crest, horns, plates, wings and markings go on
+// top of any plan; a mane and a longer tail are the four-legged plans' own.
+namespace gift {
+enum : unsigned { Crest = 1, Horns = 2, Plates = 4, Wings = 8, Marks = 16, Mane = 32, Tail = 64 };
+}
 namespace mark {
 enum : int { Plain, Belly, Spots, Stripes, Mask, Saddle, Blaze, Rings };
 }
@@ -282,6 +288,11 @@ struct Build {
     // ---- family marks that go on top of any plan
 
     void family_marks();
+    // The gifts of growth (gift::) that go on top of the plan.
+    void gifts();
+    void gift_crest();
+    void gift_horns();
+    void gift_plates();
 
     void build();
 };

@@ -651,6 +651,93 @@ void grow_along_line(Genome& g, Kind kind) {
     if (fam == "Riftborn" && g.plan == Plan::Beast) g.back = back::Crystals;
 }
 
+// Whether its kind's own growth gives the form at `stage` something the form
+// before it lacked.
+bool kind_grows_at(const Genome& ungrown, Kind kind, int stage) {
+    Genome now = ungrown, before = ungrown;
+    now.stage = stage;
+    before.stage = stage - 1;
+    grow_along_line(now, kind);
+    grow_along_line(before, kind);
+    return now.ears != before.ears || now.tail != before.tail || now.horns != before.horns || now.back != before.back ||
+           now.pattern != before.pattern || now.snout != before.snout;
+}
+
+bool one_of(int v, std::initializer_list<int> vs) { return std::find(vs.begin(), vs.end(), v) != vs.end(); }
+
+// Whether a gift suits the grown creature: not what it has already, and only on
+// a body that can carry it.
+bool suits(const Genome& g, unsigned gift) {
+    const bool crowned = one_of(g.horns, {horn::Crest, horn::Crown, horn::Antlers, horn::Branches, horn::Frill});
+    switch (gift) {
+        case gift::Crest: return !crowned && g.plan != Plan::Snail;
+        case gift::Horns:
+            return g.horns == horn::None && !is(g.kind, {Kind::Crab, Kind::Spider, Kind::Snail, Kind::Moth});
+        case gift::Plates:
+            return !one_of(g.back,
+                           {back::Plates, back::Spikes, back::Crystals, back::Peaks, back::Crest, back::Shell}) &&
+                   one_of(int(g.plan), {int(Plan::Beast), int(Plan::Serpent), int(Plan::Lizardfolk), int(Plan::Upright),
+                                        int(Plan::Frog), int(Plan::Crab), int(Plan::Spider)});
+        case gift::Wings:
+            return one_of(int(g.plan), {int(Plan::Beast), int(Plan::Serpent), int(Plan::Lizardfolk), int(Plan::Upright),
+                                        int(Plan::Frog), int(Plan::Wraith)});
+        case gift::Mane:
+            return g.plan == Plan::Beast && !is(g.kind, {Kind::Tortoise, Kind::Armadillo, Kind::Turtle, Kind::Gecko,
+                                                         Kind::Croc, Kind::Mole, Kind::Sheep, Kind::Dog});
+        case gift::Tail:
+            return one_of(int(g.plan), {int(Plan::Beast), int(Plan::Upright), int(Plan::Lizardfolk)}) &&
+                   !one_of(g.tail, {tail::None, tail::Pom, tail::Stub, tail::Fan});
+        default: return true;
+    }
+}
+
+// Words in a line's names that call for a gift.
+constexpr std::pair<const char*, unsigned> kGiftWords[] = {
+    {"wing", gift::Wings},      {"sky", gift::Wings},      {"tempest", gift::Wings},  {"aurora", gift::Wings},
+    {"horn", gift::Horns},      {"antler", gift::Horns},   {"tusk", gift::Horns},     {"ram", gift::Horns},
+    {"maw", gift::Horns},       {"lord", gift::Horns},     {"archon", gift::Horns},   {"reaver", gift::Horns},
+    {"crest", gift::Crest},     {"crown", gift::Crest},    {"monarch", gift::Crest},  {"majest", gift::Crest},
+    {"sovereign", gift::Crest}, {"empress", gift::Crest},  {"storm", gift::Crest},    {"gust", gift::Crest},
+    {"pyre", gift::Crest},      {"fleece", gift::Mane},    {"panther", gift::Tail},   {"coil", gift::Tail},
+    {"scorch", gift::Crest},    {"sun", gift::Crest},      {"marshal", gift::Crest},  {"shell", gift::Plates},
+    {"scute", gift::Plates},    {"iron", gift::Plates},    {"bastion", gift::Plates}, {"ridge", gift::Plates},
+    {"crag", gift::Plates},     {"quarry", gift::Plates},  {"mount", gift::Plates},   {"shale", gift::Plates},
+    {"guard", gift::Plates},    {"bulwark", gift::Plates}, {"warden", gift::Plates},  {"carapace", gift::Plates},
+    {"colossus", gift::Plates}, {"glaci", gift::Plates},   {"shadow", gift::Marks},   {"eclipse", gift::Marks},
+    {"rune", gift::Marks},      {"glyph", gift::Marks},    {"sigil", gift::Marks},    {"hex", gift::Marks},
+    {"husk", gift::Marks},      {"gloom", gift::Marks},    {"dusk", gift::Marks},     {"night", gift::Marks},
+    {"umbra", gift::Marks},     {"abyss", gift::Marks}};
+
+// What the later forms of a line grow where their kind's own growth gives them
+// nothing new, a gift a form: first what the line's names call for, from its
+// first form's to its last's, then what its family wears.
+unsigned gifts_of(const Genome& g, const Genome& ungrown, Kind kind) {
+    int owed = 0;
+    for (int stage = 2; stage <= g.stage; ++stage) owed += !kind_grows_at(ungrown, kind, stage);
+    if (owed == 0) return 0;
+    std::vector<unsigned> order;
+    std::vector<std::string> names = g.info.line_names;
+    if (names.empty()) names.push_back(g.info.name);
+    for (const auto& name : names)
+        for (const auto& [word, gift] : kGiftWords)
+            if (has_word(name, word)) order.push_back(gift);
+    const std::string& fam = g.info.family;
+    if (fam == "Riftborn")
+        order.insert(order.end(), {gift::Horns, gift::Marks, gift::Crest});
+    else if (fam == "Loxaloid")
+        order.insert(order.end(), {gift::Marks, gift::Plates, gift::Crest});
+    else
+        order.insert(order.end(), {gift::Mane, gift::Tail, gift::Crest, gift::Marks, gift::Horns, gift::Plates});
+    unsigned out = 0;
+    for (unsigned gift : order) {
+        if (owed == 0) break;
+        if ((out & gift) || !suits(g, gift)) continue;
+        out |= gift;
+        --owed;
+    }
+    return out;
+}
+
 // Its colours from its types, shifted a little by its own dice; a few plans and
 // kinds keep their own.
 void colour_by_type(Genome& g, const SpeciesInfo& s, Dice& own, Kind kind) {
@@ -713,7 +800,10 @@ Genome make_genome(const SpeciesInfo& s) {
 
     plan_looks(g, kind, line, me, all);
 
+    const Genome ungrown = g;
     grow_along_line(g, kind);
+    g.gifts = gifts_of(g, ungrown, kind);
+    if (g.gifts & gift::Tail) g.tail_len *= 1.45;
 
     colour_by_type(g, s, own, kind);
 

@@ -206,4 +206,55 @@ void Build::family_marks() {
     }
 }
 
+void Build::gifts() {
+    if (form == 0 || !g.gifts) return;
+    if (g.gifts & gift::Wings)
+        wing({back.x - 1.0, body_top + 1.0}, 5.5 + 0.4 * head_r, false, g.info.family != "Fauna", 0.3);
+    if (g.gifts & gift::Plates) gift_plates();
+    if ((g.gifts & gift::Marks) && body_part >= 0) {
+        // Stripes across the back, and a sign of its growth on the shoulder.
+        part(shade(accent, 0.15), 2, kFlat, body_part);
+        for (int i = 0; i < 3; ++i) {
+            double x = shoulder.x + 1.0 + i * std::max(1.6, (back.x - shoulder.x) / 3.0);
+            rig.capsule({x, body_top - 1.0}, 0.55, {x + 1.0, body_top + 3.2}, 0.45);
+        }
+        rig.decal(DecalKind::Mark, {shoulder.x - 0.5, shoulder.y + 0.5}, 0, false, glow);
+    }
+    if (g.gifts & gift::Horns) gift_horns();
+    if (g.gifts & gift::Crest) gift_crest();
+}
+
+void Build::gift_crest() {
+    // Three spikes standing up along the crown, the middle one tallest.
+    part(accent, 94, kShade | kOutline);
+    const double top = head.y - head_r * 0.78;
+    for (int i = 0; i < 3; ++i) {
+        double x = head.x - 0.45 * head_r + i * 0.5 * head_r, tall = (i == 1 ? 1.0 : 0.7) * (1.2 + 0.35 * head_r);
+        rig.poly({{x - 0.9, top + 1.0}, {x + 0.9, top + 1.0}, {x + 1.1, top - tall}});
+    }
+}
+
+void Build::gift_horns() {
+    // A pair swept up and back from the brow, thick at the root, the far one darker.
+    const double r = head_r;
+    for (int far = 1; far >= 0; --far) {
+        part(far ? far_c(horn) : horn, 94, kShade | kOutline);
+        Pt root{head.x + 0.1 * r + far * (0.2 * r + 0.3), head.y - 0.6 * r};
+        Pt bend{root.x + 0.3 * r, root.y - 0.8 * r - 0.6};
+        Pt tip{bend.x + 0.6 * r, bend.y - 0.3 * r};
+        rig.capsule(root, 0.22 * r + 0.45, bend, 0.14 * r + 0.35);
+        rig.capsule(bend, 0.14 * r + 0.35, tip, 0.3);
+    }
+}
+
+void Build::gift_plates() {
+    // Armour plates standing along the back, from the shoulder to the hips.
+    part(accent, 95, kShade | kOutline);
+    const double from = shoulder.x + 0.5, to = std::max(from + 3.0, back.x + 1.5);
+    for (int i = 0; i < 3; ++i) {
+        double x = from + (to - from) * i / 2.0, tall = i == 1 ? 3.2 : 2.4;
+        rig.poly({{x - 1.5, body_top + 1.2}, {x, body_top - tall}, {x + 1.5, body_top + 1.2}, {x, body_top + 2.0}});
+    }
+}
+
 }  // namespace nubra::assetgen::figure

@@ -672,7 +672,8 @@ bool suits(const Genome& g, unsigned gift) {
     switch (gift) {
         case gift::Crest: return !crowned && g.plan != Plan::Snail;
         case gift::Horns:
-            return g.horns == horn::None && !is(g.kind, {Kind::Crab, Kind::Spider, Kind::Snail, Kind::Moth});
+            return (g.horns == horn::None || g.horns == horn::Crown) &&
+                   !is(g.kind, {Kind::Crab, Kind::Spider, Kind::Snail, Kind::Moth});
         case gift::Plates:
             return !one_of(g.back,
                            {back::Plates, back::Spikes, back::Crystals, back::Peaks, back::Crest, back::Shell}) &&

@@ -239,11 +239,11 @@ void Build::gift_horns() {
     const double r = head_r;
     for (int far = 1; far >= 0; --far) {
         part(far ? far_c(horn) : horn, 94, kShade | kOutline);
-        Pt root{head.x + 0.1 * r + far * (0.2 * r + 0.3), head.y - 0.6 * r};
+        Pt root{head.x - 0.1 * r + far * 0.55 * r, head.y - 0.6 * r};
         Pt bend{root.x + 0.3 * r, root.y - 0.8 * r - 0.6};
         Pt tip{bend.x + 0.6 * r, bend.y - 0.3 * r};
-        rig.capsule(root, 0.22 * r + 0.45, bend, 0.14 * r + 0.35);
-        rig.capsule(bend, 0.14 * r + 0.35, tip, 0.3);
+        rig.capsule(root, 0.17 * r + 0.5, bend, 0.11 * r + 0.4);
+        rig.capsule(bend, 0.11 * r + 0.4, tip, 0.3);
     }
 }
 

@@ -9,11 +9,10 @@
 - menu test: every menu table is registered and played by the menu-table test.
 - road: every fault road of tests/roads/ is named in snake_case after its fault and expects
   something.
-- function: no function (C++ or Python) is over 150 lines; the asset tool's long ones are
-  on an allow-list until they are split.
+- function: no function (C++ or Python) is over 150 lines.
 
 Usage: scripts/check_structure.py [--root DIR] [--functions | --self-test]
-(--functions lists every function over the limit, allowed or not; --self-test plants a
+(--functions lists every function over the limit; --self-test plants a
 fault of each kind in a copy of the tree and checks that each fails).
 """
 
@@ -26,20 +25,6 @@ import subprocess
 import sys
 
 LIMIT = 150
-
-# Functions of the asset tool over the limit until its drawing is split into pieces;
-# empty it as they go. Each entry is "path:function".
-ALLOWED_LONG = {
-    "tools/assetgen/catalogue.cpp:read_catalogue",
-    "tools/assetgen/creature.cpp:alien",
-    "tools/assetgen/creature.cpp:machine",
-    "tools/assetgen/creature.cpp:make_genome",
-    "tools/assetgen/creature.cpp:shape_kind",
-    "tools/assetgen/creature.cpp:wraith",
-    "tools/assetgen/objects.cpp:draw_thing",
-    "tools/assetgen/screens.cpp:draw_house",
-    "tools/assetgen/screens.cpp:landscape",
-}
 
 SCREEN_WIDTH = 180  # a screen picture's frame (tools/assetgen/lcd.hpp kW)
 
@@ -418,11 +403,7 @@ class Check:
     def check_functions(self):
         long = self.long_functions()
         for rel, name, first, lines in long:
-            if f"{rel}:{name}" in ALLOWED_LONG:
-                continue
             self.fail(f"{rel}:{first}", "function", f"{name} is {lines} lines, over {LIMIT}: split it")
-        for allowed in sorted(ALLOWED_LONG - {f"{rel}:{name}" for rel, name, _, _ in long}):
-            self.notes.append(f"structure: {allowed} is no longer over {LIMIT} lines: take it off ALLOWED_LONG")
 
 
 def blank_keep_code(text):
@@ -538,8 +519,7 @@ def main():
     check = Check(os.path.abspath(args.root))
     if args.functions:
         for rel, name, first, lines in sorted(check.long_functions(), key=lambda f: -f[3]):
-            allowed = " (allowed for now)" if f"{rel}:{name}" in ALLOWED_LONG else ""
-            print(f"{lines:5} {rel}:{first} {name}{allowed}")
+            print(f"{lines:5} {rel}:{first} {name}")
         return 0
     run_checks(check)
     for n in check.notes:

@@ -137,9 +137,29 @@ TEST_F(AssetTool, EverySpeciesLooksDifferentAndEveryPoseAndGenderToo) {
                 << "species " << a << " and " << b << " look alike";
 }
 
+TEST_F(AssetTool, WithoutAnEvolutionTableALineStillGrowsByItsNumbers) {
+    // These tables have no evolution table: a line is a SpeciesID, its forms
+    // numbered by SpeciesNo. Each later form paints a quarter more than the one
+    // before it, in both genders (Luvin 1, Riwen 2, Shakix 3; Bimo 1, Mokix 2).
+    ASSERT_EQ(status_, 0);
+    auto painted = [&](int species, int gender) {
+        auto sheet = nubra::engine::png_load((*out_ / "res/species" / (std::to_string(species) + "_1.png")).string());
+        EXPECT_TRUE(sheet) << "species " << species;
+        int n = 0;
+        if (sheet)
+            for (const auto& px : frame_of(*sheet, 16 * gender, 32).px) n += px.a != 0;
+        return n;
+    };
+    for (auto [before, after] : {std::pair{2, 3}, std::pair{3, 4}, std::pair{20, 21}})
+        for (int gender = 0; gender < 2; ++gender)
+            EXPECT_GE(painted(after, gender), 1.25 * painted(before, gender))
+                << "species " << before << " -> " << after << ", gender " << gender;
+}
+
 TEST_F(AssetTool, WritesTheContactSheetsForReview) {
     ASSERT_EQ(status_, 0);
-    for (const char* name : {"species_contact.png", "screens_contact.png", "devices_contact.png"}) {
+    for (const char* name :
+         {"species_contact.png", "screens_contact.png", "devices_contact.png", "evolutions_contact_1.png"}) {
         auto img = nubra::engine::png_load((*out_ / "contact" / name).string());
         ASSERT_TRUE(img) << name;
         EXPECT_GT(img->w, 500) << name;

@@ -5,8 +5,9 @@ PKGS=(cmake ninja-build g++ pkg-config
       libsdl2-dev
       libsodium-dev nlohmann-json3-dev libinih-dev libspng-dev
       libgtest-dev libgmock-dev libbenchmark-dev)
-# The test command also builds the libFuzzer targets, which need clang, and checks the format.
-if [[ "${1:-}" == "--tests" ]]; then PKGS+=(clang-14 libclang-rt-14-dev clang-format-14); fi
+# The test command also builds the libFuzzer targets, which need clang, checks the format and
+# the structure rules (a Python script).
+if [[ "${1:-}" == "--tests" ]]; then PKGS+=(clang-14 libclang-rt-14-dev clang-format-14 python3); fi
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

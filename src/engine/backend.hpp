@@ -32,7 +32,6 @@ public:
     }
     // Starts `path` from its beginning on `player`, cutting whatever it played.
     virtual void play_sound(Player p, const std::string& path) = 0;
-    virtual void stop_sound(Player p) = 0;
     // Only the level changes: a sound playing goes on.
     virtual void set_volume_db(Player p, double db) = 0;
     virtual std::pair<int, int> window_position() = 0;

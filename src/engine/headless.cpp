@@ -19,11 +19,6 @@ void HeadlessBackend::play_sound(Player p, const std::string& path) {
     playing[int(p)] = path;
 }
 
-void HeadlessBackend::stop_sound(Player p) {
-    sounds.push_back({p, "stop"});
-    playing[int(p)].clear();
-}
-
 void HeadlessBackend::set_volume_db(Player p, double db) {
     char buf[48];
     std::snprintf(buf, sizeof buf, "volume %g", db);

@@ -14,13 +14,12 @@ class HeadlessBackend : public Backend {
 public:
     struct SoundEvent {
         Player player;
-        std::string what;  // "play <path>", "stop", "volume <db>"
+        std::string what;  // "play <path>", "volume <db>"
     };
 
     std::optional<Image> load_image(const std::string& path, std::string* error) override;
     std::optional<Image> load_image_cell(const std::string& path, Rect cell, std::string* error) override;
     void play_sound(Player p, const std::string& path) override;
-    void stop_sound(Player p) override;
     void set_volume_db(Player p, double db) override;
     std::pair<int, int> window_position() override { return {win_x, win_y}; }
     void set_window_position(int x, int y) override;

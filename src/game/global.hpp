@@ -55,9 +55,10 @@ public:
     Ref T() { return Ref(&Tavik, &default_tavik_cache(), "Tavik"); }
     // The scratch records, read and written the same way through their default
     // records: the selection cells, the battlers and the outing's record by the
-    // variant last set up (a venture's, a melee's; a record no outing set up, such
-    // as the quick battle's team, has both behind it). The game reaches them only
-    // through these; tests and scripts may still fill the members by hand.
+    // variant last set up (a venture's, a melee's). The other variant's keys, and
+    // every outing key of a record no outing set up (the quick battle's team), read
+    // as nothing, as a missing key always has. The game reaches them only through
+    // these; tests and scripts may still fill the members by hand.
     Ref selected() { return Ref(&Selected, &default_selected_cache(), "Selected"); }
     Ref battlers() { return Ref(&BattlerData, &default_battlers_cache(), "BattlerData"); }
     Ref temp() { return Ref(&TempData, &temp_default(), "TempData"); }
@@ -98,7 +99,6 @@ public:
     // device record would overwrite it (the error stream names the file).
     bool launch_game();
     bool save_core();  // true when the memory file was written
-    bool load_core();  // true when the stored device record was read
     bool save_team();  // true when the slot was written
     // True when the slot held a valid record and it is now in memory; false when it
     // is missing or damaged (the record in memory is kept; callers refuse the load).

@@ -155,16 +155,6 @@ bool Global::launch_game() {
     return true;
 }
 
-bool Global::load_core() {
-    auto record = read_record_file(MemoryPath);
-    if (!record) {
-        console().out("Remembering failed...");
-        return false;
-    }
-    take_core(std::move(*record));
-    return true;
-}
-
 bool Global::save_core() {
     if (memory_kept_) {
         console().err("Keeping memories refused: " + MemoryPath.string() + " is kept as it stands");

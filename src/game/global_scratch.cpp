@@ -151,14 +151,23 @@ Value Global::default_melee() {
 
 namespace {
 
-// Every key of `extra` that `into` lacks, at every depth.
-void merge_missing(Value& into, const Value& extra) {
+// The same keys, every one holding nothing.
+Value nothing_in(const Value& v) {
+    if (!v.is_dict()) return Value();
+    Dict d;
+    for (const auto& [k, sub] : v.dict()) d.set(k, nothing_in(sub));
+    return Value(std::move(d));
+}
+
+// Every key of `extra` that `into` lacks, at every depth, holding nothing: a key
+// of the other variant reads as nothing, as it always has, and is no typo.
+void add_missing(Value& into, const Value& extra) {
     for (const auto& [k, v] : extra.dict()) {
         Value* have = into.find(k);
         if (!have)
-            into.dict_mut().set(k, v);
+            into.dict_mut().set(k, nothing_in(v));
         else if (have->is_dict() && v.is_dict())
-            merge_missing(*have, v);
+            add_missing(*have, v);
     }
 }
 
@@ -166,15 +175,26 @@ void merge_missing(Value& into, const Value& extra) {
 
 const Value& Global::temp_default() const {
     // A venture's record gains the finish screen's name when its boss falls.
-    static const Value venture = [] {
+    static const Value venture_own = [] {
         Value v = default_venture();
         v["FinishKind"] = "";
         return v;
     }();
-    static const Value melee = default_melee();
+    static const Value venture = [] {
+        Value v = venture_own;
+        add_missing(v, default_melee());
+        return v;
+    }();
+    static const Value melee = [] {
+        Value v = default_melee();
+        add_missing(v, venture_own);
+        return v;
+    }();
+    // A record no outing set up (the quick battle's team, one made by hand) reads
+    // nothing for every outing key it lacks.
     static const Value either = [] {
-        Value v = venture;
-        merge_missing(v, default_melee());
+        Value v = nothing_in(venture_own);
+        add_missing(v, default_melee());
         return v;
     }();
     switch (temp_kind_) {

@@ -8,6 +8,7 @@
 #include "game/global.hpp"
 #include "game/global_ops.hpp"
 #include "game/home_life.hpp"
+#include "game/items.hpp"
 #include "game/party.hpp"
 
 namespace nubra::info {
@@ -55,7 +56,10 @@ Records read_records(Ref r, bool games) {
 
 int64_t age_years(const Value& age) { return age.i() / kDaysAYear; }
 
-int64_t exp_to_go(const Value& level, const Value& exp) { return sat_sub(sat_mul(16, level.i()), exp.i()); }
+Value exp_to_go(const Value& level, const Value& exp) {
+    if (level.is_real() || exp.is_real()) return Value(16 * level.r() - exp.r());
+    return Value(sat_sub(sat_mul(16, level.i()), exp.i()));
+}
 
 std::string number_text(const Value& v) {
     if (!v.is_real()) return std::to_string(v.i());
@@ -105,7 +109,7 @@ bool put_back_held(Global& g) {
     const Value hand = held.get();
     const int64_t item = ops::stack_item(hand);
     if (item == -1) return false;
-    const int64_t count = hand.is_list() && hand.list().size() > 1 ? ops::stack_count(hand) : 0;
+    const int64_t count = hand.is_list() && hand.list().size() == 5 ? ops::stack_count(hand) : 0;
     if (!g.table("items").has_row(item) || count < 1) {
         console().err("Held item: party slot " + std::to_string(active) + " holds " + ops::shown(hand) +
                       ", no stack of a known item; it stays in hand");
@@ -129,8 +133,8 @@ bool put_back_held(Global& g) {
         onto = s.i();
         break;
     }
-    bool joined = onto != -1;
-    if (!joined) {
+    const bool join = onto != -1;
+    if (!join) {
         g.pouch_check();
         const List& empty = g.selected()[0].list();
         if (!empty.empty()) onto = empty.front().i();
@@ -138,10 +142,10 @@ bool put_back_held(Global& g) {
     g.selected()[0].set(cell);
     if (onto == -1) return false;  // a full pouch with no stack of this item
 
-    if (joined)
-        g.append_item(onto, count, "Pouch");  // the stack keeps its own uses and quality
-    else
-        g.add_item(onto, item, count, "Pouch");
+    // The unit keeps the uses it has left: holding and taking back never refills it.
+    Ref stack = g.N()["Pouch"][Key(onto)];
+    stack.set(join ? items::joined(stack.get(), hand, g.table("items").cell(item, "Uses").i()) : hand);
+    console().out("Added to Item Pouch!");
     held.set(Global::empty_stack());
     return true;
 }

@@ -20,8 +20,9 @@ inline constexpr int64_t kCompleteRank = 10;  // from here on the rank shows "S"
 
 // Whole years of an age in days (the remainder dropped).
 int64_t age_years(const Value& age);
-// Experience still needed for the next level: 16 x level - EXP.
-int64_t exp_to_go(const Value& level, const Value& exp);
+// Experience still needed for the next level: 16 x level - EXP, a whole number
+// for whole figures and a real one when either is real (a recruit's level is).
+Value exp_to_go(const Value& level, const Value& exp);
 // A count or an amount as the screens write it: whole numbers plainly, a real
 // number without trailing zeros ("5000", "12.5").
 std::string number_text(const Value& v);
@@ -50,10 +51,11 @@ Records keeper_records(Global& g);
 // out of range or an empty slot is not one.
 bool holds_creature(Global& g, const Value& slot);
 
-// Puts the active creature's held item into the pouch: onto the first pouch stack
-// of the same item (its uses and quality kept), else into the first empty pouch
-// slot. False (nothing changed) when no creature is active, its hand is empty or
-// unreadable, or the pouch has no room. Selection cell 0 is left as it was.
+// Puts the active creature's held item into the pouch, with the uses it has left:
+// joined onto the first pouch stack of the same item (its quality kept), else as
+// it is into the first empty pouch slot. False (nothing changed) when no creature
+// is active, its hand is empty or unreadable, or the pouch has no room. Selection
+// cell 0 is left as it was.
 bool put_back_held(Global& g);
 
 // Releases the creature in `slot` for good: the slot and its relations are

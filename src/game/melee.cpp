@@ -109,7 +109,7 @@ std::optional<int64_t> drop_item(const Global& g, int64_t species) {
     return core.i();
 }
 
-bool drop_won(Random& r, int64_t rank) { return r.range(0, 99) <= 41 - 2 * rank; }
+bool drop_won(Random& r, int64_t rank) { return r.range(0, 99) < drop_chance(rank); }
 
 Given give_item(Global& g, int64_t item) {
     int64_t empty = -1;

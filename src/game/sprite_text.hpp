@@ -74,6 +74,8 @@ protected:
     // shake follows the control's own clock and is drawn every frame. The wave moves
     // by whole pixels: the blitter places glyphs on the pixel grid.
     bool fingerprint(engine::Fingerprint& fp) const override;
+    // A shown text that moves changes every frame: the sleeping window wakes for it.
+    double wake_in() const override { return moving_ && visible ? 0 : kNever; }
 
 private:
     const engine::Image* resolve_font(engine::Engine* engine) const;

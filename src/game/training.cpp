@@ -24,12 +24,6 @@ bool worse_than_injured(int64_t status) {
 
 }  // namespace
 
-int gauge_position(int gauge_frame) {
-    const int half = kGaugeFrames / 2;
-    const int f = ((gauge_frame % kGaugeFrames) + kGaugeFrames) % kGaugeFrames;
-    return f <= half ? f : kGaugeFrames - f;
-}
-
 bool brick_wins(int gauge_frame) {
     return (gauge_frame >= 9 && gauge_frame <= 11) || (gauge_frame >= 29 && gauge_frame <= 31);
 }

@@ -22,8 +22,6 @@ inline constexpr int kGaugeFrames = 40;
 inline constexpr double kGaugeFps = 15;
 // True when the gauge was stopped on frames 9..11 or 29..31.
 bool brick_wins(int gauge_frame);
-// Where the needle stands at a frame, 0 (left) .. 20 (right).
-int gauge_position(int gauge_frame);
 
 // The punch game: presses counted until the punch timer fires.
 inline constexpr int64_t kPunchGoal = 20;

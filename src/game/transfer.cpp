@@ -89,14 +89,42 @@ bool seal_active(Global& g) {
     }
     // Sealed: the slot no longer holds it. From here the journal keeps it until
     // its own file does.
-    if (!g.write_record_file(*file, creature)) {
+    if (!write_creature_file(g, creature)) {
         console().err("The sealed creature waits in " + journal_path(g).string() +
                       "; its creature file is written at the next start");
         return true;
     }
-    console().out("Saving a dream...");
     drop_journal(g);
     return true;
+}
+
+int64_t call_back(Global& g, CreatureFile file) {
+    Ref party = g.N()["Party"];
+    const Value& token = file.record["Core"]["Token"];
+    int64_t slot = -1;
+    for (int64_t s = 1; s <= kPartySlots && slot < 0; ++s) {
+        Ref core = party[Key(s)]["Core"];
+        if (core["Species"].i() != -1 && core["Token"].get() == token) slot = s;
+    }
+    const bool twin = slot >= 0;
+    if (!twin) slot = free_slot(g);
+    if (slot < 0) return -1;
+
+    const Value kept = g.Nubra;
+    const std::string nickname = file.record["Core"]["Nickname"].s();
+    party[Key(slot)].set(std::move(file.record));
+    g.N()["Core"]["Active"].set(Value(slot));
+    if (!g.save_team()) {
+        g.Nubra = kept;  // not called back: the file keeps it
+        return -1;
+    }
+    if (twin)
+        console().out(nickname + " was still in party slot " + std::to_string(slot) +
+                      ": the one from its file takes its place");
+    // Should the file stay, the slot holds the creature all the same, and calling
+    // it back again only puts it in its own place.
+    delete_creature_file(file.path);
+    return slot;
 }
 
 void finish_interrupted_seal(const Global& g) {

@@ -1,14 +1,17 @@
-// The transfer counter's seal: the active creature leaves the party for a
-// creature file of its own. A creature must never end up in two places or in
-// none, even when the game is killed half-way, so the seal is one step: the
-// creature is first written to a journal beside the slots, then the slot is
-// saved without it (from that moment the seal has happened), then its creature
-// file is written and the journal removed. A start that finds a journal finishes
-// or forgets the seal by what the saved slot holds.
+// The transfer counter's seal, the active creature leaving the party for a
+// creature file of its own, and its call back. A creature must never end up in
+// two places or in none, even when the game is killed half-way, so the seal is
+// one step: the creature is first written to a journal beside the slots, then the
+// slot is saved without it (from that moment the seal has happened), then its
+// creature file is written and the journal removed. A start that finds a journal
+// finishes or forgets the seal by what the saved slot holds. The call back saves
+// the slot holding the creature before its file goes.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+
+#include "game/creature_file.hpp"
 
 namespace nubra {
 
@@ -31,6 +34,14 @@ bool can_seal(Global& g);
 // clock is two hours on and the slot is saved. False, with the party, the clock
 // and the files as they were, when the seal cannot be written.
 bool seal_active(Global& g);
+
+// Calls the creature of a creature file back, in one step as the seal: it takes
+// the slot of a copy of it still in the party (the file's is the newer), else the
+// lowest free slot, and becomes active; the slot is saved, and only then does the
+// file go, so a reload without saving still finds it. The slot it took, or -1,
+// with the party and the file as they were, when no slot is free or the slot
+// cannot be saved.
+int64_t call_back(Global& g, CreatureFile file);
 
 // At the start: a journal left by a seal that was cut short. When the slot it
 // names still holds the creature, the seal never happened and the journal goes;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/console.hpp"
@@ -349,6 +350,11 @@ int64_t free_carton_slot(Global& g) {
 }
 
 bool keep_egg(Global& g, int64_t species) {
+    if (!g.table("species").has_row(species)) {
+        console().err("venture: the egg's species " + std::to_string(species) +
+                      " is not in the species table; no egg is kept");
+        return false;
+    }
     const int64_t slot = free_carton_slot(g);
     if (slot < 0) return false;
     Ref egg = g.N()["Carton"][Key(slot)];
@@ -367,11 +373,14 @@ int64_t pouch_slot_for(Global& g, int64_t item) {
 
 // ---------------------------------------------------------------- the end
 
-Outcome outcome_of(const Global& g, std::string_view found) {
+Outcome outcome_of(Global& g, std::string_view found) {
     std::string_view kind = found;
     if (found == label::kVentureBoss) kind = g.temp()["FinishKind"].s();
     if (kind == label::kVentureFinish) return Outcome::Finish;
-    if (kind == label::kVentureQuestOk) return Outcome::QuestOk;
+    if (kind == label::kVentureQuestOk) {
+        const Value* quest = running_quest(g);
+        return quest && (*quest)["ID"].i() != -1 ? Outcome::QuestOk : Outcome::QuestNg;
+    }
     if (kind == label::kVentureQuestNg) return Outcome::QuestNg;
     return Outcome::Common;
 }

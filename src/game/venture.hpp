@@ -101,7 +101,8 @@ bool recruit_road_open(Global& g);
 bool egg_quest_for(Global& g, int64_t species);
 // The first empty carton slot, -1 when the carton is full.
 int64_t free_carton_slot(Global& g);
-// Lays an egg of `species` into the carton; false when it is full.
+// Lays an egg of `species` into the carton; false when it is full or the species
+// is none the table knows (a broken encounter), with a line on the error stream.
 bool keep_egg(Global& g, int64_t species);
 // The pouch slot a found item goes into: the first holding the same item, else the
 // first empty one; -1 when every slot holds something else.
@@ -112,8 +113,9 @@ int64_t pouch_slot_for(Global& g, int64_t item);
 // What the finish screen found: the outcome of the walk, or only the common steps.
 enum class Outcome { Finish, QuestOk, QuestNg, Common };
 // The outcome by the screen name found; after a won boss fight, the one the walk's
-// end kept in the record.
-Outcome outcome_of(const Global& g, std::string_view found);
+// end kept in the record. A quest whose slot the day's lapse emptied on the way
+// has failed, whatever was done for it.
+Outcome outcome_of(Global& g, std::string_view found);
 
 struct FinishReport {
     int frame = -1;        // the outcome picture's frame, -1 for none

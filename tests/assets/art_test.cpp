@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/tables.hpp"
@@ -99,6 +101,70 @@ std::map<int64_t, Drawn> drawn_species(const fs::path& data) {
     return out;
 }
 
+// Every evolution in the tables, read from the evolution table on its own: the
+// creature in place p of a slot becomes the creature in place p of each slot the
+// row evolves into.
+std::vector<std::pair<int64_t, int64_t>> evolutions(const Tables& t) {
+    const auto& alts = t.get("alts");
+    auto members = [&](int64_t slot) {
+        std::vector<int64_t> m;
+        for (int c = 1; c <= 7; ++c) {
+            const auto& v = alts.cell(slot, std::to_string(c));
+            if (v.is_number()) m.push_back(v.i());
+        }
+        return m;
+    };
+    std::vector<std::pair<int64_t, int64_t>> out;
+    for (size_t r = 0; r < alts.size(); ++r) {
+        const auto from = members(int64_t(r));
+        for (const char* column : {"Evo1ID", "Evo2ID"}) {
+            const auto& next = alts.cell(int64_t(r), column);
+            if (!next.is_number() || next.i() < 0 || size_t(next.i()) >= alts.size()) continue;
+            const auto to = members(next.i());
+            for (size_t p = 0; p < std::min(from.size(), to.size()); ++p) out.push_back({from[p], to[p]});
+        }
+    }
+    return out;
+}
+
+// A standing figure as it is painted, unscaled: its painted cells with its feet
+// (lowest painted row) on y 0 and the middle of its width on x 0, counted in
+// half pixels across so that odd and even widths centre alike.
+struct Figure {
+    std::set<std::pair<int, int>> cells;  // (2 x - x0 - x1, y - bottom)
+    int parity = 0;                       // of x0 + x1: every cell's x has it
+};
+Figure standing(const Image& sheet, int frame, int size) {
+    int ox = frame * size, x0 = size, x1 = -1, bottom = -1;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (sheet.at(ox + x, y).a) x0 = std::min(x0, x), x1 = std::max(x1, x), bottom = std::max(bottom, y);
+    Figure f;
+    f.parity = (x0 + x1) & 1;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (sheet.at(ox + x, y).a) f.cells.insert({2 * x - x0 - x1, y - bottom});
+    return f;
+}
+
+// How many times the earlier figure's pixels the later one paints, and on what
+// share of their union the two differ, feet on one line and centred. Widths of
+// unlike oddness centre half a pixel apart either way: the nearer fit counts.
+struct Growth {
+    double more = 0, apart = 0;
+};
+Growth growth(const Figure& before, const Figure& after) {
+    Growth g{before.cells.empty() ? 0.0 : double(after.cells.size()) / double(before.cells.size()), 1.0};
+    for (int shift : {-1, 0, 1}) {
+        if ((after.parity + shift - before.parity) % 2 != 0) continue;
+        size_t both = 0;
+        for (auto [x, y] : after.cells) both += before.cells.count({x + shift, y});
+        size_t either = before.cells.size() + after.cells.size() - both;
+        if (either) g.apart = std::min(g.apart, double(either - both) / double(either));
+    }
+    return g;
+}
+
 }  // namespace
 
 TEST(GameArt, SpeciesOfDifferentFamiliesNeverShareASilhouette) {
@@ -162,33 +228,69 @@ TEST(GameArt, EveryEvolutionKeepsTheBodyOfTheFormBefore) {
     const auto drawn = drawn_species(root / "res/data");
     if (drawn.empty()) GTEST_SKIP() << "the asset tool gives no listing here";
     Tables t(root / "res/data");
-    const auto& alts = t.get("alts");
-    auto members = [&](int64_t slot) {
-        std::vector<int64_t> m;
-        for (int c = 1; c <= 7; ++c) {
-            const auto& v = alts.cell(slot, std::to_string(c));
-            if (v.is_number()) m.push_back(v.i());
-        }
-        return m;
-    };
-    int evolutions = 0;
-    for (size_t r = 0; r < alts.size(); ++r) {
-        const auto from = members(int64_t(r));
-        for (const char* column : {"Evo1ID", "Evo2ID"}) {
-            const auto& next = alts.cell(int64_t(r), column);
-            if (!next.is_number() || next.i() < 0 || size_t(next.i()) >= alts.size()) continue;
-            const auto to = members(next.i());
-            for (size_t p = 0; p < std::min(from.size(), to.size()); ++p) {
-                ASSERT_TRUE(drawn.count(from[p]) && drawn.count(to[p])) << from[p] << " -> " << to[p];
-                const Drawn &a = drawn.at(from[p]), &b = drawn.at(to[p]);
-                ++evolutions;
-                EXPECT_TRUE(a.plan == b.plan && a.kind == b.kind)
-                    << a.name << " (" << a.kind << ", " << a.plan << ") evolves into " << b.name << " (" << b.kind
-                    << ", " << b.plan << ")";
-            }
-        }
+    const auto pairs = evolutions(t);
+    for (const auto& [from, to] : pairs) {
+        ASSERT_TRUE(drawn.count(from) && drawn.count(to)) << from << " -> " << to;
+        const Drawn &a = drawn.at(from), &b = drawn.at(to);
+        EXPECT_TRUE(a.plan == b.plan && a.kind == b.kind)
+            << a.name << " (" << a.kind << ", " << a.plan << ") evolves into " << b.name << " (" << b.kind << ", "
+            << b.plan << ")";
     }
-    EXPECT_GT(evolutions, 40);
+    EXPECT_GT(pairs.size(), 40u);
+}
+
+TEST(GameArt, EveryEvolutionLooksGrownBesideTheFormBefore) {
+    // On the home screen a later form reads as grown at a glance: it paints a
+    // quarter more than the form it came from, and beside it, feet on one line
+    // and centred, the two differ on at least three tenths of their union (a
+    // larger body alone gives under a fifth; the rest is what it has grown).
+    fs::path root = built_res();
+    if (root.empty() || !fs::exists(root / "res/data")) GTEST_SKIP() << "NUBRA_RES does not name a built res tree";
+    Tables t(root / "res/data");
+    const auto& species = t.get("species");
+    auto figure = [&](int64_t id) {
+        auto sheet = nubra::engine::png_load((root / "res/species" / (std::to_string(id) + "_1.png")).string());
+        EXPECT_TRUE(sheet) << "species " << id;
+        return sheet ? standing(*sheet, 0, 32) : Figure{};
+    };
+    const auto pairs = evolutions(t);
+    ASSERT_GT(pairs.size(), 40u);
+    int grown = 0;
+    for (const auto& [from, to] : pairs) {
+        const Growth g = growth(figure(from), figure(to));
+        const bool larger = g.more >= 1.25, changed = g.apart >= 0.30;
+        grown += larger && changed;
+        EXPECT_TRUE(larger && changed) << species.cell(from, "Species").s() << " -> " << species.cell(to, "Species").s()
+                                       << ": " << g.more << " x the pixels, " << 100 * g.apart << " % apart";
+    }
+    EXPECT_EQ(grown, int(pairs.size()));
+}
+
+TEST(GameArt, TheGrowthMeasureSeesSizeAndShape) {
+    // The measure on figures drawn here: one figure beside itself has not grown;
+    // twice its width and height paints four times the pixels, apart on three
+    // quarters of the union; the same size with a crest on top grows only by it.
+    auto block = [](int w, int h, int crest) {
+        Image img(32, 32);
+        for (int y = 30 - h; y < 30; ++y)
+            for (int x = 16 - w / 2; x < 16 - w / 2 + w; ++x) img.at(x, y) = {200, 100, 50, 255};
+        for (int y = 30 - h - crest; y < 30 - h; ++y) img.at(16, y) = {200, 100, 50, 255};
+        return standing(img, 0, 32);
+    };
+    const Growth same = growth(block(8, 6, 0), block(8, 6, 0));
+    EXPECT_DOUBLE_EQ(same.more, 1.0);
+    EXPECT_DOUBLE_EQ(same.apart, 0.0);
+    const Growth twice = growth(block(8, 6, 0), block(16, 12, 0));
+    EXPECT_DOUBLE_EQ(twice.more, 4.0);
+    EXPECT_DOUBLE_EQ(twice.apart, 0.75);
+    const Growth crest = growth(block(8, 6, 0), block(8, 6, 4));
+    EXPECT_DOUBLE_EQ(crest.more, 52.0 / 48.0);
+    EXPECT_DOUBLE_EQ(crest.apart, 4.0 / 52.0);
+    // Feet on one line: a figure standing higher in its frame is the same figure.
+    Image raised(32, 32);
+    for (int y = 10; y < 16; ++y)
+        for (int x = 3; x < 11; ++x) raised.at(x, y) = {200, 100, 50, 255};
+    EXPECT_DOUBLE_EQ(growth(block(8, 6, 0), standing(raised, 0, 32)).apart, 0.0);
 }
 
 TEST(GameArt, EveryNightPictureIsClearlyDarkerThanItsDay) {

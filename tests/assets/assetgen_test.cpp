@@ -137,9 +137,29 @@ TEST_F(AssetTool, EverySpeciesLooksDifferentAndEveryPoseAndGenderToo) {
                 << "species " << a << " and " << b << " look alike";
 }
 
+TEST_F(AssetTool, WithoutAnEvolutionTableALineStillGrowsByItsNumbers) {
+    // These tables have no evolution table: a line is a SpeciesID, its forms
+    // numbered by SpeciesNo. Each later form paints a quarter more than the one
+    // before it, in both genders (Luvin 1, Riwen 2, Shakix 3; Bimo 1, Mokix 2).
+    ASSERT_EQ(status_, 0);
+    auto painted = [&](int species, int gender) {
+        auto sheet = nubra::engine::png_load((*out_ / "res/species" / (std::to_string(species) + "_1.png")).string());
+        EXPECT_TRUE(sheet) << "species " << species;
+        int n = 0;
+        if (sheet)
+            for (const auto& px : frame_of(*sheet, 16 * gender, 32).px) n += px.a != 0;
+        return n;
+    };
+    for (auto [before, after] : {std::pair{2, 3}, std::pair{3, 4}, std::pair{20, 21}})
+        for (int gender = 0; gender < 2; ++gender)
+            EXPECT_GE(painted(after, gender), 1.25 * painted(before, gender))
+                << "species " << before << " -> " << after << ", gender " << gender;
+}
+
 TEST_F(AssetTool, WritesTheContactSheetsForReview) {
     ASSERT_EQ(status_, 0);
-    for (const char* name : {"species_contact.png", "screens_contact.png", "devices_contact.png"}) {
+    for (const char* name :
+         {"species_contact.png", "screens_contact.png", "devices_contact.png", "evolutions_contact_1.png"}) {
         auto img = nubra::engine::png_load((*out_ / "contact" / name).string());
         ASSERT_TRUE(img) << name;
         EXPECT_GT(img->w, 500) << name;
@@ -174,6 +194,30 @@ TEST(AssetToolInput, MissingTablesAreReportedAndTheRestIsStillDrawn) {
     for (const char* p : {"shell/shell_0.png", "shell/screen_1_bg.png", "shell/icons.png", "screen/font.png",
                           "screen/title_menu.png", "snd/sfx/accept.wav", "snd/mus/1.wav"})
         EXPECT_TRUE(fs::exists(work / "res" / p)) << p;
+    fs::remove_all(work);
+}
+
+// The device writes every heading in capitals, whatever case the manifest gives:
+// a list's, a notice's and a page's heading (the page's choice in it too); the
+// lines under a heading keep theirs.
+TEST(AssetToolInput, HeadingsAreDrawnInCapitals) {
+    fs::path work = scratch("headings");
+    std::ofstream(work / "screens.csv")
+        << "picture,title,choices,style\n"
+           "list_mixed,Menu\\nTwo words,One|Two,\nlist_caps,MENU\\nTwo words,One|Two,\n"
+           "notice_mixed,Ready?\\nAll set,,notice\nnotice_caps,READY?\\nAll set,,notice\n"
+           "pages_mixed,Status,Raid|Leader,pages\npages_caps,STATUS,RAID|LEADER,pages\n";
+    ToolRun r = run_tool("--out " + (work / "res").string() + " --data " + (work / "data").string() + " --screens " +
+                             (work / "screens.csv").string(),
+                         work);
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* kind : {"list", "notice", "pages"}) {
+        SCOPED_TRACE(kind);
+        auto mixed = nubra::engine::png_load((work / "res/screen" / (std::string(kind) + "_mixed.png")).string());
+        auto caps = nubra::engine::png_load((work / "res/screen" / (std::string(kind) + "_caps.png")).string());
+        ASSERT_TRUE(mixed && caps);
+        EXPECT_EQ(differing_pixels(*mixed, *caps), 0);
+    }
     fs::remove_all(work);
 }
 

@@ -37,7 +37,7 @@ TEST(MeleeAssets, EveryPictureHasTheSizeItsScreenCutsItInto) {
     } sizes[] = {
         {"battle_tourney", 360, 128},   {"tourney_lock", 24, 26},         {"comp_winner", 180, 128},
         {"battle_melee", 180, 128},     {"melee_arena", 180, 128},        {"outing_bar", 64 * 51, 8},
-        {"outing_weather", 40 * 6, 32}, {"outing_quests", 24 * 8, 24},    {"outing_select", 180, 128},
+        {"outing_weather", 40 * 6, 32}, {"outing_quests", 24 * 8, 24},    {"outing_select", 180 * 2, 128},
         {"outing_selector", 540, 128},  {"outing_held_splash", 180, 128}, {"outing_held_mark", 16, 16},
         {"outing_useitem", 180, 128},   {"play_battle", 540, 128},        {"melee_menu", 720, 128},
         {"melee_status", 540, 128},     {"venture_status", 720, 128},     {"outing_itemmenu", 360, 128},

@@ -352,7 +352,7 @@ TEST(FighterChoice, InAMeleeTheLeaderOrThePartnerFightsAndCancelDoesNothing) {
     EXPECT_EQ(w.frame("Leader"), 0 + 16);
     EXPECT_EQ(w.frame("Partner"), 0);
     EXPECT_EQ(w.frame("Selector"), 1);
-    EXPECT_EQ(w.label("Heading"), "Who fights?");
+    EXPECT_EQ(w.picture()->frame, 1) << "the heading asks who fights";
     w.clear_beeps();
     w.presses({Action::Left, Action::Right, Action::Right, Action::Cancel});
     EXPECT_EQ(w.beeps(), Beeps{"select.wav"});
@@ -435,7 +435,7 @@ TEST(FighterChoice, TheSwitchTradesLeaderAndPartnerOrLeavesThem) {
     MeleeWorld w;
     venture_team(w);
     w.enter("scene_venture_switch", "venture_menu");
-    EXPECT_EQ(w.label("Heading"), "Who leads?");
+    EXPECT_EQ(w.picture()->frame, 0) << "the heading asks who leads";
     const Value party = w.temp()["Party"];
     w.press(Action::Accept);
     EXPECT_EQ(w.stem(), "scene_venture");

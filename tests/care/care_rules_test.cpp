@@ -381,8 +381,6 @@ TEST(Party, DeathBlanksTheSlotAndRelationsTowardIt) {
     // Each blank is a value of its own: changing one leaves the others blank.
     rel[1][3]["Bond"].set(Value(99));
     EXPECT_EQ(rel[5][3]["Bond"].i(), 0);
-    EXPECT_EQ(BlankParty(), Global::blank_creature());
-    EXPECT_EQ(BlankRelation(), Global::blank_relation());
 }
 
 }  // namespace

@@ -206,6 +206,25 @@ TEST(NamingScreen, Renaming) {
     EXPECT_EQ(g.core(9)["Nickname"].s(), "Anon");
 }
 
+// Every caller's prompt stands under the entry box (14 to 165 of the picture),
+// starting where the typed name starts.
+TEST(NamingScreen, ThePromptLinesUpWithTheEntryBox) {
+    for (const char* caller : {"active_menu", "player_menu", "carton_menu", "recruit_invader", "replace_starter",
+                               "adopt_menu", "special_tc"}) {
+        SCOPED_TRACE(caller);
+        CareGame g;
+        prepare_egg(g);
+        g.enter("scene_nickname_game", caller);
+        const auto* prompt = g.node<engine::Label>("Prompt");
+        const auto* field = g.node<engine::TextField>("Nickname");
+        ASSERT_TRUE(prompt && field);
+        EXPECT_FALSE(prompt->text.empty());
+        EXPECT_EQ(prompt->x, field->x);
+        EXPECT_GT(prompt->x, 14);
+        EXPECT_LT(prompt->x + 8 * double(prompt->text.size()), 165);
+    }
+}
+
 TEST(NamingScreen, CancelByCaller) {
     struct Case {
         const char* caller;
@@ -270,16 +289,18 @@ TEST(CallBack, TheCreatureComesBackWholeAndItsFileGoes) {
     EXPECT_FALSE(fs::exists(g.user / "Rex.CHR"));
 }
 
-TEST(CallBack, ATwinInThePartyDiesAndTheFileGoes) {
+TEST(CallBack, ATwinInThePartyGivesWayToTheOneFromTheFileAndTheFileGoes) {
     CareGame g;
     g.put_creature(1);
     const Value sealed = grown(g, 7, "Twin").get();
     ASSERT_TRUE(write_creature_file(g.global(), sealed));
+    g.core(7)["HeldItem"].set(Global::empty_stack());  // the party's copy, from before the seal
     g.enter("scene_nickname_game", "special_tc");
     name_it(g, "Twin");
-    EXPECT_EQ(g.stem(), "scene_active_death");
+    EXPECT_EQ(g.stem(), "scene_active_call");
     EXPECT_EQ(g.global().Screen, "special_tc");
     EXPECT_EQ(g.N()["Core"]["Active"].i(), 7);
+    EXPECT_EQ(g.creature(7).get(), sealed);
     EXPECT_FALSE(fs::exists(g.user / "Twin.CHR"));
     EXPECT_EQ(g.core(2)["Species"].i(), -1);
 }

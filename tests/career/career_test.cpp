@@ -466,6 +466,11 @@ protected:
     // How long a clock minute lasts at home.
     double minute_ms() { return g().data(0)["ClockRate"].r() * 1000; }
 
+    // The parts of the career, one after the other.
+    void day_one();
+    void the_rest_of_the_week();
+    void saved_quit_and_loaded();
+
     std::filesystem::path res_;
     test::TempDir user_;
     engine::HeadlessBackend backend_;
@@ -475,8 +480,9 @@ protected:
     int line_no_ = 0;
 };
 
-TEST_F(Career, ANewGamePlayedForAWeekIsSavedQuitAndLoadedWhole) {
-    // ---- Day one ----
+// Day one: a new game, its care, a training game, a delivery taken, its goods bought and
+// sold at the home shop and handed over.
+void Career::day_one() {
     step("a new game");
     play(std::string(test::kNewGameScript));
     ASSERT_FALSE(HasFailure());
@@ -559,8 +565,10 @@ TEST_F(Career, ANewGamePlayedForAWeekIsSavedQuitAndLoadedWhole) {
         EXPECT_EQ(N()["Records"]["Quests"].i(), quests_done + 1);
         EXPECT_EQ(N()["Quests"][1]["ID"].i(), -1);
     }
+}
 
-    // ---- The rest of the week: a meal in the morning and one at night ----
+// The rest of the week: a meal in the morning and one at night, and each day's activity.
+void Career::the_rest_of_the_week() {
     int fights = 0, finds = 0;
     const int64_t tenure = N()["Records"]["Tenure"].i();
     for (int64_t day = 2; day <= 7; ++day) {
@@ -627,7 +635,10 @@ TEST_F(Career, ANewGamePlayedForAWeekIsSavedQuitAndLoadedWhole) {
 
     EXPECT_GE(fights, 1) << "seed " << kSeed << ": the ventures met nobody to fight";
     EXPECT_GE(finds, 1) << "seed " << kSeed << ": the ventures found nothing";
+}
 
+// Saved from the system menu, quit, and the slot loaded on the next power-on.
+void Career::saved_quit_and_loaded() {
     step("saved from the system menu");
     play(open_icon(kMenuIcon) +
          "expect-scene scene_gamemenu\npress accept\nexpect-scene scene_menu_data\npress accept\n"
@@ -655,6 +666,15 @@ TEST_F(Career, ANewGamePlayedForAWeekIsSavedQuitAndLoadedWhole) {
     EXPECT_EQ(party_size(), 2);
     EXPECT_EQ(active()["Core"]["Nickname"].s(), "Sprout");
     EXPECT_TRUE(console().err_lines().empty()) << console().err_lines().front();
+}
+
+TEST_F(Career, ANewGamePlayedForAWeekIsSavedQuitAndLoadedWhole) {
+    day_one();
+    if (HasFatalFailure()) return;
+    the_rest_of_the_week();
+    if (HasFatalFailure()) return;
+    saved_quit_and_loaded();
+    if (HasFatalFailure()) return;
     if (HasFailure()) ADD_FAILURE() << replay();
     // The road as played, for a look at it: NUBRA_CAREER_SCRIPT=FILE.
     if (const char* file = std::getenv("NUBRA_CAREER_SCRIPT")) std::ofstream(file) << played_;

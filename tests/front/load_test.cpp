@@ -179,6 +179,24 @@ TEST_F(LoadTest, CancelDuringTheWaitLeavesAFreshDefaultRecordAndNeverEntersHome)
     EXPECT_EQ(stem(), "scene_menu");
 }
 
+// Quitting a game to the title leaves nothing of it on the device: the default
+// record and, with it, the default skin's frame and screen sheets.
+TEST_F(LoadTest, QuittingToTheTitleTakesTheGamesSkinOff) {
+    write_slot("SAVE1.NBR", saved_game());
+    enter("scene_load", "menu");
+    press(Action::Accept);
+    game->engine.advance(3.1);
+    ASSERT_EQ(stem(), "scene_home");
+    ASSERT_EQ(game->shell.background_sheet(), "res/shell/screen_2_bg.png");
+    enter("scene_quit_menu", "quit");
+    press(Action::Accept);  // yes: to the title
+    EXPECT_EQ(stem(), "scene_menu");
+    EXPECT_EQ(global().Nubra, Global::default_nubra());
+    EXPECT_EQ(game->shell.frame_picture(), "res/shell/shell_0.png");
+    EXPECT_EQ(game->shell.background_sheet(), "res/shell/screen_1_bg.png");
+    EXPECT_EQ(game->shell.foreground_sheet(), "res/shell/screen_1_fg.png");
+}
+
 TEST_F(LoadTest, SavingWritesTheSlotAndTheDeviceRecord) {
     global().Nubra["Time"]["Day"] = 17;
     global().Tavik["Records"]["Tenure"] = 41;

@@ -91,6 +91,8 @@ TEST(Inventory, SlotsThreeSevenTwelveWithMarkerAndUses) {
         EXPECT_EQ(g.label("Name"), walk[i].name);
         EXPECT_EQ(g.label("Uses"), walk[i].uses);
         EXPECT_EQ(g.node<engine::Label>("UsesCaption")->visible, std::string(walk[i].uses) != "<hidden>");
+        EXPECT_EQ(g.picture()->frame, std::string(walk[i].uses) != "<hidden>" ? 1 : 0)
+            << "the uses' panel only with the uses in it";
         EXPECT_EQ(marker->frame, walk[i].marker);
         EXPECT_EQ(bounce->visible, walk[i].bouncing);
         EXPECT_EQ(g.label("Position"), walk[i].position);

@@ -2,7 +2,10 @@
 // putting the held item back into the pouch and releasing a creature.
 #include "game/info.hpp"
 
+#include <optional>
+
 #include "game/global.hpp"
+#include "game/items.hpp"
 #include "info/info_fixture.hpp"
 
 namespace nubra::test::info {
@@ -21,12 +24,20 @@ TEST(InfoFigures, AgeInWholeYearsDropsTheRemainder) {
 }
 
 TEST(InfoFigures, ExperienceStillNeeded) {
-    EXPECT_EQ(exp_to_go(Value(5), Value(70)), 10);
-    EXPECT_EQ(exp_to_go(Value(1), Value(0)), 16);
-    EXPECT_EQ(exp_to_go(Value(20), Value(320)), 0);
-    // A damaged level stops at the end of the range instead of wrapping.
-    EXPECT_EQ(exp_to_go(Value(INT64_MAX / 4), Value(0)), INT64_MAX);
-    EXPECT_EQ(exp_to_go(Value(0), Value(INT64_MIN)), INT64_MAX);
+    const struct {
+        Value level, exp, to_go;
+    } cases[] = {
+        {Value(5), Value(70), Value(10)},
+        {Value(1), Value(0), Value(16)},
+        {Value(20), Value(320), Value(0)},
+        // A recruit's real level counts whole: 16 x 8.5 - 80, not 16 x 8 - 80.
+        {Value(8.5), Value(80), Value(56.0)},
+        {Value(3), Value(10.25), Value(37.75)},
+        // A damaged level stops at the end of the range instead of wrapping.
+        {Value(INT64_MAX / 4), Value(0), Value(INT64_MAX)},
+        {Value(0), Value(INT64_MIN), Value(INT64_MAX)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(exp_to_go(c.level, c.exp), c.to_go) << c.level.r() << " " << c.exp.r();
 }
 
 TEST(InfoFigures, NumbersAsWritten) {
@@ -99,12 +110,13 @@ protected:
     InfoGame t;
 };
 
-TEST_F(InfoPutBack, JoinsTheStackOfTheSameItemKeepingItsUsesAndQuality) {
+TEST_F(InfoPutBack, JoinsTheStackOfTheSameItemKeepingItsQualityAndEveryUse) {
     pouch(3, 7, 2);
     pouch(10, 12, 4, 2, 60);  // the only stack of item 12
     t.global().Selected[0] = Value(5);
     ASSERT_TRUE(put_back());
-    EXPECT_EQ(pouch_at(10), Value(List{12, 5, 2, 60, -1}));
+    // Three whole units of three uses and 2 + 1 in hand: one more whole unit.
+    EXPECT_EQ(pouch_at(10), Value(List{12, 4, 3, 60, -1}));
     EXPECT_EQ(pouch_at(1), Global::empty_stack());
     EXPECT_EQ(t.core(1)["HeldItem"].get(), Global::empty_stack());
     EXPECT_EQ(t.global().Selected[0].i(), 5);  // the roll-calls gave the cell back
@@ -114,8 +126,35 @@ TEST_F(InfoPutBack, TakesTheFirstEmptySlot) {
     for (int64_t s = 1; s <= 4; ++s) pouch(s, 20 + s, 1);
     hold(12, 2);
     ASSERT_TRUE(put_back());
-    EXPECT_EQ(pouch_at(5), Value(List{12, 2, 3, 80, -1}));  // a new stack: the item's own uses and quality
+    EXPECT_EQ(pouch_at(5), Value(List{12, 2, 1, 50, -1}));  // the stack as it was held, its uses left kept
     EXPECT_EQ(t.core(1)["HeldItem"].get(), Global::empty_stack());
+}
+
+// Holding a unit and taking it back makes no use, whether the unit comes back onto
+// a stack or alone.
+TEST_F(InfoPutBack, AUnitHeldAndTakenBackHasTheUsesItHadLeft) {
+    struct Case {
+        const char* what;
+        int64_t count, uses;  // pouch slot 1 before the hold, and again once taken back
+    } cases[] = {
+        {"a lone unit with 1 use of 3 left", 1, 1},
+        {"the partly used unit off a stack", 3, 2},
+        {"a whole unit off a stack", 2, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pouch(1, 12, c.count, c.uses);
+        t.core(1)["HeldItem"].set(Global::empty_stack());
+        const std::optional<Value> hand =
+            nubra::items::give_one(t.global(), Global::empty_stack(), 1, nubra::items::kPouch);
+        ASSERT_TRUE(hand);
+        t.core(1)["HeldItem"].set(*hand);
+        ASSERT_TRUE(put_back());
+        EXPECT_EQ(pouch_at(1).at(0).i(), 12);
+        EXPECT_EQ(pouch_at(1).at(1).i(), c.count);
+        EXPECT_EQ(pouch_at(1).at(2).i(), c.uses);
+        EXPECT_EQ(t.core(1)["HeldItem"].get(), Global::empty_stack());
+    }
 }
 
 TEST_F(InfoPutBack, RefusalsChangeNothing) {
@@ -126,8 +165,8 @@ TEST_F(InfoPutBack, RefusalsChangeNothing) {
     EXPECT_EQ(t.N()["Pouch"].get(), before);
 
     t.N()["Pouch"].set(Value(Dict{}));
-    for (const Value& hand :
-         {Value(List{99, 1, 1, 100, -1}), Value(List{12, 0, 1, 100, -1}), Value("junk"), Global::empty_stack()}) {
+    for (const Value& hand : {Value(List{99, 1, 1, 100, -1}), Value(List{12, 0, 1, 100, -1}), Value(List{12, 1}),
+                              Value("junk"), Global::empty_stack()}) {
         t.core(1)["HeldItem"].set(hand);
         EXPECT_FALSE(put_back()) << hand.s();
         EXPECT_EQ(t.core(1)["HeldItem"].get(), hand);

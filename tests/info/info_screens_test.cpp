@@ -121,6 +121,19 @@ TEST(InfoProfile, EightPagesWithTheirBeepsAndSheets) {
     EXPECT_EQ(t.stem(), "scene_active_menu");
 }
 
+// A recruited invader's level is real: the level page writes it as the game
+// writes numbers and counts what is still needed from it.
+TEST(InfoProfile, ARealLevelIsShownAndCountedWhole) {
+    InfoGame t(kOutside);
+    Ref k = t.put(5, kPebble, true);
+    k["Level"].set(Value(8.5));
+    k["EXP"].set(Value(80));
+    t.open("scene_info_profile", "info", 5);
+    EXPECT_EQ(t.label("Level"), "8.5");
+    EXPECT_EQ(t.label("EXP"), "80");
+    EXPECT_EQ(t.label("ToGo"), "56");
+}
+
 TEST(InfoProfile, WhatThePagesShow) {
     InfoGame t(kOutside);
     Ref k = t.put(5, kPebble, true);
@@ -523,7 +536,8 @@ TEST_F(InfoHeldItem, AcceptDuringTheSplashPutsItBackAtOnce) {
     t.press(Action::Accept);
     EXPECT_EQ(t.stem(), "scene_active_menu");
     EXPECT_EQ(t.beeps().back(), "find.wav");  // the creature menu greets the item put back
-    EXPECT_EQ(t.N()["Pouch"][10].get(), Value(List{12, 3, 2, 60, -1}));
+    // 2 + 1 uses in hand make one whole unit.
+    EXPECT_EQ(t.N()["Pouch"][10].get(), Value(List{12, 2, 3, 60, -1}));
     EXPECT_EQ(t.core(1)["HeldItem"].get(), Global::empty_stack());
     EXPECT_EQ(t.global().Selected[0].i(), 5);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "extras/extras_fixture.hpp"
 #include "game/training.hpp"
@@ -300,6 +301,33 @@ TEST_F(MinigameTest, PracticeChangesNothingAndGoesBackToThePracticeChooser) {
         w.enter(game, "preview_game");
         w.press(Action::Cancel);
         EXPECT_EQ(w.stem(), "scene_omake_play") << game;
+    }
+    EXPECT_EQ(w.record(), before);
+}
+
+// Practice has no cost to dodge: cancel leaves at once even after the outcome
+// is decided, and nothing of the round plays on after it.
+TEST_F(MinigameTest, CancelLeavesADecidedPracticeGameAtOnce) {
+    const struct {
+        const char* game;
+        std::function<void()> decide;
+    } cases[] = {
+        {"scene_brick", [&] { stop_gauge(12); }},
+        {"scene_punch", [&] { w.advance(training::kPunchSeconds + .1); }},
+        {"scene_block", [&] { w.advance(5.6); }},
+    };
+    const std::string before = w.record();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.game);
+        w.enter(c.game, "preview_game");
+        c.decide();
+        w.beeps();
+        w.press(Action::Cancel);
+        EXPECT_EQ(w.stem(), "scene_omake_play");
+        EXPECT_EQ(w.global().Screen, "preview_game");
+        w.advance(kLongEnough);
+        EXPECT_EQ(w.stem(), "scene_omake_play");
+        EXPECT_FALSE(heard(w.beeps(), "win.wav") || heard(w.beeps(), "lose.wav"));
     }
     EXPECT_EQ(w.record(), before);
 }

@@ -17,12 +17,6 @@ TEST(MinigameRules, TheBrickWinsInTheGaugesTwoWindowsOnly) {
     }
     for (int f : {8, 12, 28, 32}) EXPECT_FALSE(training::brick_wins(f)) << f;
     for (int f : {9, 11, 29, 31}) EXPECT_TRUE(training::brick_wins(f)) << f;
-    // Both windows are the same stretch of the bar, the middle, crossed each way.
-    EXPECT_GE(training::kGaugeFrames, 32);
-    for (int f : {9, 10, 11}) EXPECT_EQ(training::gauge_position(f), training::gauge_position(40 - f));
-    EXPECT_EQ(training::gauge_position(10), 10);
-    EXPECT_EQ(training::gauge_position(20), 20);
-    EXPECT_EQ(training::gauge_position(0), 0);
 }
 
 TEST(MinigameRules, TwentyPunchesWinAndTheShieldMustStandWhereTheShotIsNot) {

@@ -299,14 +299,6 @@ TEST_F(Records, TheStartRemovesTemporaryFilesLeftByWritesCutShort) {
     EXPECT_TRUE(fs::exists(g.MemoryPath)) << "the start goes on as usual";
 }
 
-TEST_F(Records, LoadCoreOfAMissingMemory) {
-    Global g(config());
-    g.Tavik["User"]["Name"] = "Kept";
-    EXPECT_FALSE(g.load_core());
-    EXPECT_EQ(out(), (std::vector<std::string>{"Remembering failed..."}));
-    EXPECT_EQ(g.Tavik["User"]["Name"], Value("Kept"));
-}
-
 TEST_F(Records, SlotRoundTripKeepsNumberedKeys) {
     Global g(config());
     g.Nubra["Party"][1]["Core"]["Species"] = 12;

@@ -56,7 +56,7 @@ TEST(Vault, KeptKeysOpenOnlyWhatTheirPassPhraseSealed) {
 // A save written before the keys were kept (its own salt, the writer of then)
 // still opens and reads, and writing its record again gives the same line.
 TEST(Vault, AFileSealedByAnEarlierBuildStillReads) {
-    const auto file = std::filesystem::path(__FILE__).parent_path() / "data" / "sealed_record.nbr";
+    const auto file = std::filesystem::path(NUBRA_RECORD_FIXTURES) / "sealed_record.nbr";
     VaultRead r = vault_read(file, "Nubra fixture pass");
     ASSERT_TRUE(r.ok()) << file << ": " << r.message;
     Value creature = Dict{{"Core", Dict{{"Species", 12},

@@ -14,8 +14,22 @@ using engine::Action;
 namespace {
 
 std::vector<const MenuTable*> all_tables() {
-    return {&battle_menus(), &boot_menus(), &care_menus(),      &extras_menus(), &front_menus(), &home_menus(),
-            &info_menus(),   &menu_menus(), &minigames_menus(), &new_menus(),    &reset_menus(), &travel_menus()};
+    return {&battle_menus(), &boot_menus(), &care_menus(),      &extras_menus(), &front_menus(),  &home_menus(),
+            &info_menus(),   &menu_menus(), &minigames_menus(), &new_menus(),    &outing_menus(), &reset_menus(),
+            &store_menus(),  &town_menus(), &travel_menus(),    &venture_menus()};
+}
+
+// Every stem a row's presses switch to, with what the press was.
+std::vector<std::pair<std::string, std::string_view>> destinations(const MenuRow& row) {
+    std::vector<std::pair<std::string, std::string_view>> to;
+    for (size_t i = 0; i < row.accept.size(); ++i)
+        to.emplace_back("accept on entry " + std::to_string(i), row.accept[i].to);
+    to.emplace_back("cancel", row.cancel.to);
+    for (const MenuCaller& c : row.callers) {
+        to.emplace_back("accept after " + std::string(c.caller), c.accept.to);
+        to.emplace_back("cancel after " + std::string(c.caller), c.cancel.to);
+    }
+    return to;
 }
 
 class MenuTableTest : public DeviceTest {};
@@ -34,6 +48,9 @@ TEST_F(MenuTableTest, EveryRowIsWellFormedAndShownByTheListScreen) {
             EXPECT_EQ(row.accept.size(), size_t(row.entries)) << "one accept pick per entry";
             if (!row.callers.empty()) {
                 EXPECT_TRUE(row.cancel.to.empty() && !row.cancel.act) << "the callers choose the cancel";
+            }
+            for (const auto& [press, to] : destinations(row)) {
+                EXPECT_TRUE(to.empty() || game->engine.has_scene(std::string(to))) << press << " leads to " << to;
             }
             // No screen class registered under the same stem takes its place.
             game->global.Screen = "elsewhere";

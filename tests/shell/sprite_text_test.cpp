@@ -303,6 +303,47 @@ TEST(SpriteText, OnlyAMovingTextIsDrawnEveryFrame) {
     EXPECT_EQ(frames(5), 1);
 }
 
+// The window sleeps until something changes: a wave or a shake changes every
+// frame, so while one is shown the engine's next wake-up is the next frame.
+TEST(SpriteText, AMovingTextWakesTheSleepingWindowEveryFrame) {
+    constexpr double kFrame = 1 / 60.0;
+    engine::HeadlessBackend backend;
+    engine::Engine eng(backend, engine::EngineConfig{});
+    SpriteText* text = nullptr;
+    eng.register_scene("a", [&] {
+        auto s = std::make_unique<engine::Scene>();
+        text = &s->root().add<SpriteText>();
+        text->set_font_image(white_font());
+        text->set_text("still");
+        return s;
+    });
+    eng.start("a");
+    auto draw = [&] {
+        eng.advance(kFrame);
+        eng.present();
+    };
+    draw();
+    EXPECT_EQ(eng.next_wake_in(kFrame), engine::Node::kNever);
+    for (const char* moving : {"\u00acWwave", "\u00acSshake"}) {
+        SCOPED_TRACE(moving);
+        text->set_text(moving);
+        draw();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_DOUBLE_EQ(eng.next_wake_in(kFrame), kFrame);
+            const double before = text->clock();
+            eng.advance(eng.next_wake_in(kFrame));
+            EXPECT_GT(text->clock(), before) << "it moves on at each wake";
+            eng.present();
+        }
+    }
+    text->visible = false;
+    EXPECT_EQ(eng.next_wake_in(kFrame), engine::Node::kNever) << "a hidden text moves nothing on screen";
+    text->visible = true;
+    text->set_text("still again");
+    draw();
+    EXPECT_EQ(eng.next_wake_in(kFrame), engine::Node::kNever);
+}
+
 }  // namespace
 
 // A text that outlives a screen (in one of the device's own layers) keeps drawing

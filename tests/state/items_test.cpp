@@ -20,10 +20,12 @@ struct StackCase {
 
 class ItemStacks : public StateTest {};
 
-TEST_F(ItemStacks, TableOfCases) {
-    // Item 1 (Berry): 1 use, quality 50, sells for 10. Item 2 (Tonic): 3 uses,
-    // quality 80, sells for 40.
-    const std::vector<StackCase> cases = {
+// The cases work on the fixture's items. Item 1 (Berry): 1 use, quality 50, sells for
+// 10. Item 2 (Tonic): 3 uses, quality 80, sells for 40.
+
+// Adding units to a stack and using them.
+std::vector<StackCase> adding_and_using() {
+    return {
         {"add to an empty stock slot",
          "Inventory",
          kEmpty,
@@ -87,7 +89,12 @@ TEST_F(ItemStacks, TableOfCases) {
          0,
          {},
          true},
+    };
+}
 
+// Appending, selling, discarding and clearing, and slots or collections that do not exist.
+std::vector<StackCase> appending_selling_discarding_and_clearing() {
+    return {
         {"append keeps the top unit", "Inventory", List{2, 4, 1, 80, -1},
          [](Global& g) { g.append_item(3, 10, "Inventory"); }, List{2, 14, 1, 80, -1}},
         {"append onto an empty stack is refused",
@@ -160,6 +167,11 @@ TEST_F(ItemStacks, TableOfCases) {
          {},
          true},
     };
+}
+
+TEST_F(ItemStacks, TableOfCases) {
+    std::vector<StackCase> cases = adding_and_using();
+    for (StackCase& c : appending_selling_discarding_and_clearing()) cases.push_back(std::move(c));
 
     for (const StackCase& c : cases) {
         SCOPED_TRACE(c.name);

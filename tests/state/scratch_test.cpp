@@ -230,8 +230,8 @@ TEST_F(HeldSwitch, IgnoresAnUnsetPartnerAnUnknownSceneAndABadSlot) {
 }
 
 // The scratch records are checked as the save is: a key that neither a record nor
-// its default holds is named wrongly, for a read and for a write alike, and a
-// venture key read during a melee is as wrong as a misspelled one.
+// its default holds is named wrongly, for a read and for a write alike. A key of
+// the other variant, or of an outing on a record no outing set up, reads nothing.
 TEST(ScratchKeys, AKeyInNeitherTheRecordNorItsDefaultIsReported) {
     TestWorld w;
     Global& g = w.global();
@@ -248,22 +248,24 @@ TEST(ScratchKeys, AKeyInNeitherTheRecordNorItsDefaultIsReported) {
 
     EXPECT_EQ(g.temp()["CurentZone"].i(), 0);
     g.temp()["Party"]["Leader"]["Enrgy"].set(40);
-    EXPECT_EQ(g.temp()["Waves"].i(), 0) << "a melee's key on a venture";
+    EXPECT_TRUE(g.temp()["Waves"].get().is_nil()) << "a melee's key on a venture";
     g.selected()[20].set(1);
     EXPECT_EQ(g.battlers()[2]["Species"].i(), 0);
     g.battlers()[0]["HPBonnus"].set(2.0);
     g.temp_melee();
     EXPECT_EQ(g.temp()["Waves"].i(), 0);
-    EXPECT_EQ(g.temp()["CurrentZone"].i(), 0) << "a venture's key on a melee";
+    EXPECT_TRUE(g.temp()["CurrentZone"].get().is_nil()) << "a venture's key on a melee";
+    EXPECT_TRUE(g.temp()["Encounter"]["Item"].get().is_nil());
     g.clear_temp();
-    EXPECT_EQ(g.temp()["Party"]["Partner"]["isSet"].b(), false) << "a team set by hand has every outing key behind it";
+    EXPECT_TRUE(g.temp()["Party"]["Leader"]["Energy"].get().is_nil()) << "a team set by hand";
+    EXPECT_TRUE(g.temp()["Waves"].get().is_nil());
     EXPECT_EQ(g.temp()["Zonez"].i(), 0);
     g.N()["Core"]["Ranq"].set(2);  // the save's writes are checked the same way
     set_missing_key_reporter(before);
 
-    EXPECT_EQ(said, (std::vector<std::string>{"TempData.CurentZone", "TempData.Party.Leader.Enrgy", "TempData.Waves",
-                                              "Selected.20", "BattlerData.2.Species", "BattlerData.0.HPBonnus",
-                                              "TempData.CurrentZone", "TempData.Zonez", "Nubra.Core.Ranq"}));
+    EXPECT_EQ(said, (std::vector<std::string>{"TempData.CurentZone", "TempData.Party.Leader.Enrgy", "Selected.20",
+                                              "BattlerData.2.Species", "BattlerData.0.HPBonnus", "TempData.Zonez",
+                                              "Nubra.Core.Ranq"}));
     EXPECT_FALSE(g.TempData.has("CurentZone")) << "a read never adds the key";
     EXPECT_EQ(g.Selected[20], Value(1)) << "the write still goes to the record";
 }

@@ -179,7 +179,7 @@ TEST(StoreRun, EateryStoreTransferAndEvolutionPlayedEndToEnd) {
          "set Nubra.Party.2.Core.Species 148\nset Nubra.Core.Currency.Money 10000\n", place, kUpgrade});
     ASSERT_TRUE(run.play(road, "store_run"));
     EXPECT_TRUE(console().saw("Saving a dream..."));
-    // Called back: the file is gone, the slot on disk still holds the seal's save.
+    // Called back: the file is gone.
     EXPECT_FALSE(std::filesystem::exists(run.user_dir() / "Ada.CHR"));
 }
 

@@ -235,29 +235,71 @@ TEST(CallBack, TheSealedCreatureComesBackWithItsItemAndArrivesInFiveSeconds) {
     EXPECT_EQ(g.minutes(), before + 120);
 }
 
-TEST(CallBack, ANameWithNoFileOrATwinStillInThePartyCostsWhatItShould) {
+// Through the counter to the naming screen, and the name typed.
+void call_back(StoreGame& g, const std::string& name) {
+    g.enter("scene_nickname_game", "special_tc");
+    g.type(name);
+    g.clear_beeps();
+    g.press(Action::KeyboardAccept);
+}
+
+// Quitting to the title without saving and loading again reads the slot on disk.
+TEST(CallBack, TheSlotIsSavedBeforeTheFileGoesSoAReloadWithoutSavingKeepsTheCreature) {
     StoreGame g;
     g.put(1, kKit, false);
     g.put(2)["Core"]["Nickname"].set(Value("Rex"));
     const Value rex = g.creature(2).get();
+    seal(g);
+    call_back(g, "Rex");
+    ASSERT_EQ(g.stem(), "scene_active_call");
+    EXPECT_FALSE(fs::exists(g.file("Rex")));
+    g.global().Nubra = Global::default_nubra();  // the title's fresh record
+    ASSERT_TRUE(g.global().load_team());
+    EXPECT_EQ(g.creature(2).get(), rex);
+    EXPECT_EQ(g.active(), 2);
+}
+
+TEST(CallBack, ACallBackThatCannotBeSavedLeavesTheFileAndThePartyAsTheyWere) {
+    StoreGame g;
+    g.put(1, kKit, false);
+    g.put(2)["Core"]["Nickname"].set(Value("Rex"));
+    seal(g);
+    g.global().SavePath = g.user_dir() / "gone" / "SAVE1.NBR";
+    const Value before = g.global().Nubra;
+    call_back(g, "Rex");
+    EXPECT_EQ(g.stem(), "scene_nickname_game");
+    EXPECT_EQ(g.beeps(), Beeps{"cancel.wav"});
+    EXPECT_EQ(g.global().Nubra, before);
+    EXPECT_TRUE(fs::exists(g.file("Rex")));
+}
+
+TEST(CallBack, ANameWithNoFileOrATwinStillInThePartyCostsWhatItShould) {
+    StoreGame g;
+    g.put(1, kKit, false);
+    g.put(2)["Core"]["Nickname"].set(Value("Rex"));
+    g.core(2)["Level"].set(Value(7));
+    const Value rex = g.creature(2).get();
     // No file yet: "No saved data!" and nothing else.
-    g.enter("scene_nickname_game", "special_tc");
-    g.type("Rex");
-    g.clear_beeps();
-    g.press(Action::KeyboardAccept);
+    call_back(g, "Rex");
     EXPECT_EQ(g.stem(), "scene_nickname_game");
     EXPECT_EQ(g.beeps(), Beeps{"cancel.wav"});
     EXPECT_EQ(console().err_lines().back(), "No saved data!");
-    // Sealed, then the older slot loaded again: the twin in the party dies, the file goes.
+    // Sealed, then an older slot loaded again: the one from the file, the newer,
+    // takes its twin's slot; the creature is neither lost nor doubled.
     seal(g);
-    g.creature(2).set(rex);
+    Value older = rex;
+    older["Core"]["Level"] = 3;
+    g.creature(2).set(older);
     g.N()["Core"]["Active"].set(Value(1));
-    g.enter("scene_nickname_game", "special_tc");
-    g.type("Rex");
-    g.press(Action::KeyboardAccept);
-    EXPECT_EQ(g.stem(), "scene_active_death");
+    console().clear();
+    call_back(g, "Rex");
+    EXPECT_EQ(g.stem(), "scene_active_call");
     EXPECT_EQ(g.active(), 2);
+    EXPECT_EQ(g.creature(2).get(), rex);
+    EXPECT_EQ(g.core(3)["Species"].i(), -1) << "no second copy";
     EXPECT_FALSE(fs::exists(g.file("Rex")));
+    EXPECT_TRUE(console().saw("Rex was still in party slot 2: the one from its file takes its place"));
+    EXPECT_EQ(saved_slot(g)["Party"][2], rex);
 }
 
 TEST(SealJournal, AStartFinishesASealTheSlotHadTakenAndForgetsOneItHadNot) {

@@ -1,6 +1,8 @@
 // The team selection screens played with the buttons: the pair picker's choosing
 // and undoing, the leader choice and the party list on every road by the
 // caller's name.
+#include <functional>
+
 #include "travel/travel_fixture.hpp"
 
 namespace nubra::test::roads {
@@ -74,30 +76,47 @@ TEST_F(PairPicker, UndoingTheFirstMovesTheSecondUpToLead) {
     EXPECT_EQ(member(t, "Partner")["Gender"].i(), 1);
 }
 
-TEST_F(PairPicker, APairWithOneWhoMayNotLeadIsRefused) {
-    t.core(5)["isActionable"].set(Value(false));
-    open();
-    t.presses({Action::Right, Action::Accept, Action::Right});
-    EXPECT_EQ(t.node<engine::Sprite>("mark")->frame, 1);  // NG, yet it can be chosen
-    t.clear_beeps();
-    t.press(Action::Accept);
-    EXPECT_EQ(t.beeps(), Beeps{"accept.wav"});
-    t.clear_beeps();
-    t.press(Action::Accept);  // confirm
-    EXPECT_EQ(t.beeps(), Beeps{"cancel.wav"});
-    EXPECT_EQ(t.stem(), "scene_multi_select");
-    EXPECT_EQ(picture_frame(t), 1);  // the choice stays
-    EXPECT_FALSE(member(t, "Partner")["isSet"].b());
-
-    // With the keeper away a pair holding the keeper is refused too.
-    t.core(5)["isActionable"].set(Value(true));
-    t.N()["Player"]["isAvailable"].set(Value(false));
-    open();
-    t.presses({Action::Accept, Action::Right, Action::Accept});
-    t.clear_beeps();
-    t.press(Action::Accept);
-    EXPECT_EQ(t.beeps(), Beeps{"cancel.wav"});
-    EXPECT_EQ(t.stem(), "scene_multi_select");
+// A pair that cannot set out is never shown as ready: the picture says who of it
+// is NG, and accept is refused with the cancel beep.
+TEST_F(PairPicker, APairWithAnNgMemberSaysWhoAndIsRefused) {
+    const struct {
+        const char* what;
+        std::function<void()> make_ng;
+        int first, second;  // positions: 0 the keeper, 1 slot 2, 2 slot 5
+        int frame;
+    } cases[] = {
+        {"the partner cannot act", [&] { t.core(5)["isActionable"].set(Value(false)); }, 1, 2, 3},
+        {"the leading keeper is away", [&] { t.N()["Player"]["isAvailable"].set(Value(false)); }, 0, 1, 2},
+        {"both",
+         [&] {
+             t.core(2)["isAvailable"].set(Value(false));
+             t.core(5)["isActionable"].set(Value(false));
+         },
+         1, 2, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.core(2)["isAvailable"].set(Value(true));
+        t.core(5)["isActionable"].set(Value(true));
+        t.N()["Player"]["isAvailable"].set(Value(true));
+        c.make_ng();
+        open();
+        for (int i = 0; i < c.first; ++i) t.press(Action::Right);
+        t.press(Action::Accept);
+        EXPECT_EQ(picture_frame(t), 0);
+        for (int i = c.first; i < c.second; ++i) t.press(Action::Right);
+        EXPECT_EQ(t.node<engine::Sprite>("mark")->frame, c.frame == 2 ? 0 : 1) << "NG, yet it can be chosen";
+        t.press(Action::Accept);
+        EXPECT_EQ(picture_frame(t), c.frame) << "never the OK picture";
+        t.clear_beeps();
+        t.press(Action::Accept);  // confirm
+        EXPECT_EQ(t.beeps(), Beeps{"cancel.wav"});
+        EXPECT_EQ(t.stem(), "scene_multi_select");
+        EXPECT_EQ(picture_frame(t), c.frame) << "the choice stays";
+        EXPECT_FALSE(member(t, "Partner")["isSet"].b());
+        t.press(Action::Cancel);  // the second leaves the pair
+        EXPECT_EQ(picture_frame(t), 0);
+    }
 }
 
 TEST_F(PairPicker, MeleePairGetsAFreshMeleeRecord) {

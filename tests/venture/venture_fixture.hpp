@@ -28,7 +28,7 @@ namespace nubra::test::venture {
 enum Sp : int64_t {
     kSprout = 1,   // rank 1, biomes 1 and 2, egg type 2, power 2
     kPebble = 2,   // rank 2, power 4
-    kHawk = 3,     // rank 3
+    kHawk = 3,     // rank 3, of one type written as the game's tables write it ("None")
     kWarden = 4,   // rank 5, not obtainable: the lair's boss
     kRifter = 5,   // rank 3, rifted, biome 8
     kAncient = 6,  // rank 21
@@ -45,7 +45,7 @@ inline std::string species_csv() {
         switch (id) {
             case kSprout: s << "Sprout,1,2,FALSE,TRUE,FALSE,2,1,2,Flora,-\n"; break;
             case kPebble: s << "Pebble,2,4,FALSE,TRUE,FALSE,1,4,5,Earth,Metal\n"; break;
-            case kHawk: s << "Hawk,3,5,FALSE,TRUE,FALSE,3,4,4,Air,-\n"; break;
+            case kHawk: s << "Hawk,3,5,FALSE,TRUE,FALSE,3,4,4,Air,None\n"; break;
             case kWarden: s << "Warden,5,9,FALSE,FALSE,FALSE,4,4,4,Earth,-\n"; break;
             case kRifter: s << "Rifter,3,5,FALSE,TRUE,TRUE,5,8,8,Shade,-\n"; break;
             case kAncient: s << "Ancient,21,9,FALSE,TRUE,FALSE,6,1,1,Earth,-\n"; break;
@@ -137,7 +137,7 @@ public:
         table("ranks", ranks_csv());
         table("raids", "Title,CashReward,RankReward\nRumble,500,150\n");
         table("quests", "Target\nZone\nSpecies\nSpecies\nZone\nItem\nSpecies\nCitizen\nItem\n");
-        table("types", "Flora,Earth,Metal,Air,Shade,Light\n1,2,3,4,5,6\n");
+        table("types", "Flora,Earth,Metal,Air,Shade,Light,None\n1,2,3,4,5,6,7\n");
         table("shell", "SheetID\n1\n");
         table("forms", "Form,Decay,Power\nYoung,1,1\nNormal,1,1\nElder,1,1\nFeral,1,1\n");
         build();

@@ -505,6 +505,16 @@ TEST_F(VentureRules, EggsGoIntoTheFirstEmptyCartonSlot) {
     EXPECT_EQ(v::free_carton_slot(g()), -1);
 }
 
+TEST_F(VentureRules, AnEggOfNoKnownSpeciesIsNeverKept) {
+    const Value carton = w.N()["Carton"].get();
+    for (int64_t species : {int64_t(4000), int64_t(-5)}) {
+        EXPECT_FALSE(v::keep_egg(g(), species)) << species;
+        EXPECT_TRUE(console().saw("venture: the egg's species " + std::to_string(species) +
+                                  " is not in the species table; no egg is kept"));
+    }
+    EXPECT_EQ(w.N()["Carton"].get(), carton);
+}
+
 TEST_F(VentureRules, AFindGoesOntoItsOwnStackElseTheFirstEmptySlot) {
     EXPECT_EQ(v::pouch_slot_for(g(), kGem), 1);
     w.N()["Pouch"][7].set(List{kGem, 2, 1, 100, -1});
@@ -518,6 +528,7 @@ TEST_F(VentureRules, AFindGoesOntoItsOwnStackElseTheFirstEmptySlot) {
 
 TEST_F(VentureRules, TheOutcomeComesFromTheNameOrAfterABossFromTheRecord) {
     w.start(kMeadow);
+    w.run_quest(2, kHawk);
     EXPECT_EQ(v::outcome_of(g(), "venture_finish"), v::Outcome::Finish);
     EXPECT_EQ(v::outcome_of(g(), "venture_quest_ok"), v::Outcome::QuestOk);
     EXPECT_EQ(v::outcome_of(g(), "venture_quest_ng"), v::Outcome::QuestNg);
@@ -525,6 +536,10 @@ TEST_F(VentureRules, TheOutcomeComesFromTheNameOrAfterABossFromTheRecord) {
     EXPECT_EQ(v::outcome_of(g(), "venture_boss"), v::Outcome::Common);
     w.temp()["FinishKind"] = "venture_quest_ok";
     EXPECT_EQ(v::outcome_of(g(), "venture_boss"), v::Outcome::QuestOk);
+    // The quest lapsed on the way: its emptied slot is a failed quest.
+    w.N()["Quests"][1].set(Global::empty_quest());
+    EXPECT_EQ(v::outcome_of(g(), "venture_quest_ok"), v::Outcome::QuestNg);
+    EXPECT_EQ(v::outcome_of(g(), "venture_boss"), v::Outcome::QuestNg);
 }
 
 class VentureEnd : public VentureRules {

@@ -4,6 +4,11 @@
 // the records are set as they would leave them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
+#include "game/global_ops.hpp"
+#include "game/party.hpp"
 #include "game/venture.hpp"
 #include "venture/venture_fixture.hpp"
 
@@ -335,6 +340,25 @@ TEST_F(EncounterScreen, TheSplashShowsTheCreatureThenTheChoice) {
     w.press(Action::Down);
     EXPECT_EQ(w.beeps(), (Beeps{"select.wav"}));
     EXPECT_EQ(g().Select, 1);
+}
+
+TEST_F(EncounterScreen, ACreatureOfOneTypeShowsOneBadge) {
+    struct Case {
+        int64_t species;
+        int type1;
+        int type2;  // -1: no second badge
+    };
+    // Pebble is of two types, Hawk and Sprout of one ("None" and "-" in the tables).
+    for (const Case& c : {Case{kPebble, 2, 3}, Case{kHawk, 4, -1}, Case{kSprout, 1, -1}}) {
+        meet(c.species);
+        ASSERT_NE(sprite("Type 1"), nullptr) << c.species;
+        EXPECT_EQ(sprite("Type 1")->frame, c.type1) << c.species;
+        engine::Sprite* second = sprite("Type 2");
+        if (c.type2 < 0)
+            EXPECT_TRUE(second == nullptr || !second->visible) << c.species << " shows a second badge";
+        else
+            EXPECT_EQ(second ? second->frame : -1, c.type2) << c.species;
+    }
 }
 
 TEST_F(EncounterScreen, FightingHandsTheLeaderAndTheFoeToTheBattle) {
@@ -724,6 +748,28 @@ TEST_F(FinishScreen, AFailedQuestHangsItsHead) {
     EXPECT_EQ(w.N()["Quests"][1]["ID"].i(), 3);
 }
 
+TEST_F(FinishScreen, AQuestThatLapsedOnTheWayHasFailedAndIsNeitherPaidNorCounted) {
+    w.run_quest(5, kHawk);  // the egg was handed over, on the quest's last day
+    w.temp()["Quest"]["Status"] = 1;
+    w.N()["Quests"][1]["Lapse"].set(Value(0));
+    w.N()["Time"]["Hour"].set(Value(23));
+    w.N()["Time"]["Minute"].set(Value(50));
+    g().skip_time(20);  // midnight on the way
+    ASSERT_EQ(w.N()["Quests"][1]["ID"].i(), -1);
+    const double money = w.N()["Core"]["Currency"]["Money"].r();
+    const int64_t rank_exp = w.N()["Core"]["RankEXP"].i();
+    w.enter("scene_venture_finish", "venture_quest_ok");
+    EXPECT_EQ(w.beeps(), (Beeps{"lose.wav"}));
+    EXPECT_EQ(sprite("Outcome")->frame, 2);
+    EXPECT_EQ(sprite("Leader")->frame, 6);
+    EXPECT_DOUBLE_EQ(w.N()["Core"]["Currency"]["Money"].r(), money);
+    EXPECT_EQ(w.N()["Core"]["RankEXP"].i(), rank_exp);
+    EXPECT_EQ(w.N()["Records"]["Quests"].i(), 0);
+    EXPECT_EQ(g().T()["Records"]["Quests"].i(), 0);
+    EXPECT_EQ(w.N()["Party"][1]["Records"]["Quests"].i(), 0);
+    EXPECT_EQ(w.N()["Records"]["Tours"].i(), 1) << "the venture itself was made";
+}
+
 TEST_F(FinishScreen, TwoRankUpsShowOnePictureAndOneCheer) {
     w.add_partner();
     w.run_quest(2, kHawk, -1, 1);  // 100 money, 10 experience
@@ -781,9 +827,35 @@ TEST_F(VentureScreens, TheMeleesEndPaysTheRaidAndGoesHome) {
 namespace nubra::test::venture {
 namespace {
 
-// Whatever state the scratch record is in, the venture's screens play on: an
-// empty record, the fresh one, and one whose cells name nothing that exists.
-TEST(VentureScreensOnBrokenRecords, PlayWithoutFault) {
+// Where a record holds what: every dictionary path with its kind, numbers whole
+// or real alike, a list as one thing.
+void shape(const Value& v, const std::string& at, std::map<std::string, std::string>& out) {
+    if (v.is_dict()) {
+        out[at] = "dict";
+        for (const auto& [k, child] : v.dict()) shape(child, at + "/" + k.to_string(), out);
+    } else {
+        out[at] = v.is_number() ? "number" : v.is_list() ? "list" : v.is_text() ? "text" : v.is_flag() ? "flag" : "nil";
+    }
+}
+
+// The path of the first number that is not finite, or "".
+std::string not_finite(const Value& v, const std::string& at) {
+    if (v.is_real() && !std::isfinite(v.r())) return at;
+    if (v.is_dict())
+        for (const auto& [k, child] : v.dict())
+            if (auto bad = not_finite(child, at + "/" + k.to_string()); !bad.empty()) return bad;
+    if (v.is_list())
+        for (size_t i = 0; i < v.list().size(); ++i)
+            if (auto bad = not_finite(v.list()[i], at + "/" + std::to_string(i)); !bad.empty()) return bad;
+    return "";
+}
+
+// Whatever state the scratch record is in, the venture's screens play on, and
+// nothing of a broken scratch record reaches the save: an empty record, the
+// fresh one, and one whose cells name nothing that exists. The save keeps its
+// shape (no slot made up, no field turned to another kind), every number
+// finite, and every creature, egg and item in it one the tables know.
+TEST(VentureScreensOnBrokenRecords, PlayWithoutFaultAndKeepTheSaveWhole) {
     const char* stems[] = {"scene_venture",         "scene_venture_encounter", "scene_venture_boss",
                            "scene_venture_recruit", "scene_venture_egg",       "scene_venture_item",
                            "scene_venture_finish",  "scene_venture_menu",      "scene_venture_quit",
@@ -797,6 +869,9 @@ TEST(VentureScreensOnBrokenRecords, PlayWithoutFault) {
                 for (const char* s : {"scene_venture_menu", "scene_venture_quit"})
                     if (std::string(stem) != s) w.stand_in(s);
                 Global& g = w.global();
+                w.put_creature(1, kSprout);
+                std::map<std::string, std::string> before;
+                shape(g.Nubra, "", before);
                 if (state >= 1) g.temp_venture();
                 if (state == 2) {
                     w.temp()["Location"] = 999;
@@ -819,6 +894,27 @@ TEST(VentureScreensOnBrokenRecords, PlayWithoutFault) {
                     w.press(a);
                 }
                 w.advance(30);
+
+                EXPECT_NE(w.game->engine.current(), nullptr) << "a screen shows";
+                std::map<std::string, std::string> after;
+                shape(g.Nubra, "", after);
+                EXPECT_EQ(after, before);
+                EXPECT_EQ(not_finite(g.Nubra, ""), "");
+                const Table& species = g.table("species");
+                const Table& items = g.table("items");
+                EXPECT_EQ(g.Nubra["Party"][1]["Core"]["Species"].i(), kSprout) << "the party's creature stays";
+                for (int64_t slot = 2; slot <= kPartySlots; ++slot) {
+                    const int64_t sp = g.Nubra["Party"][Key(slot)]["Core"]["Species"].i();
+                    EXPECT_TRUE(sp == -1 || species.has_row(sp)) << "party slot " << slot << ": " << sp;
+                }
+                for (const auto& [k, egg] : g.Nubra["Carton"].dict()) {
+                    const int64_t sp = egg["ID"].i();
+                    EXPECT_TRUE(sp == -1 || species.has_row(sp)) << "carton " << k.to_string() << ": " << sp;
+                }
+                for (const auto& [k, stack] : g.Nubra["Pouch"].dict()) {
+                    const int64_t item = ops::stack_item(stack);
+                    EXPECT_TRUE(item == -1 || items.has_row(item)) << "pouch " << k.to_string() << ": " << item;
+                }
             }
 }
 

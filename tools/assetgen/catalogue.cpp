@@ -33,10 +33,11 @@ const Table* table_or_note(const Tables& t, const char* name, const char* what, 
 // (columns 1..7) with the slots it evolves into (Evo1ID, Evo2ID). A species'
 // line runs from the first slot, through its place in each slot, to the last;
 // its stage is its slot's depth. Without the table a line is a SpeciesID and
-// the stage its SpeciesNo.
-void link_lines(const Tables& tables, Catalogue& cat) {
+// the stage its SpeciesNo. Gives what each species evolves into.
+std::vector<std::vector<int>> link_lines(const Tables& tables, Catalogue& cat) {
     const int n = int(cat.species.size());
     std::vector<std::pair<int, int>> key(size_t(n), {-1, 0});  // root slot, place
+    std::vector<std::vector<int>> into(static_cast<size_t>(n));
     if (tables.exists("alts")) {
         const Table& a = tables.get("alts");
         const int slots = int(a.size());
@@ -55,6 +56,16 @@ void link_lines(const Tables& tables, Catalogue& cat) {
                     pred[size_t(v.i())] = r;
             }
         }
+        for (int r = 0; r < slots; ++r)
+            for (const char* col : {"Evo1ID", "Evo2ID"}) {
+                const Value& v = a.cell(r, col);
+                if (!v.is_number() || v.i() < 0 || v.i() >= slots || v.i() == r) continue;
+                const auto& to = members[size_t(v.i())];
+                for (size_t p = 0; p < std::min(members[size_t(r)].size(), to.size()); ++p) {
+                    auto& next = into[size_t(members[size_t(r)][p])];
+                    if (std::find(next.begin(), next.end(), to[p]) == next.end()) next.push_back(to[p]);
+                }
+            }
         for (int r = 0; r < slots; ++r) {
             int root = r, depth = 1;
             while (pred[size_t(root)] >= 0 && depth <= slots) root = pred[size_t(root)], ++depth;
@@ -66,8 +77,16 @@ void link_lines(const Tables& tables, Catalogue& cat) {
             }
         }
     }
+    const bool by_table = tables.exists("alts");
     for (int s = 0; s < n; ++s)
         if (key[size_t(s)].first < 0) key[size_t(s)] = {-2 - cat.species[size_t(s)].line, 0};
+    // Without the table a species evolves into the next number of its line.
+    if (!by_table)
+        for (int s = 0; s < n; ++s)
+            for (int o = 0; o < n; ++o)
+                if (key[size_t(o)] == key[size_t(s)] &&
+                    cat.species[size_t(o)].stage == cat.species[size_t(s)].stage + 1)
+                    into[size_t(s)].push_back(o);
     for (int s = 0; s < n; ++s) {
         SpeciesInfo& sp = cat.species[size_t(s)];
         sp.line_names.clear();
@@ -85,12 +104,22 @@ void link_lines(const Tables& tables, Catalogue& cat) {
         // The line's own number: every form of it draws from the same traits.
         sp.line = key[size_t(s)].first * 8 + key[size_t(s)].second;
     }
+    return into;
 }
 
-}  // namespace
+// A species with the forms it evolves into, theirs in turn, to a depth no line
+// reaches (a table whose evolutions loop stops there).
+SpeciesInfo with_next_forms(const std::vector<SpeciesInfo>& species, const std::vector<std::vector<int>>& into, int s,
+                            int depth) {
+    SpeciesInfo sp = species[size_t(s)];
+    sp.next.clear();
+    if (depth < 8)
+        for (int n : into[size_t(s)]) sp.next.push_back(with_next_forms(species, into, n, depth + 1));
+    return sp;
+}
 
-Catalogue read_catalogue(const Tables& tables) {
-    Catalogue cat;
+// The forms by number, with their names.
+void read_forms(const Tables& tables, Catalogue& cat) {
     if (const Table* f = table_or_note(tables, "forms", "forms beyond form 1", cat)) {
         for (size_t r = 0; r < f->size(); ++r) {
             cat.forms.push_back(int(r));
@@ -98,7 +127,11 @@ Catalogue read_catalogue(const Tables& tables) {
         }
     }
     if (cat.forms.empty()) cat.forms.push_back(1);
+}
 
+// The species with their evolution lines and sizes, and every sheet to draw:
+// each species in each form, and the forms the bosses and tourneys name.
+void read_species(const Tables& tables, Catalogue& cat) {
     if (const Table* s = table_or_note(tables, "species", "creature pictures", cat)) {
         int mn = 1 << 30, mx = -(1 << 30);
         for (size_t r = 0; r < s->size(); ++r) {
@@ -136,11 +169,14 @@ Catalogue read_catalogue(const Tables& tables) {
                                        "\" is no plain name");
             cat.species.push_back(sp);
         }
-        link_lines(tables, cat);
+        const auto into = link_lines(tables, cat);
         for (auto& sp : cat.species) {
             sp.min_size = mn == (1 << 30) ? 0 : mn;
             sp.max_size = mx == -(1 << 30) ? 0 : mx;
         }
+        std::vector<SpeciesInfo> linked;
+        for (int i = 0; i < int(cat.species.size()); ++i) linked.push_back(with_next_forms(cat.species, into, i, 0));
+        cat.species = std::move(linked);
         for (const auto& sp : cat.species)
             for (int f : cat.forms) cat.sheets.insert({sp.id, f});
         // Forms named elsewhere (bosses, tourney opponents) get their sheets too.
@@ -166,7 +202,10 @@ Catalogue read_catalogue(const Tables& tables) {
                 }
         }
     }
+}
 
+// The items, which of them stand for a creature's core, and the remedy.
+void read_items(const Tables& tables, Catalogue& cat) {
     if (const Table* it = table_or_note(tables, "items", "item pictures", cat)) {
         for (size_t r = 0; r < it->size(); ++r) {
             const Value& row = it->row(int64_t(r));
@@ -203,7 +242,10 @@ Catalogue read_catalogue(const Tables& tables) {
         remedy.flag = "Cure";
         cat.items.push_back(remedy);
     }
+}
 
+// The device skins: the skin table's, and the ones the editions' lists name.
+void read_skins(const Tables& tables, Catalogue& cat) {
     cat.sheet_ids.insert(1);
     if (const Table* sh = table_or_note(tables, "shell", "device skins", cat)) {
         for (size_t r = 0; r < sh->size(); ++r) {
@@ -231,7 +273,10 @@ Catalogue read_catalogue(const Tables& tables) {
             if (std::find(cat.skins.begin(), cat.skins.end(), skin) == cat.skins.end()) cat.skins.push_back(skin);
         }
     }
+}
 
+// Type icons, villages, biomes and continents, and the effects every game plays.
+void read_places(const Tables& tables, Catalogue& cat) {
     if (const Table* ty = table_or_note(tables, "types", "type icons", cat)) {
         for (const auto& col : ty->columns()) {
             const Value& v = ty->cell(0, col);
@@ -261,7 +306,10 @@ Catalogue read_catalogue(const Tables& tables) {
     // The venture scratch record starts on biome 1.
     for (int b = 0; b <= 1; ++b)
         if (!cat.biomes.count(b)) cat.biomes[b] = "";
+}
 
+// The quest kinds and the attack pictures.
+void read_quests_and_attacks(const Tables& tables, Catalogue& cat) {
     if (tables.exists("quests")) {
         const Table& q = tables.get("quests");
         for (size_t r = 0; r < q.size(); ++r)
@@ -278,6 +326,18 @@ Catalogue read_catalogue(const Tables& tables) {
         }
         std::sort(cat.attack_sprites.begin(), cat.attack_sprites.end());
     }
+}
+
+}  // namespace
+
+Catalogue read_catalogue(const Tables& tables) {
+    Catalogue cat;
+    read_forms(tables, cat);
+    read_species(tables, cat);
+    read_items(tables, cat);
+    read_skins(tables, cat);
+    read_places(tables, cat);
+    read_quests_and_attacks(tables, cat);
     return cat;
 }
 

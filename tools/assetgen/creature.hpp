@@ -27,6 +27,9 @@ struct SpeciesInfo {
     int min_size = 0, max_size = 0;  // the range over all species
     int dimorphism = 0;
     bool boss = false;
+    // The forms it evolves into, each with the forms it evolves into in turn: an
+    // earlier form is drawn smaller than every form it grows into.
+    std::vector<SpeciesInfo> next;
 };
 
 // The sixteen poses of a creature sheet, by frame within the gender row.
@@ -134,8 +137,9 @@ struct Genome {
     double body_w = 1, body_h = 1, head = 1, legs = 1;
     double neck = 0.5, tail_len = 1.0;  // a four-legged body's neck and tail, 1 a usual length
     int ears = 0, tail = 0, horns = 0, pattern = 0, eyes = 0, snout = 0, back = 0, feet = 0;
-    int variant = 0;  // a plan's own choice among its looks (a machine's build, a wraith's shape)
-    int gear = 0;     // what an upright creature carries or wears
+    int variant = 0;     // a plan's own choice among its looks (a machine's build, a wraith's shape)
+    int gear = 0;        // what an upright creature carries or wears
+    unsigned gifts = 0;  // what its line's later forms have grown on top of its plan (the gift bits)
     Rgba main, accent, belly, eye, glow;
     uint64_t seed = 0;       // the species' own
     uint64_t line_seed = 0;  // shared along its line

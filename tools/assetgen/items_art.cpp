@@ -39,10 +39,7 @@ Image carton_background() {
     Image img(kW, kH);
     border(img);
     heading(img, 0, "EGG CARTON");
-    // The tray: a lid hinged behind, the cups in front.
-    fill_round_rect(img, 20, 30, kW - 40, 8, 3, kInkFaint);
-    round_rect_outline(img, 20, 30, kW - 40, 8, 3, kInkSoft);
-    for (int x = 26; x < kW - 26; x += 6) put(img, x, 34, kInkSoft);
+    // The tray, the cups in front.
     fill_rect(img, 16, 68, kW - 32, 14, kInkFaint);
     rect_outline(img, 16, 68, kW - 32, 14, kInk);
     // Four small cups on either side, the big one in the middle.
@@ -58,30 +55,34 @@ Image carton_background() {
 
 // The stock's or the pouch's list, one stack at a time: the item's picture in the
 // box (a 16 x 16 frame centred at 27, 43), its name from (48, 30) on two lines at
-// most, "Own" and the count on line 52, and a panel for the uses left (79).
+// most, "Own" and the count on line 52. Two frames: 0 for a stack whose uses are
+// not shown, 1 with the panel for the uses left (79).
 Image select_background(bool pouch) {
-    Image img(kW, kH);
-    border(img);
-    heading(img, 0, pouch ? "POUCH" : "STOCK");
-    fill_round_rect(img, 14, 30, 26, 26, 4, kInkFaint);
-    round_rect_outline(img, 14, 30, 26, 26, 4, kInk);
-    for (int x = 48; x < kW - 10; x += 2) put(img, x, 48, kInkSoft);
-    for (int x = 48; x < kW - 10; x += 2) put(img, x, 62, kInkSoft);
-    TextStyle caption;
-    caption.colour = kInkSoft;
-    draw_text(img, 48, 52, "Own", caption);
-    fill_round_rect(img, 14, 72, kW - 28, 22, 3, kInkFaint);
-    if (pouch) {
-        // A drawstring bag under the box: what goes along on an outing.
-        fill_ellipse(img, 27, 108, 7, 6, kInkSoft);
-        line(img, 22, 101, 32, 101, kInk);
-        line(img, 24, 99, 27, 102, kInk);
-        line(img, 30, 99, 27, 102, kInk);
-    } else {
-        // A crate under the box: what stays at home.
-        fill_rect(img, 20, 101, 14, 12, kInkSoft);
-        rect_outline(img, 20, 101, 14, 12, kInk);
-        line(img, 20, 107, 33, 107, kInk);
+    Image img(kW * 2, kH);
+    for (int f = 0; f < 2; ++f) {
+        const int ox = f * kW;
+        border(img, ox);
+        heading(img, ox, pouch ? "POUCH" : "STOCK");
+        fill_round_rect(img, ox + 14, 30, 26, 26, 4, kInkFaint);
+        round_rect_outline(img, ox + 14, 30, 26, 26, 4, kInk);
+        for (int x = 48; x < kW - 10; x += 2) put(img, ox + x, 48, kInkSoft);
+        for (int x = 48; x < kW - 10; x += 2) put(img, ox + x, 62, kInkSoft);
+        TextStyle caption;
+        caption.colour = kInkSoft;
+        draw_text(img, ox + 48, 52, "Own", caption);
+        if (f == 1) fill_round_rect(img, ox + 14, 72, kW - 28, 22, 3, kInkFaint);
+        if (pouch) {
+            // A drawstring bag under the box: what goes along on an outing.
+            fill_ellipse(img, ox + 27, 108, 7, 6, kInkSoft);
+            line(img, ox + 22, 101, ox + 32, 101, kInk);
+            line(img, ox + 24, 99, ox + 27, 102, kInk);
+            line(img, ox + 30, 99, ox + 27, 102, kInk);
+        } else {
+            // A crate under the box: what stays at home.
+            fill_rect(img, ox + 20, 101, 14, 12, kInkSoft);
+            rect_outline(img, ox + 20, 101, 14, 12, kInk);
+            line(img, ox + 20, 107, ox + 33, 107, kInk);
+        }
     }
     return img;
 }

@@ -2,6 +2,7 @@
 // with, the frame on the glass and the heading band with its letters cut out.
 #pragma once
 
+#include <cctype>
 #include <string>
 
 #include "font.hpp"
@@ -28,13 +29,20 @@ inline void border(Image& img, int ox = 0, Rgba c = kInkSoft) {
         for (int cy : {6, kH - 7}) put(img, cx, cy, c);
 }
 
+// The device writes every heading in capitals.
+inline std::string capitals(std::string s) {
+    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
 // The heading: lit letters cut out of an ink band.
 inline void heading(Image& img, int ox, const std::string& title) {
     TextStyle st;
     st.bold = true;
     st.advance = 7;
     fill_round_rect(img, ox + 6, 6, kW - 12, 15, 3, kInk);
-    cut_text(img, ox + kW / 2 - text_width(title, st) / 2, 9, title, st);
+    const std::string shown = capitals(title);
+    cut_text(img, ox + kW / 2 - text_width(shown, st) / 2, 9, shown, st);
 }
 
 // A dotted rule from x0 up to x1, one dot in two.

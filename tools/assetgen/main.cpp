@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -254,6 +255,39 @@ Image devices_contact(const Catalogue& cat) {
     return img;
 }
 
+// The evolution lines, a line a row: each form's standing figure (gender 0,
+// form 1) four times its size, as the home screen shows it side by side with
+// the form it came from. Eight lines a page.
+std::vector<Image> evolutions_contact(const Catalogue& cat) {
+    std::map<int, std::vector<const SpeciesInfo*>> lines;
+    for (const SpeciesInfo& sp : cat.species)
+        if (sp.stages > 1) lines[sp.line].push_back(&sp);
+    const int cell = 128, cell_w = cell + 8, row_w = 4 * cell_w + 12, row_h = cell + 22, per_page = 8;
+    TextStyle ink;
+    ink.colour = hex(0x282030);
+    std::vector<Image> pages;
+    int i = 0;
+    for (auto& [line, forms] : lines) {
+        if (i % per_page == 0) {
+            pages.emplace_back(2 * row_w + 8, (per_page / 2) * row_h + 8);
+            for (int y = 0; y < pages.back().h; ++y)
+                for (int x = 0; x < pages.back().w; ++x) pages.back().at(x, y) = checker(x, y);
+        }
+        std::stable_sort(forms.begin(), forms.end(), [](auto* a, auto* b) { return a->stage < b->stage; });
+        int x = 4 + (i % 2) * row_w, y = 4 + ((i % per_page) / 2) * row_h;
+        for (size_t f = 0; f < forms.size() && f < 4; ++f) {
+            Image frame = crop(species_sheet(make_genome(*forms[f]), FormLook::Normal), 0, 0, 32, 32);
+            Image big(cell, cell);
+            for (int py = 0; py < cell; ++py)
+                for (int px = 0; px < cell; ++px) big.at(px, py) = frame.at(px / 4, py / 4);
+            blend_into(pages.back(), big, x + int(f) * cell_w, y);
+            draw_text(pages.back(), x + int(f) * cell_w, y + cell + 2, forms[f]->name, ink);
+        }
+        ++i;
+    }
+    return pages;
+}
+
 // Every item's three frames with its name, and the type badges and eggs.
 Image things_contact(const Catalogue& cat) {
     const int cell_w = 176, cell_h = 20, cols = 6;
@@ -277,6 +311,14 @@ Image things_contact(const Catalogue& cat) {
     for (int x = 0; x < eggs.w; x += 1024)
         blend_into(img, crop(eggs, x, 0, std::min(1024, eggs.w - x), eggs.h), 4, y + (x / 1024) * eggs.h);
     return img;
+}
+
+// Writes numbered pages (stem_1.png, stem_2.png, ...); false when one cannot be written.
+bool write_pages(const fs::path& dir, const std::string& stem, const std::vector<Image>& pages) {
+    for (size_t i = 0; i < pages.size(); ++i)
+        if (write_if_changed(dir / (stem + "_" + std::to_string(i + 1) + ".png"), png(pages[i])) == Written::Failed)
+            return false;
+    return true;
 }
 
 int usage() {
@@ -353,7 +395,8 @@ int main(int argc, char** argv) {
         if (write_if_changed(fs::path(contact) / "species_contact.png", png(species_contact(cat))) == Written::Failed ||
             write_if_changed(fs::path(contact) / "screens_contact.png", png(screens_contact(cat))) == Written::Failed ||
             write_if_changed(fs::path(contact) / "devices_contact.png", png(devices_contact(cat))) == Written::Failed ||
-            write_if_changed(fs::path(contact) / "things_contact.png", png(things_contact(cat))) == Written::Failed) {
+            write_if_changed(fs::path(contact) / "things_contact.png", png(things_contact(cat))) == Written::Failed ||
+            !write_pages(fs::path(contact), "evolutions_contact", evolutions_contact(cat))) {
             con.err("assetgen: cannot write the contact sheets into " + contact);
             failed.push_back("contact");
         }

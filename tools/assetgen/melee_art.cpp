@@ -300,19 +300,24 @@ Image outing_quests() {
     return img;
 }
 
-// The choice of who fights: a heading band (the screen writes the question on it)
-// and a box for the leader (centred at x 52) and the partner (x 128).
+// The choice of who fights, two frames by the question: 0 who leads (a venture's
+// switch), 1 who fights; a box for the leader (centred at x 52) and the partner
+// (x 128).
 Image outing_select() {
-    Image img(kW, kH);
-    border(img, 0);
-    heading(img, 0, "");
-    box(img, 18, 28, 68, 74);
-    box(img, 94, 28, 68, 74);
-    for (int x = 26; x < 80; x += 3) put(img, x, 69, kInkSoft);
-    for (int x = 102; x < 156; x += 3) put(img, x, 69, kInkSoft);
-    TextStyle small = ink_text(kInkSoft);
-    draw_text_centred(img, 52, 107, "Leader", small);
-    draw_text_centred(img, 128, 107, "Partner", small);
+    Image img(kW * 2, kH);
+    const char* questions[2] = {"WHO LEADS?", "WHO FIGHTS?"};
+    for (int f = 0; f < 2; ++f) {
+        const int ox = f * kW;
+        border(img, ox);
+        heading(img, ox, questions[f]);
+        box(img, ox + 18, 28, 68, 74);
+        box(img, ox + 94, 28, 68, 74);
+        for (int x = 26; x < 80; x += 3) put(img, ox + x, 69, kInkSoft);
+        for (int x = 102; x < 156; x += 3) put(img, ox + x, 69, kInkSoft);
+        TextStyle small = ink_text(kInkSoft);
+        draw_text_centred(img, ox + 52, 107, "Leader", small);
+        draw_text_centred(img, ox + 128, 107, "Partner", small);
+    }
     return img;
 }
 

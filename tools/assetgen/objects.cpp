@@ -448,14 +448,29 @@ Rgba item_colour(const ItemInfo& it, bool* named) {
     return hsv(double(hash_text(l, 11) % 1000) / 1000.0, 0.55, 0.85);
 }
 
-void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
-    auto E = [&](double cx, double cy, double rx, double ry, Rgba c) { fill_ellipse(img, cx, cy, rx, ry, c); };
-    auto R = [&](int x, int y, int w, int h, Rgba c) { fill_rect(img, x, y, w, h, c); };
-    auto P = [&](std::vector<Pt> pts, Rgba c) { fill_polygon(img, pts, c); };
-    auto L = [&](int x0, int y0, int x1, int y1, Rgba c) { line(img, x0, y0, x1, y1, c); };
+// Draws one thing in its tint on a 16 x 16 picture, a kind of thing at a time.
+struct ThingPainter {
+    Image& img;
+    Rgba tint;
+    uint64_t seed;
     const Rgba white = hex(0xFFFFFF), dark = hex(0x282430), wood = hex(0x9C6C40), metal = hex(0xA8B0BC),
                gold = hex(0xE8B830);
     Rgba hi = light(tint, 0.5), lo = shade(tint, 0.3);
+
+    void E(double cx, double cy, double rx, double ry, Rgba c) { fill_ellipse(img, cx, cy, rx, ry, c); }
+    void R(int x, int y, int w, int h, Rgba c) { fill_rect(img, x, y, w, h, c); }
+    void P(std::vector<Pt> pts, Rgba c) { fill_polygon(img, pts, c); }
+    void L(int x0, int y0, int x1, int y1, Rgba c) { line(img, x0, y0, x1, y1, c); }
+
+    bool food(Thing th);
+    bool tools(Thing th);
+    bool found(Thing th);
+    void keepsakes(Thing th);
+};
+
+// Food: meat, roots, bowls, eggs, bread, sweets, fruit, dishes; false for any
+// other thing.
+bool ThingPainter::food(Thing th) {
     switch (th) {
         case Thing::Meat:
             R(2, 10, 5, 3, hex(0xF4ECDC)), E(2, 12.5, 1.8, 1.8, hex(0xF4ECDC));
@@ -580,6 +595,15 @@ void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
             E(2.5, 14.5, 1.2, 0.9, hex(0x8A5A30)), E(14, 14.5, 1.0, 0.8, hex(0xA06838));
             break;
         }
+        default: return false;
+    }
+    return true;
+}
+
+// Vessels and tools: flasks, batteries, cups, potions, bells, compasses, nets,
+// cages, radios; false for any other thing.
+bool ThingPainter::tools(Thing th) {
+    switch (th) {
         case Thing::Flask:
             E(8, 11, 5, 4, tint), R(6, 3, 4, 5, light(tint, 0.2)), R(6, 2, 4, 1, hex(0x8A6040)), E(6, 10, 1.3, 1.6, hi);
             break;
@@ -660,6 +684,15 @@ void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
             R(5, 9, 6, 6, metal), L(8, 9, 8, 3, hex(0x606870)), E(8, 3, 1.8, 1.8, tint);
             ellipse_outline(img, 8, 3, 4.5, 3.5, with_alpha(tint, 160));
             break;
+        default: return false;
+    }
+    return true;
+}
+
+// What is found lying about: leaves, sticks, rocks, feathers, shells, crystals;
+// false for any other thing.
+bool ThingPainter::found(Thing th) {
+    switch (th) {
         case Thing::Salve:
             E(8, 10, 6.5, 3.5, metal), R(2, 7, 12, 4, metal), E(8, 7, 6, 2, tint), E(6, 6.5, 1.5, 0.7, hi);
             break;
@@ -705,6 +738,14 @@ void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
             P({{9, 15}, {11, 5}, {14, 8}, {13, 15}}, lo);
             break;
         case Thing::Orb: E(8, 8, 6, 6, with_alpha(tint, 90)), E(8, 8, 4.8, 4.8, tint), E(6, 6, 1.8, 1.5, white); break;
+        default: return false;
+    }
+    return true;
+}
+
+// Keepsakes and the rest: flowers, coins, keys, scrolls, watches, figures, badges.
+void ThingPainter::keepsakes(Thing th) {
+    switch (th) {
         case Thing::Flower:
             for (int i = 0; i < 5; ++i)
                 E(8 + 3.5 * std::cos(i * 1.2566), 7 + 3.5 * std::sin(i * 1.2566), 2.5, 2.5, tint);
@@ -841,7 +882,13 @@ void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
             P({{4, 1}, {7, 1}, {8, 6}, {5, 6}}, hex(0xD83838)), P({{9, 1}, {12, 1}, {11, 6}, {8, 6}}, hex(0x3858D8));
             E(8, 10.5, 4.5, 4.5, gold), E(8, 10.5, 2.5, 2.5, tint);
             break;
+        default: break;
     }
+}
+
+void draw_thing(Image& img, Thing th, Rgba tint, uint64_t seed) {
+    ThingPainter p{img, tint, seed};
+    if (!p.food(th) && !p.tools(th) && !p.found(th)) p.keepsakes(th);
 }
 
 bool is_food(Thing t) {

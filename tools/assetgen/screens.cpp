@@ -49,7 +49,8 @@ int banner(Image& img, int ox, int y, const std::vector<std::string>& lines) {
     int h = int(lines.size()) * 10 + 5;
     fill_round_rect(img, ox + 6, y, kW - 12, h, 3, kInk);
     for (size_t i = 0; i < lines.size(); ++i) {
-        std::string ln = fit(lines[i], kW - 20, st);
+        // The first line is the heading; the lines under it keep their case.
+        std::string ln = fit(i == 0 ? lcd::capitals(lines[i]) : lines[i], kW - 20, st);
         cut_text(img, ox + kW / 2 - text_width(ln, st) / 2, y + 3 + int(i) * 10, ln, st);
     }
     return y + h;
@@ -351,13 +352,14 @@ Image list_arrows(bool animated) {
 Image gender_icons() {
     Image img(16, 8);
     const Rgba blue = hex(0x3C78E0), pink = hex(0xE04C94), edge = hex(0x181828);
-    // Frame 0: a ring with an arrow; frame 1: a ring with a cross below.
-    ellipse_outline(img, 3.0, 4.5, 2.6, 2.6, blue);
-    line(img, 5, 2, 7, 0, blue);
-    put(img, 6, 0, blue), put(img, 7, 1, blue);
-    ellipse_outline(img, 12.0, 3.0, 2.6, 2.6, pink);
-    line(img, 12, 5, 12, 7, pink);
-    line(img, 11, 6, 13, 6, pink);
+    // One frame per gender: 0 the female (a ring with a cross below), 1 the male
+    // (a ring with an arrow to the upper right).
+    ellipse_outline(img, 4.0, 3.0, 2.6, 2.6, pink);
+    line(img, 4, 5, 4, 7, pink);
+    line(img, 3, 6, 5, 6, pink);
+    ellipse_outline(img, 11.0, 4.5, 2.6, 2.6, blue);
+    line(img, 13, 2, 15, 0, blue);
+    put(img, 14, 0, blue), put(img, 15, 1, blue);
     Image with_edge = img;
     outline(with_edge, with_alpha(edge, 120));
     blend_into(with_edge, img, 0, 0);
@@ -513,11 +515,8 @@ Land land_of(const std::string& name, int id) {
     return cycle[size_t(id) % 12];
 }
 
-// A landscape `w` wide whose left and right edges meet, ground from y 100; gives
-// the open sky it was painted under.
-Sky landscape(Image& img, int ox, int w, Land land, bool night, uint64_t seed, bool fall = true) {
-    Dice d(seed);
-    Sky open;
+// Grass, forest, desert, water, mountains and caves (see landscape); false for other land.
+bool warm_land(Image& img, int ox, int w, Land land, bool night, Dice& d, Sky& open) {
     const int ground = 100;
     auto cycles = [&](double per) { return std::max(1.0, std::round(w / per)); };
     switch (land) {
@@ -602,6 +601,16 @@ Sky landscape(Image& img, int ox, int w, Land land, bool night, uint64_t seed, b
             for (int x = 0; x < w; x += 3) put(img, ox + x, ground, hex(0x5C5464));
             break;
         }
+        default: return false;
+    }
+    return true;
+}
+
+// Snow, volcanoes, swamps, ruins, the sky and the rift (see landscape).
+void cold_or_strange_land(Image& img, int ox, int w, Land land, Dice& d, Sky& open) {
+    const int ground = 100;
+    auto cycles = [&](double per) { return std::max(1.0, std::round(w / per)); };
+    switch (land) {
         case Land::Snow: {
             sky(img, ox, w, hex(0xA8C8E8), hex(0xE8F0F8), open);
             hills(img, ox, w, 84, 10, cycles(130), d.real(0, 6), hex(0xDCE8F0));
@@ -681,7 +690,16 @@ Sky landscape(Image& img, int ox, int w, Land land, bool night, uint64_t seed, b
             for (int i = 0; i < w / 6; ++i) put(img, ox + d.range(0, w - 1), d.range(0, kH - 1), hex(0xD0A0FF, 180));
             break;
         }
+        default: break;
     }
+}
+
+// A landscape `w` wide whose left and right edges meet, ground from y 100; gives
+// the open sky it was painted under.
+Sky landscape(Image& img, int ox, int w, Land land, bool night, uint64_t seed, bool fall = true) {
+    Dice d(seed);
+    Sky open;
+    if (!warm_land(img, ox, w, land, night, d, open)) cold_or_strange_land(img, ox, w, land, d, open);
     if (night && fall) nightfall(img, ox, w, seed, open, true);
     return open;
 }
@@ -778,10 +796,11 @@ void window(Image& img, int x, int y, int w, int h, bool night) {
     if (!night && w > 2) put(img, x, y, hex(0xD8ECF8));
 }
 
-// One house `w` wide standing on `ground`; gives the top of its chimney (for smoke).
-Pt draw_house(Image& img, HouseKind k, int x, int ground, int w, Rgba wall, Rgba roof, bool night, Dice& d) {
+// Cottages, stone houses, huts, stilt houses and adobe ones (see draw_house);
+// false for other kinds.
+bool walled_house(Image& img, HouseKind k, int x, int ground, int w, Rgba wall, Rgba roof, bool night, Dice& d,
+                  Pt& chimney) {
     Rgba edge = shade(wall, 0.5);
-    Pt chimney{double(x + w - 5), double(ground - 20)};
     switch (k) {
         case HouseKind::Cottage: {
             int h = 12 + d.range(0, 3), x0 = x + 2, ww = w - 4;
@@ -860,6 +879,16 @@ Pt draw_house(Image& img, HouseKind k, int x, int ground, int w, Rgba wall, Rgba
             chimney = {double(x0 + ww - 3), double(ground - h - 4)};
             break;
         }
+        default: return false;
+    }
+    return true;
+}
+
+// Igloos, chalets, mushroom houses and warehouses (see draw_house).
+void snow_or_odd_house(Image& img, HouseKind k, int x, int ground, int w, Rgba wall, Rgba roof, bool night,
+                       Pt& chimney) {
+    Rgba edge = shade(wall, 0.5);
+    switch (k) {
         case HouseKind::Igloo: {
             double cx = x + w / 2.0;
             Rgba snow = hex(0xF0F6FA), block = hex(0xB8D0E0);
@@ -944,7 +973,15 @@ Pt draw_house(Image& img, HouseKind k, int x, int ground, int w, Rgba wall, Rgba
             chimney = {double(x0 + ww - 4), double(ground - h - 14)};
             break;
         }
+        default: break;
     }
+}
+
+// One house `w` wide standing on `ground`; gives the top of its chimney (for smoke).
+Pt draw_house(Image& img, HouseKind k, int x, int ground, int w, Rgba wall, Rgba roof, bool night, Dice& d) {
+    Pt chimney{double(x + w - 5), double(ground - 20)};
+    if (!walled_house(img, k, x, ground, w, wall, roof, night, d, chimney))
+        snow_or_odd_house(img, k, x, ground, w, wall, roof, night, chimney);
     return chimney;
 }
 

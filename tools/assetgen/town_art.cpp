@@ -203,12 +203,6 @@ Image hub_quest() {
     }
     fill_polygon(img, star, kInk);
     panel(img, 118, 40, 40, 15, false);
-    // A few notices pinned behind, for the board's look.
-    for (int k = 0; k < 3; ++k) {
-        rect_outline(img, 92 + k * 22, 62, 18, 12, kInkFaint);
-        dotted(img, 95 + k * 22, 107 + k * 22, 67);
-        fill_ellipse(img, 101 + k * 22, 62, 1.5, 1.5, kInkSoft);
-    }
     target_strip(img);
     return img;
 }

@@ -78,14 +78,26 @@ void card_frame(Image& img, int ox, const std::string& title) {
 }
 
 Image team_pair() {
-    Image img(kW * 2, kH);
+    Image img(kW * 5, kH);
     card_frame(img, 0, "LEAD + PARTNER");
     hint(img, 0, 108, "Choose two");
-    // The OK picture: the pair is chosen, accept on one of them sets out.
-    card_frame(img, kW, "TEAM OK!");
-    fill_round_rect(img, kW + 20, 104, kW - 40, 13, 3, kInk);
-    TextStyle st;
-    cut_text(img, kW + kW / 2 - text_width("Accept on 1st or 2nd", st) / 2, 107, "Accept on 1st or 2nd", st);
+    // Two chosen: the OK picture (accept on one of them sets out), or the pair
+    // that cannot set out, by who of it is NG.
+    const struct {
+        const char* title;
+        const char* band;
+    } pairs[] = {{"TEAM OK!", "Accept on 1st or 2nd"},
+                 {"TEAM NG", "1st is NG"},
+                 {"TEAM NG", "2nd is NG"},
+                 {"TEAM NG", "1st and 2nd are NG"}};
+    int ox = kW;
+    for (const auto& p : pairs) {
+        card_frame(img, ox, p.title);
+        fill_round_rect(img, ox + 20, 104, kW - 40, 13, 3, kInk);
+        TextStyle st;
+        cut_text(img, ox + kW / 2 - text_width(p.band, st) / 2, 107, p.band, st);
+        ox += kW;
+    }
     return img;
 }
 

@@ -60,12 +60,6 @@ public:
         players_[p] = {clip, 0, loop, players_[p].volume};
         SDL_UnlockAudioDevice(dev_);
     }
-    void stop(int p) {
-        if (!dev_) return;
-        SDL_LockAudioDevice(dev_);
-        players_[p].clip.reset();
-        SDL_UnlockAudioDevice(dev_);
-    }
     // Linear volume, 256 for full.
     void set_volume(int p, int volume) {
         if (dev_) SDL_LockAudioDevice(dev_);
@@ -269,7 +263,6 @@ public:
 
     // Sound comes up with the first sound played, after the first frame.
     void play_sound(Player p, const std::string& path) override { mixer_->play(int(p), path, p == Player::MusicBox); }
-    void stop_sound(Player p) override { mixer_->stop(int(p)); }
     void set_volume_db(Player p, double db) override {
         double lin = std::pow(10.0, db / 20.0);
         mixer_->set_volume(int(p), int(std::lround(std::clamp(lin, 0.0, 1.0) * 256)));

@@ -18,7 +18,7 @@ void MultiSelect::enter() {
     for (const Value& s : global.selected()[0].list()) slots_.push_back(s.i());
     chosen_.clear();
     enter_keeping_caller();
-    show_picture("res/screen/team_pair.png", 2);
+    show_picture("res/screen/team_pair.png", 5);
     card_ = std::make_unique<TeamCard>(root(), global);
     redraw();
     shell.beeper_accept();
@@ -34,9 +34,20 @@ int MultiSelect::chosen_place(int64_t position) const {
     return it == chosen_.end() ? -1 : int(it - chosen_.begin());
 }
 
+MultiSelect::Frame MultiSelect::pair_frame() {
+    if (chosen_.size() != 2) return kChoosing;
+    // A pair sets out only when both may go: the keeper at home, creatures
+    // available and actionable.
+    const bool leader_ng = !team::may_lead(global, who(chosen_[0]));
+    const bool partner_ng = !team::may_lead(global, who(chosen_[1]));
+    if (leader_ng && partner_ng) return kBothNg;
+    if (leader_ng) return kLeaderNg;
+    return partner_ng ? kPartnerNg : kReady;
+}
+
 void MultiSelect::redraw() {
     card_->show(who(global.Select), global.Select, int64_t(slots_.size()), chosen_place(global.Select));
-    picture->frame = chosen_.size() == 2 ? 1 : 0;  // the OK picture while a pair is chosen
+    picture->frame = pair_frame();
 }
 
 void MultiSelect::input(const engine::InputEvent& ev) {
@@ -62,10 +73,8 @@ void MultiSelect::accept() {
 }
 
 void MultiSelect::confirm() {
+    if (pair_frame() != kReady) return shell.beeper_cancel();
     const team::Who leader = who(chosen_[0]), partner = who(chosen_[1]);
-    // A pair sets out only when both may go: the keeper at home, creatures
-    // available and actionable.
-    if (!team::may_lead(global, leader) || !team::may_lead(global, partner)) return shell.beeper_cancel();
     shell.beeper_select();
     const Caller* c = caller_row(kCallers);
     if (!c) return;

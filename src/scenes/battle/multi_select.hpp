@@ -1,7 +1,8 @@
 // A leader and a partner from the keeper (position 0) and the party creatures
 // (positions 1..N, in slot order), for a melee or a venture. Two chosen, accept on
-// a chosen one sets them: the first leads, the second partners. It keeps its
-// caller's name in global.Screen and acts by it.
+// a chosen one sets them: the first leads, the second partners; a pair with an NG
+// member is shown as such and refused. It keeps its caller's name in
+// global.Screen and acts by it.
 #pragma once
 
 #include <memory>
@@ -32,6 +33,10 @@ private:
         std::string_view back_to;
     };
     static const Caller kCallers[];
+
+    // The screen picture's frames: choosing, then two chosen, ready or NG.
+    enum Frame { kChoosing = 0, kReady = 1, kLeaderNg = 2, kPartnerNg = 3, kBothNg = 4 };
+    Frame pair_frame();
 
     team::Who who(int64_t position) const;
     int chosen_place(int64_t position) const;  // 0, 1, or -1 when not chosen

@@ -6,11 +6,13 @@
 #include "game/creature_gen.hpp"
 #include "game/party.hpp"
 #include "game/pictures.hpp"
+#include "game/transfer.hpp"
 
 namespace nubra {
 
 namespace {
 constexpr int64_t kTrayOffers = 5;
+constexpr double kFieldX = 20;  // inside the picture's entry box (14 to 165)
 }  // namespace
 
 // Who calls the naming screen, and what naming does for each.
@@ -35,10 +37,11 @@ void NicknameGame::enter() {
     shell.beeper_accept();
     show_picture("res/screen/nickname_game.png", 1);
     const Caller* caller = caller_row(kCallers);
-    text(caller ? caller->prompt : "", 8, 56).name = "Prompt";
+    // Under the entry box, lined up with the name typed into it.
+    text(caller ? caller->prompt : "", kFieldX, 56).name = "Prompt";
     field_ = &root().add<engine::TextField>();
     field_->name = "Nickname";
-    field_->x = 20;
+    field_->x = kFieldX;
     field_->y = 39;
     field_->width = 140;
     engine().focus_text(field_);
@@ -190,23 +193,7 @@ void NicknameGame::call_back(const std::string& name) {
         shell.beeper_cancel();
         return;
     }
-    Ref active = active_cell(global);
-    const int64_t token = file->record["Core"]["Token"].i();
-    for (int64_t s = 1; s <= kPartySlots; ++s) {
-        const Creature c(global, s);
-        if (!c.here() || c.token().i() != token) continue;
-        // Its twin is still in the party: both are lost.
-        if (!delete_creature_file(file->path)) return shell.beeper_cancel();
-        active.set(Value(s));
-        go(stem::kActiveDeath);
-        return;
-    }
-    const int64_t slot = find_slot();
-    if (slot < 0) return;
-    // The file read is the one removed, whatever nickname the creature inside carries.
-    if (!delete_creature_file(file->path)) return shell.beeper_cancel();
-    Creature(global, slot).record().set(std::move(file->record));
-    active.set(Value(slot));
+    if (transfer::call_back(global, std::move(*file)) < 0) return shell.beeper_cancel();
     go(stem::kActiveCall);
 }
 

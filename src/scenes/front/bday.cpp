@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/narrow_label.hpp"
+
 namespace nubra {
 
 namespace {
@@ -14,9 +16,17 @@ void Bday::enter() {
     entry_beep({label::kUser});
     enter_as(label::kBirthday);
     show_list("res/screen/setup_birthday.png", 2);
-    // Each value on its own row of the picture, right of the row's word.
-    day_text_ = &text("", 120, 63);
-    month_text_ = &text("", 120, 77);
+    // Each value on its own row of the picture, right of the row's word, its
+    // digits as close as the word's letters.
+    auto value = [&](const char* name, double y) {
+        auto& l = root().add<NarrowLabel>();
+        l.name = name;
+        l.x = 120;
+        l.y = y;
+        return &l;
+    };
+    day_text_ = value("Day", 63);
+    month_text_ = value("Month", 77);
     mark_field(0);
     Ref birth = Device(global).birth();
     day_ = int(std::clamp<int64_t>(birth["Day"].i(), -1000, 1000));

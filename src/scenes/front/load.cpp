@@ -22,11 +22,7 @@ void Load::input(const engine::InputEvent& ev) {
     } else if (ev.pressed(Action::Cancel)) {
         // Backing out after a read leaves nothing of that slot behind for a new game,
         // nor its skin on the device.
-        if (loaded_) {
-            global.Nubra = Global::default_nubra();
-            shell.change_shell();
-            shell.change_sheet();
-        }
+        if (loaded_) forget_game(global, shell);
         go(stem::kMenu);
     }
 }

@@ -25,4 +25,10 @@ bool recall_slot(Global& global, Shell& shell, const std::filesystem::path& file
     return true;
 }
 
+void forget_game(Global& global, Shell& shell) {
+    global.Nubra = Global::default_nubra();
+    shell.change_shell();
+    shell.change_sheet();
+}
+
 }  // namespace nubra

@@ -1,5 +1,5 @@
-// Reading a save slot into the running game: shared by the title's load screen
-// and the system menu's reload.
+// Reading a save slot into the running game and letting it go: shared by the
+// title's load screen, the system menu's reload and the way back to the title.
 #pragma once
 
 #include <filesystem>
@@ -17,5 +17,10 @@ std::filesystem::path slot_file(const Global& global, int slot);
 // to date and stamps the running revision into the record. Writes no file.
 // A slot that is missing or cannot be read changes nothing and gives false.
 bool recall_slot(Global& global, Shell& shell, const std::filesystem::path& file);
+
+// Puts a fresh default save record in place of the game in memory and the
+// device's skin back on with it (frame and screen sheets), so that nothing of
+// the game left behind shows on the title's screens. Writes no file.
+void forget_game(Global& global, Shell& shell);
 
 }  // namespace nubra

@@ -102,7 +102,7 @@ void Inventory::enter() {
         global.inventory_filled();
     for (const Value& s : global.selected()[0].list()) slots_.push_back(s.i());
 
-    show_picture(caller_->pouch ? "res/screen/select_pouch.png" : "res/screen/select_item.png", 1);
+    show_picture(caller_->pouch ? "res/screen/select_pouch.png" : "res/screen/select_item.png", 2);
     item_ = &root().add<engine::Sprite>();
     item_->name = "Item";
     item_->hframes = 3;
@@ -138,6 +138,7 @@ void Inventory::show_stack() {
         name_->text = "Nothing here";
         count_->text = "";
         uses_caption_->visible = uses_->visible = false;
+        picture->frame = 0;
         return;
     }
     const Value st = items::stack_at(global, shown_slot(), collection());
@@ -151,6 +152,7 @@ void Inventory::show_stack() {
     const int64_t uses = ops::stack_uses(st);
     uses_caption_->visible = uses_->visible = uses > 1;
     uses_->text = std::to_string(uses);
+    picture->frame = uses > 1 ? 1 : 0;  // the uses' panel only with the uses in it
 }
 
 void Inventory::input(const engine::InputEvent& ev) {

@@ -64,9 +64,9 @@ NarrowLabel& InfoPages::narrow_value(engine::Node& page, int row, const std::str
 }
 
 void InfoPages::level_page(engine::Node& page, Ref who, int64_t battles, int64_t wins) {
-    value(page, 0, std::to_string(who["Level"].i()), "Level");
-    value(page, 1, std::to_string(who["EXP"].i()), "EXP");
-    value(page, 2, std::to_string(info::exp_to_go(who["Level"].get(), who["EXP"].get())), "ToGo");
+    value(page, 0, info::number_text(who["Level"].get()), "Level");
+    value(page, 1, info::number_text(who["EXP"].get()), "EXP");
+    value(page, 2, info::number_text(info::exp_to_go(who["Level"].get(), who["EXP"].get())), "ToGo");
     value(page, 3, std::to_string(battles), "Battles");
     value(page, 4, std::to_string(wins), "Wins");
 }

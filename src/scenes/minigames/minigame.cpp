@@ -116,8 +116,12 @@ void Minigame::finish() {
 
 void Minigame::input(const engine::InputEvent& ev) {
     if (ev.pressed(engine::Action::Cancel)) {
-        // A decided game plays its result out: a lost one cannot be dodged.
-        if (!decided_) leave(preview_ ? stem::kOmakePlay : cancel_to_);
+        // Practice is left at once, at any moment. A decided training game plays
+        // its result out: a lost one cannot be dodged.
+        if (preview_)
+            leave(stem::kOmakePlay);
+        else if (!decided_)
+            leave(cancel_to_);
         return;
     }
     if (!decided_) play_input(ev);

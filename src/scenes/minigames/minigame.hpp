@@ -1,8 +1,8 @@
 // What the three training minigames share: the creature that plays (the active
 // one, or a demo creature in practice), its poses and attack, the result, the
-// pay-out and the ways out. A game plays one round; once its outcome is decided
-// cancel does nothing until the result has played, and leaving ends every
-// timer of the round.
+// pay-out and the ways out. A game plays one round; once a training game's
+// outcome is decided cancel does nothing until the result has played (practice
+// is left at any moment), and leaving ends every timer of the round.
 #pragma once
 
 #include <string_view>
@@ -43,7 +43,7 @@ protected:
     // The hit picture over (x, y), with the blast beep.
     void hit(double x, double y);
     void hide_hit();
-    // The outcome is decided: cancel no longer leaves.
+    // The outcome is decided: cancel no longer leaves a training game.
     void decide(bool won);
     // The result mark, beep and backdrop.
     void show_result();

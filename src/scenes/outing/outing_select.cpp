@@ -33,10 +33,8 @@ void OutingSelect::enter() {
         shell.beeper_accept();
     }
     global.Select = 0;
-    show_picture("res/screen/outing_select.png", 1);
-    auto& heading = text(mode_ == Mode::Switch ? "Who leads?" : "Who fights?", 0, 9, kLit);
-    heading.name = "Heading";
-    heading.x = 90 - 4.0 * double(heading.text.size());
+    // The question is the picture's heading: frame 0 who leads, 1 who fights.
+    show_picture("res/screen/outing_select.png", 2).frame = mode_ == Mode::Switch ? 0 : 1;
 
     const char* roles[2] = {"Leader", "Partner"};
     for (int i = 0; i < 2; ++i) {

@@ -1,9 +1,11 @@
 #include "scenes/reset/reload.hpp"
 
+#include "scenes/front/slot_recall.hpp"
+
 namespace nubra {
 
 void Reload::enter() {
-    global.Nubra = Global::default_nubra();
+    forget_game(global, shell);
     global.Screen = label::kLoad;  // the title greets it as a way back from loading
     go(stem::kMenu);
 }

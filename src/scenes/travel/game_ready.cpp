@@ -96,9 +96,10 @@ void GameReady::cancel() {
     } else {
         // Back to the raids with the same team: a fresh melee record keeps it, so
         // that the next raid chosen sets out with it.
-        const Value team = OutingView(global).party();
+        const Ref party = OutingView(global).party();
+        const Value team = party.exists() ? party.get() : Value();  // the record's own team, if any
         global.temp_melee();
-        if (team.is_dict()) OutingView(global).party().set(team);
+        if (team.is_dict()) party.set(team);
     }
     go(outing_->back_to);
 }

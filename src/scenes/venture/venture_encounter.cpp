@@ -11,7 +11,8 @@ constexpr int kBadgeWidth = 36;
 
 // The frame of a type's badge (row 0 of types), -1 for none.
 int type_frame(const Table& types, const Value& type) {
-    if (!type.is_text() || type.s() == "-" || !types.has_column(type.s())) return -1;
+    // A creature of one type shows no second badge.
+    if (!type.is_text() || type.s() == "-" || type.s() == "None" || !types.has_column(type.s())) return -1;
     return int(types.cell(0, type.s()).i());
 }
 

@@ -5,7 +5,6 @@
 #include "core/console.hpp"
 #include "game/global_ops.hpp"
 #include "game/items.hpp"
-#include "game/pictures.hpp"
 
 namespace nubra {
 
@@ -16,25 +15,6 @@ namespace {
 constexpr double kItemX = 27, kItemY = 43;
 constexpr double kTextX = 48;
 constexpr int kTextWidth = 124;
-
-// Breaks a name between words into lines of at most `cols` characters (a word
-// longer than a line is left to the label's own wrapping).
-std::string word_wrap(const std::string& text, size_t cols) {
-    std::string out, line;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find(' ', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string word = text.substr(start, end - start);
-        if (!line.empty() && line.size() + 1 + word.size() > cols) {
-            out += line + "\n";
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-        start = end + 1;
-    }
-    return out + line;
-}
 
 }  // namespace
 
@@ -103,21 +83,14 @@ void Inventory::enter() {
     for (const Value& s : global.selected()[0].list()) slots_.push_back(s.i());
 
     show_picture(caller_->pouch ? "res/screen/select_pouch.png" : "res/screen/select_item.png", 2);
-    item_ = &root().add<engine::Sprite>();
-    item_->name = "Item";
-    item_->hframes = 3;
-    item_->centered = true;
-    item_->x = kItemX;
-    item_->y = kItemY;
-    name_ = &text("", kTextX, 30);
-    name_->name = "Name";
-    name_->width = kTextWidth;
+    ItemHeading::Layout l;
+    l.box_x = kItemX, l.box_y = kItemY, l.name_x = kTextX, l.name_y = 30, l.name_width = kTextWidth;
+    l.wrap_words = true;
+    l.uses = true, l.uses_caption = "Uses left:", l.caption_x = 22, l.uses_x = 110, l.uses_y = 79;
+    l.item_node = "Item", l.name_node = "Name", l.caption_node = "UsesCaption", l.uses_node = "Uses";
+    heading_ = std::make_unique<ItemHeading>(root(), l);
     count_ = &text("", kTextX + 32, 53);
     count_->name = "Count";
-    uses_caption_ = &text("Uses left:", 22, 79);
-    uses_caption_->name = "UsesCaption";
-    uses_ = &text("", 110, 79);
-    uses_->name = "Uses";
     marker_ = std::make_unique<ListPlace>(root(), 168, 112, ListPlace::Align::Right,
                                           ListArrows::Names{"Select", "SelectAnim"});
 
@@ -134,24 +107,15 @@ void Inventory::show_stack() {
     const int64_t n = int64_t(slots_.size());
     marker_->show(global.Select, n);
     if (n == 0) {
-        item_->visible = false;
-        name_->text = "Nothing here";
+        heading_->show_nothing("Nothing here");
         count_->text = "";
-        uses_caption_->visible = uses_->visible = false;
         picture->frame = 0;
         return;
     }
     const Value st = items::stack_at(global, shown_slot(), collection());
-    const int64_t item = ops::stack_item(st);
-    const Table& table = global.table("items");
-    item_->visible = true;
-    item_->texture = item_picture(item);
-    item_->frame = 0;
-    name_->text = table.has_row(item) ? word_wrap(table.cell(item, "Label").s(), kTextWidth / 8) : "?";
-    count_->text = std::to_string(ops::stack_count(st));
     const int64_t uses = ops::stack_uses(st);
-    uses_caption_->visible = uses_->visible = uses > 1;
-    uses_->text = std::to_string(uses);
+    heading_->show(global, ops::stack_item(st), uses);
+    count_->text = std::to_string(ops::stack_count(st));
     picture->frame = uses > 1 ? 1 : 0;  // the uses' panel only with the uses in it
 }
 

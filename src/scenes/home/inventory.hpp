@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/item_heading.hpp"
 #include "game/list_arrows.hpp"
 #include "game/screen.hpp"
 
@@ -59,11 +60,8 @@ private:
     const Caller* caller_ = nullptr;
     const Mode* mode_ = nullptr;
     std::vector<int64_t> slots_;  // filled slots of the list, ascending
-    engine::Sprite* item_ = nullptr;
-    engine::Label* name_ = nullptr;
+    std::unique_ptr<ItemHeading> heading_;
     engine::Label* count_ = nullptr;
-    engine::Label* uses_caption_ = nullptr;
-    engine::Label* uses_ = nullptr;
     std::unique_ptr<ListPlace> marker_;
 };
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/global.hpp"
-#include "game/pictures.hpp"
+#include "game/item_heading.hpp"
 #include "game/screen.hpp"
 #include "game/shell.hpp"
 #include "game/shop.hpp"
@@ -36,19 +36,9 @@ bool AmountField::handle(const engine::InputEvent& ev, Shell& shell) {
 }
 
 void item_heading(engine::Node& root, Global& g, int64_t item) {
-    const Table& items = g.table("items");
-    auto& picture = root.add<engine::Sprite>(item_picture(item), 3, 1);
-    picture.name = "item";
-    picture.centered = true;
-    picture.x = 32;
-    picture.y = 42;
-    picture.visible = items.has_row(item);
-    auto& name = root.add<engine::Label>(items.has_row(item) ? items.cell(item, "Label").s() : "?");
-    name.name = "name";
-    name.x = 54;
-    name.y = 34;
-    name.color = kInk;
-    name.width = 120;
+    ItemHeading::Layout l;
+    l.box_x = 32, l.box_y = 42, l.name_x = 54, l.name_y = 34, l.name_width = 120;
+    ItemHeading(root, l).show(g, item);  // its nodes stay under the screen's root
 }
 
 void AmountField::show() { field_->text = std::to_string(value_); }

@@ -1,6 +1,5 @@
 #include "scenes/town/goods_card.hpp"
 
-#include "game/pictures.hpp"
 #include "game/screen.hpp"
 #include "game/store.hpp"
 #include "game/travel.hpp"
@@ -26,41 +25,31 @@ engine::Label& add_label(engine::Node& root, const std::string& name, const std:
 
 }  // namespace
 
-GoodsCard::GoodsCard(engine::Node& root) : arrows_(root) {
-    item_ = &root.add<engine::Sprite>();
-    item_->name = "item";
-    item_->hframes = 3;
-    item_->centered = true;
-    item_->x = kItemX;
-    item_->y = kItemY;
-    name_ = &root.add<NarrowLabel>();
-    name_->name = "name";
-    name_->color = kInk;
-    name_->max_chars = 18;
-    name_->x = kTextX;
-    name_->y = kNameY;
+namespace {
+
+ItemHeading::Layout goods_layout() {
+    ItemHeading::Layout l;
+    l.box_x = kItemX, l.box_y = kItemY, l.name_x = kTextX, l.name_y = kNameY, l.name_chars = 18;
+    l.uses = true, l.caption_x = kTextX, l.uses_x = kValueX, l.uses_y = kUsesY;
+    return l;
+}
+
+}  // namespace
+
+GoodsCard::GoodsCard(engine::Node& root) : arrows_(root), heading_(root, goods_layout()) {
     price_ = &add_label(root, "price", "", kValueX, kPriceY);
-    uses_caption_ = &add_label(root, "uses_caption", "Uses", kTextX, kUsesY);
-    uses_ = &add_label(root, "uses", "", kValueX, kUsesY);
 }
 
 void GoodsCard::show(Global& g, int64_t item, int64_t price, int64_t at, int64_t count) {
     arrows_.show(at, count);
-    item_->visible = true;
-    item_->texture = item_picture(item);
-    name_->text = store::item_label(g, item);
+    heading_.show(g, item, store::item_uses(g, item));
     price_->text = std::to_string(price);
-    const int64_t uses = store::item_uses(g, item);
-    uses_caption_->visible = uses_->visible = uses > 1;
-    uses_->text = std::to_string(uses);
 }
 
 void GoodsCard::show_nothing(const std::string& line) {
     arrows_.show(0, 1);
-    item_->visible = false;
-    name_->text = line;
+    heading_.show_nothing(line);
     price_->text = "";
-    uses_caption_->visible = uses_->visible = false;
 }
 
 }  // namespace nubra

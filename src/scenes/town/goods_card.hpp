@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/node.hpp"
+#include "game/item_heading.hpp"
 #include "game/list_arrows.hpp"
 #include "game/narrow_label.hpp"
 
@@ -23,11 +24,8 @@ public:
 
 private:
     ListArrows arrows_;
-    engine::Sprite* item_ = nullptr;
-    NarrowLabel* name_ = nullptr;
+    ItemHeading heading_;
     engine::Label* price_ = nullptr;
-    engine::Label* uses_caption_ = nullptr;
-    engine::Label* uses_ = nullptr;
 };
 
 }  // namespace nubra

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/pictures.hpp"
 #include "game/shop.hpp"
 #include "game/travel.hpp"
 
@@ -38,21 +37,12 @@ void ShopItem::enter() {
     if (global.Select < 0 || global.Select >= int64_t(goods_.size())) global.Select = 0;
 
     show_picture("res/screen/shop_item.png", 1);
-    item_ = &root().add<engine::Sprite>();
-    item_->name = "item";
-    item_->hframes = 3;
-    item_->centered = true;
-    item_->x = kItemX;
-    item_->y = kItemY;
-    name_ = &text("", kTextX, 32);
-    name_->name = "name";
-    name_->width = kTextWidth;
+    ItemHeading::Layout l;
+    l.box_x = kItemX, l.box_y = kItemY, l.name_x = kTextX, l.name_y = 32, l.name_width = kTextWidth;
+    l.uses = true, l.caption_x = kTextX, l.uses_x = 106, l.uses_y = 80;
+    heading_ = std::make_unique<ItemHeading>(root(), l);
     price_ = &text("", 106, 62);
     price_->name = "price";
-    uses_caption_ = &text("Uses", kTextX, 80);
-    uses_caption_->name = "uses_caption";
-    uses_ = &text("", 106, 80);
-    uses_->name = "uses";
     arrows_ = std::make_unique<ListArrows>(root());
 
     show();
@@ -63,21 +53,14 @@ void ShopItem::enter() {
 void ShopItem::show() {
     arrows_->show(global.Select, int64_t(goods_.size()));
     if (goods_.empty()) {
-        item_->visible = false;
-        name_->text = "Nothing for sale";
+        heading_->show_nothing("Nothing for sale");
         price_->text = "";
-        uses_caption_->visible = uses_->visible = false;
         return;
     }
     const int64_t item = goods_[size_t(global.Select)];
     const Table& items = global.table("items");
-    item_->visible = true;
-    item_->texture = item_picture(item);
-    name_->text = cell_text(items.cell(item, "Label"));
+    heading_->show(global, item, items.cell(item, "Uses").i());
     price_->text = cell_text(items.cell(item, "Value"));
-    const int64_t uses = items.cell(item, "Uses").i();
-    uses_caption_->visible = uses_->visible = uses > 1;
-    uses_->text = std::to_string(uses);
 }
 
 void ShopItem::move(int64_t by) {

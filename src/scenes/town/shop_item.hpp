@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/item_heading.hpp"
 #include "game/narrow_label.hpp"
 #include "game/screen.hpp"
 #include "scenes/town/goods_card.hpp"
@@ -22,11 +23,8 @@ private:
     void show();
     void move(int64_t by);
     std::vector<int64_t> goods_;
-    engine::Sprite* item_ = nullptr;
-    engine::Label* name_ = nullptr;
+    std::unique_ptr<ItemHeading> heading_;
     engine::Label* price_ = nullptr;
-    engine::Label* uses_caption_ = nullptr;
-    engine::Label* uses_ = nullptr;
     std::unique_ptr<ListArrows> arrows_;
 };
 

@@ -53,7 +53,7 @@ Global::Global(GlobalConfig cfg) : cfg_(std::move(cfg)), tables_(std::make_uniqu
     TempData = Value(Dict{});
     MemoryPath = cfg_.user_dir / "MEMENTO.NBR";
     DebugMemoryPath = cfg_.user_dir / "MEMENTO.DBG";
-    SavePath = cfg_.user_dir / "SAVE1.NBR";
+    SavePath = slot_file(cfg_.user_dir, 0);
     DebugSavePath = cfg_.user_dir / "SAVE.DBG";
 }
 

@@ -19,6 +19,12 @@ namespace nubra {
 // What every record file is sealed with unless NUBRA_PASSPHRASE names another.
 inline constexpr std::string_view kDefaultPassphrase = "Kestu";
 
+// The save slots' files in the user folder: slot 0, and slot 1 for any other.
+inline constexpr const char* kSlotFiles[2] = {"SAVE1.NBR", "SAVE2.NBR"};
+inline std::filesystem::path slot_file(const std::filesystem::path& user_dir, int64_t slot) {
+    return user_dir / kSlotFiles[slot == 0 ? 0 : 1];
+}
+
 // The one place the running game keeps the platform's name and the pass phrase.
 struct GlobalConfig {
     std::filesystem::path user_dir;              // where the slots and the memory file live

@@ -39,13 +39,17 @@ std::string shown(const Value& v) {
 // was for; the file itself is whole. The ones of our own names go at the next start:
 // the two slots, the device memory, their debugging copies and creature files.
 void remove_stale_temporaries(const fs::path& dir) {
-    static const char* const kOurs[] = {"SAVE1.NBR.tmp",   "SAVE2.NBR.tmp", "MEMENTO.NBR.tmp",
-                                        "MEMENTO.DBG.tmp", "SAVE.DBG.tmp",  "SEALING.NBR.tmp"};
+    static const std::string kOurs[] = {std::string(kSlotFiles[0]) + ".tmp",
+                                        std::string(kSlotFiles[1]) + ".tmp",
+                                        "MEMENTO.NBR.tmp",
+                                        "MEMENTO.DBG.tmp",
+                                        "SAVE.DBG.tmp",
+                                        "SEALING.NBR.tmp"};
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dir, ec)) {
         const std::string name = entry.path().filename().string();
         bool ours = name.size() > 8 && name.compare(name.size() - 8, 8, ".CHR.tmp") == 0;
-        for (const char* n : kOurs) ours = ours || name == n;
+        for (const std::string& n : kOurs) ours = ours || name == n;
         std::error_code kind;
         if (!ours || !entry.is_regular_file(kind) || entry.is_symlink(kind)) continue;
         std::string why;

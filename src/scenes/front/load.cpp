@@ -15,7 +15,7 @@ void Load::input(const engine::InputEvent& ev) {
     if (list_buttons(ev)) return;
     if (ev.pressed(Action::Accept)) {
         std::error_code ec;
-        std::filesystem::path file = slot_file(global, int(global.Select));
+        std::filesystem::path file = slot_file(global.config().user_dir, global.Select);
         bool present = (global.Select == 0 || global.Select == 1) && std::filesystem::exists(file, ec);
         // An empty slot, or one this device cannot read, is refused and changes nothing.
         if (!present || !load_save(file)) shell.beeper_cancel();

@@ -6,10 +6,6 @@
 
 namespace nubra {
 
-std::filesystem::path slot_file(const Global& global, int slot) {
-    return global.config().user_dir / (slot == 0 ? "SAVE1.NBR" : "SAVE2.NBR");
-}
-
 bool recall_slot(Global& global, Shell& shell, const std::filesystem::path& file) {
     std::filesystem::path current = global.SavePath;
     global.SavePath = file;

@@ -9,9 +9,6 @@ namespace nubra {
 class Global;
 class Shell;
 
-// The file of slot 0 (SAVE1.NBR) or 1 (SAVE2.NBR) in the user data directory.
-std::filesystem::path slot_file(const Global& global, int slot);
-
 // Reads `file` over the save record and makes it the current slot, puts its skin
 // on the device, plays the load beep, brings a slot of an older data revision up
 // to date and stamps the running revision into the record. Writes no file.

@@ -8,7 +8,7 @@ namespace {
 
 // A taken slot is warned of before the new game goes on.
 bool choose_slot(Game& g) {
-    g.global.SavePath = g.global.config().user_dir / (g.global.Select == 0 ? "SAVE1.NBR" : "SAVE2.NBR");
+    g.global.SavePath = slot_file(g.global.config().user_dir, g.global.Select);
     std::error_code ec;
     g.engine.change_scene(
         std::string(std::filesystem::exists(g.global.SavePath, ec) ? stem::kSavePresent : stem::kMode));

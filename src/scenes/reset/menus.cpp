@@ -14,7 +14,7 @@ bool erase_memory(Game& g) {
     return true;
 }
 
-bool erase_slot(Game& g) { return erase_file(slot_file(g.global, int(g.global.Select))); }
+bool erase_slot(Game& g) { return erase_file(slot_file(g.global.config().user_dir, g.global.Select)); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/heap_room.hpp"
 #include "core/tables.hpp"
 #include "core/trail.hpp"
 #include "core/value.hpp"
@@ -189,6 +190,9 @@ private:
         uint64_t moves = 0;  // this count
     };
     KeeperWatch keeper_watch_;
+    // Room for the first load of a slot (global_records.cpp).
+    HeapRoom load_room_;
+    void keep_room_for_a_load();
     Trail clock_minute_{"Time", "Minute"};
 
     // Helpers of the operations.

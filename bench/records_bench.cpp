@@ -52,18 +52,13 @@ void BM_LoadOpenDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadOpenDecode)->Unit(benchmark::kMicrosecond);
 
-// The parts on their own, to see where the time goes.
-void BM_Serialize(benchmark::State& state) {
+// The parts on their own, to see where the time goes: a save is the record line
+// encoded, then sealed; a load the file opened, then its line decoded in one pass.
+void BM_RecordLineEncode(benchmark::State& state) {
     const Value record = full_save();
-    for (auto _ : state) benchmark::DoNotOptimize(serialize(record));
+    for (auto _ : state) benchmark::DoNotOptimize(encode_record_line(record));
 }
-BENCHMARK(BM_Serialize)->Unit(benchmark::kMicrosecond);
-
-void BM_Deserialize(benchmark::State& state) {
-    const std::string text = serialize(full_save());
-    for (auto _ : state) benchmark::DoNotOptimize(deserialize(text));
-}
-BENCHMARK(BM_Deserialize)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordLineEncode)->Unit(benchmark::kMicrosecond);
 
 void BM_VaultSealOnly(benchmark::State& state) {
     const std::string line = encode_record_line(full_save());
@@ -77,11 +72,12 @@ void BM_VaultOpenOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_VaultOpenOnly)->Unit(benchmark::kMicrosecond);
 
-void BM_RecordLineUnwrap(benchmark::State& state) {
+void BM_RecordLineDecode(benchmark::State& state) {
     const std::string line = encode_record_line(full_save());
-    for (auto _ : state) benchmark::DoNotOptimize(json_string_decode(line));
+    if (!decode_record_line(line)) return state.SkipWithError("the line does not decode");
+    for (auto _ : state) benchmark::DoNotOptimize(decode_record_line(line));
 }
-BENCHMARK(BM_RecordLineUnwrap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordLineDecode)->Unit(benchmark::kMicrosecond);
 
 // Stand-in tables of the game's sizes, for a tree without its data yet.
 std::filesystem::path synthetic_data() {

@@ -81,7 +81,7 @@ void BM_QuickFight(benchmark::State& state) {
     int64_t rounds = 0;
     for (auto _ : state) {
         battle::QuickBattle b(a.g, draws, battle::Mode::Train, nullptr);
-        b.init_battlers();
+        if (!b.init_battlers()) return state.SkipWithError("the battlers were refused");
         b.fight();
         rounds += b.Turns;
         benchmark::DoNotOptimize(b.isWinner);
@@ -103,7 +103,7 @@ void BM_QuickFightWithResults(benchmark::State& state) {
         a.g.Nubra["Time"] = time;
         a.g.init_battle_bonus();
         battle::QuickBattle b(a.g, draws, battle::Mode::Train, nullptr);
-        b.init_battlers();
+        if (!b.init_battlers()) return state.SkipWithError("the battlers were refused");
         b.fight();
         benchmark::DoNotOptimize(b.end_battle());
     }

@@ -1,6 +1,6 @@
-// A whole game year on a full party: one skip of 256 days, and the same minute by
-// minute as the home screen's clock timer runs it, on tables of the game's shape
-// and on the game's own tables.
+// A whole game year on a full party: one skip of 256 days, the bare loop of 256 days
+// of `advance_minute`, on tables of the game's shape and on the game's own tables,
+// and the year minute by minute as the home screen's clock timer runs it.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,9 +12,14 @@
 #include "bench_dirs.hpp"
 #include "core/console.hpp"
 #include "core/random.hpp"
+#include "engine/headless.hpp"
 #include "engine/platform.hpp"
 #include "game/creature_gen.hpp"
+#include "game/game.hpp"
 #include "game/global.hpp"
+#include "game/screen_names.hpp"
+#include "scenes/home/home.hpp"
+#include "scenes/registry.hpp"
 
 namespace {
 
@@ -90,31 +95,36 @@ nubra::Global& full_party() {
 }
 
 // Twenty creatures of the game's own species, made as the adoption tray makes them,
-// the first one active, on the game's own tables.
+// the first one active.
+void fill_party_on_game_data(nubra::Global& gl) {
+    using namespace nubra;
+    rng().seed(27);
+    const Table& species = gl.table("species");
+    gl.Nubra["Player"]["Species"] = gl.table("players").cell(0, "ID").i();
+    int64_t row = 1;
+    for (int64_t slot = 1; slot <= 20; ++slot) {
+        while (row + 1 < int64_t(species.size()) && !species.has_row(row)) ++row;
+        Value& core = gl.Nubra["Party"][slot]["Core"];
+        core["Species"] = row;
+        core["Gender"] = slot % 2;
+        core["Form"] = 1;
+        row += 7;  // species from all over the table
+        generate_adopt(gl, slot);
+        gl.Nubra["Party"][slot]["Core"]["Level"] = 5 * slot;
+    }
+    gl.Nubra["Core"]["Active"] = 1;
+    gl.Nubra["Core"]["Rank"] = 4;
+    console().clear();
+}
+
+// That party on the game's own tables.
 nubra::Global& full_party_on_game_data() {
     static std::unique_ptr<nubra::Global> g = [] {
         using namespace nubra;
         console().set_echo(false);
-        rng().seed(27);
         fs::path data = engine::find_res_root("") / "res" / "data";
         auto global = std::make_unique<Global>(GlobalConfig{bench::temp_dir("clock-user"), data});
-        Global& gl = *global;
-        const Table& species = gl.table("species");
-        gl.Nubra["Player"]["Species"] = gl.table("players").cell(0, "ID").i();
-        int64_t row = 1;
-        for (int64_t slot = 1; slot <= 20; ++slot) {
-            while (row + 1 < int64_t(species.size()) && !species.has_row(row)) ++row;
-            Value& core = gl.Nubra["Party"][slot]["Core"];
-            core["Species"] = row;
-            core["Gender"] = slot % 2;
-            core["Form"] = 1;
-            row += 7;  // species from all over the table
-            generate_adopt(gl, slot);
-            gl.Nubra["Party"][slot]["Core"]["Level"] = 5 * slot;
-        }
-        gl.Nubra["Core"]["Active"] = 1;
-        gl.Nubra["Core"]["Rank"] = 4;
-        console().clear();
+        fill_party_on_game_data(*global);
         return global;
     }();
     return *g;
@@ -139,13 +149,42 @@ void year(benchmark::State& state, nubra::Global& g, bool minute_by_minute) {
 void BM_SkipYear(benchmark::State& state) { year(state, full_party(), false); }
 BENCHMARK(BM_SkipYear)->Unit(benchmark::kMillisecond);
 
-void BM_YearMinuteByMinute(benchmark::State& state) { year(state, full_party(), true); }
-BENCHMARK(BM_YearMinuteByMinute)->Unit(benchmark::kMillisecond);
+void BM_YearByAdvanceMinute(benchmark::State& state) { year(state, full_party(), true); }
+BENCHMARK(BM_YearByAdvanceMinute)->Unit(benchmark::kMillisecond);
 
 void BM_SkipYearOnGameData(benchmark::State& state) { year(state, full_party_on_game_data(), false); }
 BENCHMARK(BM_SkipYearOnGameData)->Unit(benchmark::kMillisecond);
 
-void BM_YearMinuteByMinuteOnGameData(benchmark::State& state) { year(state, full_party_on_game_data(), true); }
-BENCHMARK(BM_YearMinuteByMinuteOnGameData)->Unit(benchmark::kMillisecond);
+void BM_YearByAdvanceMinuteOnGameData(benchmark::State& state) { year(state, full_party_on_game_data(), true); }
+BENCHMARK(BM_YearByAdvanceMinuteOnGameData)->Unit(benchmark::kMillisecond);
+
+// The year as the home screen's clock timer runs it, minute by minute on the shown
+// screen: the minute, the clock labels and the keeper's roll, nothing else (the
+// decay timer and the creature's routine are the screen's other timers).
+void BM_YearOnTheHomeScreenClock(benchmark::State& state) {
+    using namespace nubra;
+    console().set_echo(false);
+    engine::HeadlessBackend backend;
+    GameOptions o;
+    o.res_root = engine::find_res_root("");
+    o.user_dir = bench::temp_dir("clock-home");
+    Game game(backend, o);
+    fill_party_on_game_data(game.global);
+    register_scenes(game);
+    game.engine.change_scene(std::string(stem::kHome));
+    auto* home = dynamic_cast<Home*>(game.engine.current());
+    if (!home) return state.SkipWithError("the home screen is not shown");
+    const Value start = game.global.Nubra;
+    for (auto _ : state) {
+        for (int64_t m = 0; m < kYearMinutes; ++m) home->clock_tick();
+        benchmark::DoNotOptimize(game.global.Nubra);
+        state.PauseTiming();
+        game.global.Nubra = start;
+        console().clear();
+        state.ResumeTiming();
+    }
+    if (game.engine.current() != home) state.SkipWithError("the home screen is gone");
+}
+BENCHMARK(BM_YearOnTheHomeScreenClock)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // One frame of the device drawn by the software renderer, the game's boot to the
-// title menu on the headless backend with virtual time skipped, and the reading of
-// a big picture sheet.
+// title menu's first frame on the headless backend with virtual time skipped, and
+// the reading of a big picture sheet.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -62,7 +62,8 @@ void BM_BootToTitle(benchmark::State& state) {
         Game game(backend, options());
         game.start(register_scenes);
         for (int i = 0; i < 600 && game.engine.current_stem() != "scene_menu"; ++i) game.engine.advance(1.0 / 60);
-        benchmark::DoNotOptimize(game.engine.current_stem());
+        if (game.engine.current_stem() != "scene_menu") return state.SkipWithError("the title menu was not reached");
+        benchmark::DoNotOptimize(game.engine.render().px.data());  // its first frame drawn
     }
 }
 BENCHMARK(BM_BootToTitle)->Unit(benchmark::kMillisecond);

@@ -54,6 +54,16 @@ void feed(Global& g, int64_t slot) {
     for (const char* n : kNeeds) g.N()["Party"][slot]["Decay"][n].set(Value(home::kNeedCap));
 }
 
+// Tops up, as a keeper would, a need of the creature in `slot` that fell below half
+// of what it holds: its needs stay within what a creature has, so that a decay tick
+// takes the branches a played one takes.
+void feed_when_low(Global& g, int64_t slot) {
+    for (const char* n : kNeeds) {
+        Ref need = g.N()["Party"][slot]["Decay"][n];
+        if (need.r() < home::kNeedCap / 2) need.set(Value(home::kNeedCap));
+    }
+}
+
 // Fed every so often; the home screen must still be shown at the end.
 template <class Tick>
 void run_fed(benchmark::State& state, Game& game, Tick tick) {
@@ -74,7 +84,7 @@ void full_party(Global& g) {
         c["Core"]["Status"].set(Value(0));
         c["Personality"][1].set(Value(1));
         c["Personality"][2].set(Value(1));
-        for (const char* n : kNeeds) c["Decay"][n].set(Value(1e12));
+        for (const char* n : kNeeds) c["Decay"][n].set(Value(home::kNeedCap));
     }
     g.N()["Core"]["Active"].set(Value(1));
 }
@@ -88,12 +98,15 @@ void BM_DecayAndClockTick(benchmark::State& state) {
     Global g(cfg);
     full_party(g);
     home::ActiveView view = home::active_view(g, 1);
+    int64_t n = 0;
     for (auto _ : state) {
         home::decay_event(g, view);
         g.advance_minute();
         g.player_mover();
         benchmark::DoNotOptimize(g.Nubra);
+        if (++n % 16 == 0) feed_when_low(g, 1);
     }
+    if (g.N()["Party"][1]["Core"]["Status"].i() == home::kDying) state.SkipWithError("the creature is dying");
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_DecayAndClockTick)->Unit(benchmark::kMicrosecond);

@@ -1,46 +1,28 @@
 // Save and load of a full game, and loading every data table.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <utility>
 
 #include "bench_dirs.hpp"
 #include "core/console.hpp"
 #include "core/serial.hpp"
 #include "core/tables.hpp"
 #include "core/vault.hpp"
+#include "full_save.hpp"
 #include "game/global.hpp"
 
 namespace nubra {
 namespace {
 
-const std::string kPass = GlobalConfig{}.passphrase;
+using bench::full_save;
 
-// A late game: 20 creatures with every field set, a full inventory, quests taken.
-Value full_save() {
-    Value n = Global::default_nubra();
-    for (int slot = 1; slot <= 20; ++slot) {
-        Value& c = n["Party"][slot];
-        c["Core"]["Token"] = int64_t{1000000000} + slot * 7919;
-        c["Core"]["Owner"] = int64_t{4123456789};
-        c["Core"]["Species"] = 10 + slot;
-        c["Core"]["Nickname"] = "Creature no. " + std::to_string(slot);
-        c["Core"]["Age"] = 300.375 + slot;
-        c["Core"]["Level"] = 40 + slot;
-        c["Core"]["EXP"] = 123 * slot;
-        c["Core"]["HeldItem"] = List{5, 3, 2, 100, -1};
-        c["Core"]["Emotion"] = "Content";
-        for (const char* need : {"Hunger", "Energy", "Mood", "Bond", "Stress", "Spirit", "Fun", "Duty"})
-            c["Decay"][need] = 87.5 + slot;
-        for (int m = 1; m <= 20; m += 3) c["Records"]["Medals"][m] = true;
-        for (int other = 1; other <= 20; ++other) n["Relations"][slot][other]["Bond"] = (slot * other) % 200;
-    }
-    for (int s = 1; s <= 50; ++s) n["Inventory"][s] = List{s, 10, 1, 100, -1};
-    for (int q = 1; q <= 5; ++q) n["Quests"][q]["ID"] = q;
-    n["Core"]["Daily"]["Areas"] = List{"3", "17", "22"};
-    return n;
-}
+const std::string kPass = GlobalConfig{}.passphrase;
 
 void BM_SaveEncodeSeal(benchmark::State& state) {
     const Value record = full_save();
@@ -70,18 +52,13 @@ void BM_LoadOpenDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadOpenDecode)->Unit(benchmark::kMicrosecond);
 
-// The parts on their own, to see where the time goes.
-void BM_Serialize(benchmark::State& state) {
+// The parts on their own, to see where the time goes: a save is the record line
+// encoded, then sealed; a load the file opened, then its line decoded in one pass.
+void BM_RecordLineEncode(benchmark::State& state) {
     const Value record = full_save();
-    for (auto _ : state) benchmark::DoNotOptimize(serialize(record));
+    for (auto _ : state) benchmark::DoNotOptimize(encode_record_line(record));
 }
-BENCHMARK(BM_Serialize)->Unit(benchmark::kMicrosecond);
-
-void BM_Deserialize(benchmark::State& state) {
-    const std::string text = serialize(full_save());
-    for (auto _ : state) benchmark::DoNotOptimize(deserialize(text));
-}
-BENCHMARK(BM_Deserialize)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordLineEncode)->Unit(benchmark::kMicrosecond);
 
 void BM_VaultSealOnly(benchmark::State& state) {
     const std::string line = encode_record_line(full_save());
@@ -95,11 +72,12 @@ void BM_VaultOpenOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_VaultOpenOnly)->Unit(benchmark::kMicrosecond);
 
-void BM_RecordLineUnwrap(benchmark::State& state) {
+void BM_RecordLineDecode(benchmark::State& state) {
     const std::string line = encode_record_line(full_save());
-    for (auto _ : state) benchmark::DoNotOptimize(json_string_decode(line));
+    if (!decode_record_line(line)) return state.SkipWithError("the line does not decode");
+    for (auto _ : state) benchmark::DoNotOptimize(decode_record_line(line));
 }
-BENCHMARK(BM_RecordLineUnwrap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordLineDecode)->Unit(benchmark::kMicrosecond);
 
 // Stand-in tables of the game's sizes, for a tree without its data yet.
 std::filesystem::path synthetic_data() {
@@ -165,6 +143,71 @@ void BM_LoadAllTables(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond);
+
+// The first load and the first save of a run, and their warm repeats, timed in a
+// fresh process each (bench/fresh/first_records.cpp): a run starts as the game's
+// does (the device memory read and written again), then opens the slot a late game
+// saved, then seals that record again.
+struct FreshRun {
+    double load_first, load_warm, save_first, save_warm;  // seconds
+    long load_faults, save_faults;
+};
+
+std::optional<FreshRun> fresh_run(const std::filesystem::path& user, const std::filesystem::path& data) {
+    const std::filesystem::path exe =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "nubra_bench_fresh";
+    const std::string command = "'" + exe.string() + "' '" + user.string() + "' '" + data.string() + "'";
+    FILE* out = ::popen(command.c_str(), "r");
+    if (!out) return std::nullopt;
+    long long ns[4] = {};
+    FreshRun r{};
+    const int got =
+        std::fscanf(out, "%lld %lld %lld %lld %ld %ld", &ns[0], &ns[1], &ns[2], &ns[3], &r.load_faults, &r.save_faults);
+    if (::pclose(out) != 0 || got != 6) return std::nullopt;
+    r.load_first = double(ns[0]) * 1e-9;
+    r.load_warm = double(ns[1]) * 1e-9;
+    r.save_first = double(ns[2]) * 1e-9;
+    r.save_warm = double(ns[3]) * 1e-9;
+    return r;
+}
+
+// A user folder holding a late game's slot and a device memory, and the game's tables.
+std::pair<std::filesystem::path, std::filesystem::path> late_game_folder() {
+    const std::filesystem::path user = bench::temp_dir("fresh-user"), data = data_folder();
+    console().set_echo(false);
+    Global g(GlobalConfig{user, data});
+    if (!g.launch_game()) return {};
+    g.Nubra = full_save();
+    if (!g.save_team()) return {};
+    console().clear();
+    return {user, data};
+}
+
+// Seconds of `part` of each fresh run, as the benchmark's own time.
+void fresh(benchmark::State& state, double FreshRun::*part, long FreshRun::*faults) {
+    const auto [user, data] = late_game_folder();
+    if (user.empty()) return state.SkipWithError("no late game written");
+    long most_faults = 0;
+    for (auto _ : state) {
+        auto r = fresh_run(user, data);
+        if (!r) return state.SkipWithError("the fresh run failed (nubra_bench_fresh beside nubra_bench?)");
+        state.SetIterationTime((*r).*part);
+        if (faults) most_faults = std::max(most_faults, (*r).*faults);
+    }
+    if (faults) state.counters["page_faults"] = double(most_faults);
+}
+
+void BM_FirstLoadInAFreshRun(benchmark::State& state) { fresh(state, &FreshRun::load_first, &FreshRun::load_faults); }
+BENCHMARK(BM_FirstLoadInAFreshRun)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
+
+void BM_WarmLoadInAFreshRun(benchmark::State& state) { fresh(state, &FreshRun::load_warm, nullptr); }
+BENCHMARK(BM_WarmLoadInAFreshRun)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
+
+void BM_FirstSaveInAFreshRun(benchmark::State& state) { fresh(state, &FreshRun::save_first, &FreshRun::save_faults); }
+BENCHMARK(BM_FirstSaveInAFreshRun)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
+
+void BM_WarmSaveInAFreshRun(benchmark::State& state) { fresh(state, &FreshRun::save_warm, nullptr); }
+BENCHMARK(BM_WarmSaveInAFreshRun)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace nubra

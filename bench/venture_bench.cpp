@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "bench_dirs.hpp"
 #include "core/console.hpp"
 #include "core/random.hpp"
 #include "engine/platform.hpp"
@@ -32,8 +33,7 @@ struct OnGameData {
     static GlobalConfig config() {
         fs::path root = engine::find_res_root("");
         GlobalConfig cfg;
-        cfg.user_dir = fs::temp_directory_path() / "nubra-bench-venture-user";
-        fs::create_directories(cfg.user_dir);
+        cfg.user_dir = bench::temp_dir("venture-user");
         cfg.data_dir = root / "res" / "data";
         return cfg;
     }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench_dirs.hpp"
 #include "core/console.hpp"
 #include "core/random.hpp"
 #include "engine/headless.hpp"
@@ -31,9 +32,28 @@ constexpr int64_t kWeekMinutes = 7 * 24 * 60;
 GameOptions week_options() {
     GameOptions o;
     o.res_root = engine::find_res_root("");
-    o.user_dir = fs::temp_directory_path() / "nubra-bench-week";
-    fs::create_directories(o.user_dir);
+    o.user_dir = bench::temp_dir("week");
     return o;
+}
+
+constexpr const char* kNeeds[] = {"Hunger", "Energy", "Mood", "Bond", "Stress", "Spirit", "Fun", "Duty"};
+
+// A keeper's care: a need of the creature in `slot` that fell below half of what it
+// holds is topped up, so that it lives the week through on needs a creature has.
+void feed_when_low(Global& g, int64_t slot) {
+    for (const char* n : kNeeds) {
+        Ref need = g.N()["Party"][slot]["Decay"][n];
+        if (need.r() < home::kNeedCap / 2) need.set(Value(home::kNeedCap));
+    }
+}
+
+// Every creature of the party is still there and none is dying.
+bool all_alive(Global& g) {
+    for (int64_t slot = 1; slot <= 20; ++slot) {
+        Ref core = g.N()["Party"][slot]["Core"];
+        if (core["Species"].i() == -1 || core["Status"].i() == home::kDying) return false;
+    }
+    return true;
 }
 
 // The keeper and twenty starters of the game's own tables, generated with a fixed seed.
@@ -49,9 +69,7 @@ void full_party(Global& g) {
         core["Alt"].set(Value(0));
         core["Form"].set(Value(1));
         generate_starter_free(g, slot);
-        // Fed and rested enough to live the week through, as a player would keep them.
-        for (const char* n : {"Hunger", "Energy", "Mood", "Bond", "Stress", "Spirit", "Fun", "Duty"})
-            g.N()["Party"][slot]["Decay"][n].set(Value(1e12));
+        for (const char* n : kNeeds) g.N()["Party"][slot]["Decay"][n].set(Value(home::kNeedCap));
     }
     g.N()["Core"]["Active"].set(Value(1));
 }
@@ -91,9 +109,13 @@ void BM_WeekByTheRules(benchmark::State& state) {
         for (int64_t m = 1; m <= kWeekMinutes; ++m) {
             g.advance_minute();
             g.player_mover();
-            if (m % every == 0) home::decay_event(g, view);
+            if (m % every == 0) {
+                home::decay_event(g, view);
+                feed_when_low(g, 1);
+            }
         }
         benchmark::DoNotOptimize(g.Nubra);
+        if (!all_alive(g)) return state.SkipWithError("a creature died in the week");
     }
 }
 BENCHMARK(BM_WeekByTheRules)->Unit(benchmark::kMillisecond);
@@ -112,7 +134,8 @@ void BM_WeekSkipped(benchmark::State& state) {
 BENCHMARK(BM_WeekSkipped)->Unit(benchmark::kMillisecond);
 
 // The home screen shown for a week of virtual time, one clock period a step: its
-// timers, the creature's routine and a frame update each step, nothing drawn.
+// timers, the creature's routine and a frame update each step, nothing drawn; the
+// keeper tops up a low need every hour, and every creature lives the week through.
 void BM_WeekOnTheHomeScreen(benchmark::State& state) {
     WeekGame w;
     register_scenes(w.game);
@@ -122,9 +145,13 @@ void BM_WeekOnTheHomeScreen(benchmark::State& state) {
         w.reset();
         w.game.engine.change_scene(std::string(stem::kHome));
         state.ResumeTiming();
-        for (int64_t m = 0; m < kWeekMinutes; ++m) w.game.engine.advance(step);
+        for (int64_t m = 1; m <= kWeekMinutes; ++m) {
+            w.game.engine.advance(step);
+            if (m % 60 == 0) feed_when_low(w.game.global, 1);  // the keeper looks in every hour
+        }
         benchmark::DoNotOptimize(w.game.global.Nubra);
-        if (w.game.engine.current_stem() != stem::kHome) state.SkipWithError("the week left the home screen");
+        if (w.game.engine.current_stem() != stem::kHome) return state.SkipWithError("the week left the home screen");
+        if (!all_alive(w.game.global)) return state.SkipWithError("a creature died in the week");
     }
     state.counters["minutes"] = double(kWeekMinutes);
 }

@@ -8,6 +8,8 @@ PKGS=(cmake ninja-build g++ pkg-config
 # The test command also builds the libFuzzer targets, which need clang, checks the format and
 # the structure rules (a Python script).
 if [[ "${1:-}" == "--tests" ]]; then PKGS+=(clang-14 libclang-rt-14-dev clang-format-14 python3); fi
+# The window's measurements (bench/window/measure.sh) run the game on a display of their own.
+if [[ "${1:-}" == "--measure" ]]; then PKGS+=(xvfb x11-utils); fi
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

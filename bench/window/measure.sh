@@ -49,9 +49,9 @@ if [[ "$what" == first || "$what" == all ]]; then
 fi
 
 if [[ "$what" == idle || "$what" == all ]]; then
-    echo "== idle: 30 s on the title menu, 30 s on the home screen"
+    echo "== idle: 30 s on the title menu, 45 s on the home screen (15 s after its entry beep, then 30 s)"
     run "$game" --seed 1 --data-dir "$work/idle" --script "$here/idle.nbs" 2>&1 |
-        grep -E "stats: (scene_menu|scene_home):"
+        grep -E "stats: (scene_menu|scene_home|wait on scene_home):"
 fi
 
 if [[ "$what" == session || "$what" == all ]]; then

@@ -407,7 +407,7 @@ private:
     }
 
     // Items are gathered in a buffer kept per depth, so that each list and dictionary
-    // gets one allocation of its exact size.
+    // gets one allocation of its exact size (dictionaries: see exact_copy).
     bool list(Value& out, int depth) {
         if (depth > kSerialMaxDepth) return failed("nested too deeply");
         ++pos_;
@@ -428,6 +428,17 @@ private:
         result.reserve(items.size());
         for (Value& v : items) result.push_back(std::move(v));
         return true;
+    }
+
+    // The entries gathered, moved into a block of their own size: a record holds
+    // hundreds of small dictionaries, and room to grow in each would be most of
+    // the memory a decoded record takes.
+    static std::vector<Dict::Entry> exact_copy(std::vector<Dict::Entry>& items) {
+        std::vector<Dict::Entry> exact;
+        exact.reserve(items.size());
+        for (Dict::Entry& e : items) exact.push_back(std::move(e));
+        items.clear();
+        return exact;
     }
 
     // Reads a key and starts its entry at the end of `items`.
@@ -473,8 +484,8 @@ private:
             out.dict_mut();
             return true;
         }
-        std::vector<Dict::Entry> items;
-        items.reserve(8);
+        std::vector<Dict::Entry>& items = dict_buf_[size_t(depth)];
+        items.clear();
         for (;;) {
             if (!key(items)) return false;
             if (!eat(':')) return failed("expected ':' after a key");
@@ -484,7 +495,7 @@ private:
             return failed("expected ',' or '}' in a dictionary");
         }
         if (const Key* k = repeated_key(items)) return failed("duplicate key " + k->to_string());
-        out.dict_mut().adopt(std::move(items));
+        out.dict_mut().adopt(exact_copy(items));
         return true;
     }
 

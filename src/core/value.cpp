@@ -30,28 +30,67 @@ const Value* Dict::find(const Key& k) const {
     return nullptr;
 }
 
+Dict::Dict(const Dict&) = default;
+Dict::Dict(Dict&& other) noexcept : items_(std::move(other.items_)) { entries_moved(); }
+Dict& Dict::operator=(const Dict& other) {
+    entries_moved();
+    items_ = other.items_;
+    return *this;
+}
+Dict& Dict::operator=(Dict&& other) noexcept {
+    entries_moved();
+    items_ = std::move(other.items_);
+    return *this;
+}
+
+const Value* Dict::find_near(const Key& k, size_t& at) const {
+    if (at < items_.size() && items_[at].first == k) return &items_[at].second;
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].first == k) {
+            at = i;
+            return &items_[i].second;
+        }
+    return nullptr;
+}
+
+void Dict::before_adding() {
+    if (items_.size() == items_.capacity()) entries_moved();  // to a larger block
+}
+
 Value& Dict::operator[](const Key& k) {
     if (Value* v = find(k)) return *v;
+    before_adding();
     items_.emplace_back(k, Value());
     return items_.back().second;
 }
 
 void Dict::set(const Key& k, Value v) { (*this)[k] = std::move(v); }
 
-void Dict::reserve(size_t n) { items_.reserve(n); }
+void Dict::reserve(size_t n) {
+    if (n > items_.capacity()) entries_moved();
+    items_.reserve(n);
+}
 
 Value& Dict::append_new(Key k) {
+    before_adding();
     items_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(k)), std::forward_as_tuple());
     return items_.back().second;
 }
 
-void Dict::append_new(Key k, Value v) { items_.emplace_back(std::move(k), std::move(v)); }
+void Dict::append_new(Key k, Value v) {
+    before_adding();
+    items_.emplace_back(std::move(k), std::move(v));
+}
 
-void Dict::adopt(std::vector<Entry>&& items) { items_ = std::move(items); }
+void Dict::adopt(std::vector<Entry>&& items) {
+    entries_moved();
+    items_ = std::move(items);
+}
 
 bool Dict::erase(const Key& k) {
     for (auto it = items_.begin(); it != items_.end(); ++it) {
         if (it->first == k) {
+            entries_moved();
             items_.erase(it);
             return true;
         }
@@ -72,13 +111,7 @@ const Value& Value::nil() {
     return n;
 }
 
-bool Value::b() const {
-    if (auto* p = std::get_if<bool>(&v_)) return *p;
-    return false;
-}
-
-int64_t Value::i() const {
-    if (auto* p = std::get_if<int64_t>(&v_)) return *p;
+int64_t Value::i_of_other() const {
     if (auto* p = std::get_if<double>(&v_)) {
         if (!std::isfinite(*p)) return 0;
         if (*p >= 9.2e18) return INT64_MAX;

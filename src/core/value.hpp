@@ -45,9 +45,23 @@ public:
     using Entry = std::pair<Key, Value>;
     Dict() = default;
     Dict(std::initializer_list<Entry> init);
+    Dict(const Dict&);
+    Dict(Dict&& other) noexcept;
+    Dict& operator=(const Dict&);
+    Dict& operator=(Dict&& other) noexcept;
+    ~Dict();
 
     Value* find(const Key& k);
     const Value* find(const Key& k) const;
+    // As find, trying the entry at `at` first and leaving `at` on the entry found:
+    // for a reader that comes back to the same keys again and again.
+    const Value* find_near(const Key& k, size_t& at) const;
+    // A count, kept per thread, that grows whenever an entry of some dictionary may
+    // have left its place or its address: an entry erased, a dictionary assigned,
+    // moved from or gone, its entries moved to a larger block, or handed out for
+    // writing with their keys. While it stands still, every entry found stays where
+    // it was found, under the same key (core/trail.hpp).
+    static uint64_t entry_moves() { return entry_moves_; }
     bool contains(const Key& k) const { return find(k) != nullptr; }
     Value& operator[](const Key& k);  // inserts nothing-valued key at the end when missing
     void set(const Key& k, Value v);
@@ -62,6 +76,7 @@ public:
     // Defined below Value: the entries need it complete.
     size_t size() const;
     bool empty() const;
+    // Entries for writing, keys included: counted as a move (entry_moves).
     std::vector<Entry>::iterator begin();
     std::vector<Entry>::iterator end();
     std::vector<Entry>::const_iterator begin() const;
@@ -69,6 +84,9 @@ public:
     friend bool operator==(const Dict& a, const Dict& b);
 
 private:
+    static void entries_moved() { ++entry_moves_; }
+    void before_adding();
+    static inline thread_local uint64_t entry_moves_ = 0;
     std::vector<Entry> items_;
 };
 
@@ -103,8 +121,14 @@ public:
 
     // Typed reads. A read of the wrong kind gives the kind's zero (and, for
     // numbers, converts between whole and real), never a crash.
-    bool b() const;
-    int64_t i() const;             // real numbers are truncated toward zero
+    bool b() const {
+        const bool* p = std::get_if<bool>(&v_);
+        return p && *p;
+    }
+    int64_t i() const {  // real numbers are truncated toward zero
+        if (const int64_t* p = std::get_if<int64_t>(&v_)) return *p;
+        return i_of_other();
+    }
     double r() const;              // whole numbers widen
     const std::string& s() const;  // "" unless text
     const List& list() const;      // empty unless list
@@ -137,13 +161,23 @@ public:
     static const Value& nil();
 
 private:
+    int64_t i_of_other() const;
     std::variant<std::monostate, bool, int64_t, double, std::string, List, Dict> v_;
 };
 
 inline size_t Dict::size() const { return items_.size(); }
 inline bool Dict::empty() const { return items_.empty(); }
-inline std::vector<Dict::Entry>::iterator Dict::begin() { return items_.begin(); }
-inline std::vector<Dict::Entry>::iterator Dict::end() { return items_.end(); }
+inline Dict::~Dict() {
+    if (!items_.empty()) entries_moved();
+}
+inline std::vector<Dict::Entry>::iterator Dict::begin() {
+    entries_moved();
+    return items_.begin();
+}
+inline std::vector<Dict::Entry>::iterator Dict::end() {
+    entries_moved();
+    return items_.end();
+}
 inline std::vector<Dict::Entry>::const_iterator Dict::begin() const { return items_.begin(); }
 inline std::vector<Dict::Entry>::const_iterator Dict::end() const { return items_.end(); }
 

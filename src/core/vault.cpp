@@ -87,15 +87,40 @@ bool derive_key(unsigned char* key, std::string_view passphrase, const unsigned 
     return cache.get(key, passphrase, salt);
 }
 
-// The salt this run seals its files under, drawn once.
-const unsigned char* seal_salt() {
-    static const auto salt = [] {
-        std::array<unsigned char, kSaltBytes> s;
-        randombytes_buf(s.data(), s.size());
-        return s;
-    }();
-    return salt.data();
+// The salt this run seals its files under: the salt of the first file it opened,
+// when it opened one before sealing any, else one drawn. A run that starts by
+// reading the device memory thus seals under the salt it already holds a key for,
+// and every file it writes opens with that same key in the next run: the key is
+// derived once a run, never on a load or a save.
+class RunSalt {
+public:
+    const unsigned char* get() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!set_) {
+            randombytes_buf(salt_.data(), salt_.size());
+            set_ = true;
+        }
+        return salt_.data();
+    }
+    void offer(const unsigned char* salt) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (set_) return;
+        std::memcpy(salt_.data(), salt, kSaltBytes);
+        set_ = true;
+    }
+
+private:
+    std::mutex mutex_;
+    bool set_ = false;
+    std::array<unsigned char, kSaltBytes> salt_{};
+};
+
+RunSalt& run_salt() {
+    static RunSalt salt;
+    return salt;
 }
+
+const unsigned char* seal_salt() { return run_salt().get(); }
 
 VaultRead failure(VaultError e, std::string msg) {
     VaultRead r;
@@ -147,6 +172,7 @@ VaultRead vault_open_bytes(std::string_view bytes, std::string_view passphrase) 
                                                         kHeaderBytes, nonce, key);
     sodium_memzero(key, sizeof key);
     if (rc != 0) return failure(VaultError::Damaged, "does not verify (damaged, or sealed under another pass phrase)");
+    run_salt().offer(salt);
     content.resize(static_cast<size_t>(got));
     VaultRead r;
     r.content = std::move(content);

@@ -1,11 +1,12 @@
 // Password-sealed files and safe file writes.
 //
-// A sealed file is: magic "NBRV", one format byte, a salt (new for each run of the
-// game) and a nonce (new on every write), then the XChaCha20-Poly1305 ciphertext of
-// the content with that header as associated data. The key comes from the pass
-// phrase and the salt through Argon2id at its smallest cost, once per pass phrase
-// and salt: the pass phrase ships with the game, so the seal guards against damage
-// and casual editing, and a save must stay far below a millisecond.
+// A sealed file is: magic "NBRV", one format byte, a salt (one for each run of the
+// game: that of the first file the run opened, else drawn) and a nonce (new on
+// every write), then the XChaCha20-Poly1305 ciphertext of the content with that
+// header as associated data. The key comes from the pass phrase and the salt
+// through Argon2id at its smallest cost, once per pass phrase and salt: the pass
+// phrase ships with the game, so the seal guards against damage and casual editing,
+// and a save must stay far below a millisecond.
 #pragma once
 
 #include <cstdint>

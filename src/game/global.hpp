@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/heap_room.hpp"
 #include "core/tables.hpp"
+#include "core/trail.hpp"
 #include "core/value.hpp"
 #include "game/screen_names.hpp"
 
@@ -190,6 +192,32 @@ private:
     GlobalConfig cfg_;
     std::unique_ptr<Tables> tables_;
     mutable std::set<std::string> reported_;
+    // The keeper's roll runs every clock minute and reads the whole party: along
+    // trails (core/trail.hpp), and a species' power only when a slot's species changed.
+    struct KeeperWatch {
+        KeeperWatch();
+        struct Power {
+            bool held = false;
+            int64_t species = 0;  // the species `power` is of, when held
+            double power = 0;
+            int64_t whole = 0;  // its whole part, as the party's sum takes it
+        };
+        struct Place {
+            Trail species, level;
+            Power power;
+        };
+        std::vector<Place> places;  // by party slot, from 1
+        Trail available{"Player", "isAvailable"}, player_species{"Player", "Species"}, player_level{"Player", "Level"};
+        Power player_power;
+        const Table* species = nullptr;
+        bool found = false;  // every trail followed while Dict::entry_moves() stood at
+        uint64_t moves = 0;  // this count
+    };
+    KeeperWatch keeper_watch_;
+    // Room for the first load of a slot (global_records.cpp).
+    HeapRoom load_room_;
+    void keep_room_for_a_load();
+    Trail clock_minute_{"Time", "Minute"};
 
     // Helpers of the operations.
     struct QuestDraw;

@@ -22,7 +22,8 @@ int64_t next_in(int64_t v, int64_t first, int64_t last) { return v < first || v 
 }  // namespace
 
 void Global::advance_minute() {
-    Value& minute = own({"Time", "Minute"});
+    Value* found = clock_minute_.find(Nubra);  // every clock minute: along its trail
+    Value& minute = found ? *found : own({"Time", "Minute"});
     minute = next_in(minute.i(), 0, 59);
     if (minute.i() >= 60) {
         minute = 0;

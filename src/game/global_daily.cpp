@@ -2,6 +2,7 @@
 #include "core/console.hpp"
 #include "game/global.hpp"
 #include "game/global_ops.hpp"
+#include "game/party.hpp"
 
 namespace nubra {
 
@@ -71,45 +72,93 @@ void Global::update_areas() {
     }
 }
 
+Global::KeeperWatch::KeeperWatch() {
+    places.reserve(size_t(kPartySlots));
+    for (int64_t s = 1; s <= kPartySlots; ++s)
+        places.push_back(Place{Trail{"Party", s, "Core", "Species"}, Trail{"Party", s, "Core", "Level"}, {}});
+}
+
 void Global::player_mover() {
-    role_call();
-    const List& party = Selected[0].list();
-    if (party.empty()) return;
-    if (!peek({"Player", "isAvailable"}).b()) {
-        if (rng().range(0, 99) >= 20) own({"Player", "isAvailable"}) = true;
+    KeeperWatch& w = keeper_watch_;
+    // The record's own value, else the default's (peek, its path spelt only then).
+    auto read = [this](const Value* found, const auto&... path) -> const Value& {
+        return found ? *found : peek({Key(path)...});
+    };
+    // Every party value is found again only when an entry of the record has moved;
+    // a minute with nothing moved reads each where it was.
+    if (!w.found || w.moves != Dict::entry_moves()) {
+        w.moves = Dict::entry_moves();
+        for (KeeperWatch::Place& p : w.places) {
+            p.species.find(Nubra);
+            p.level.find(Nubra);
+        }
+        w.player_species.find(Nubra);
+        w.player_level.find(Nubra);
+        w.found = true;
+    }
+    int64_t slots[kPartySlots], species[kPartySlots];
+    size_t n = 0;
+    for (int64_t s = 1; s <= kPartySlots; ++s) {
+        const int64_t of = read(w.places[size_t(s - 1)].species.last(), "Party", s, "Core", "Species").i();
+        if (of != -1) {
+            species[n] = of;
+            slots[n++] = s;
+        }
+    }
+    // The roll-call, written only when it changed.
+    Value& called = Selected[0];
+    const List& was = called.list();
+    bool same = called.is_list() && was.size() == n;
+    for (size_t k = 0; same && k < n; ++k) same = was[k].is_int() && was[k].i() == slots[k];
+    if (!same) {
+        List list;
+        list.reserve(n);
+        for (size_t k = 0; k < n; ++k) list.emplace_back(slots[k]);
+        called = Value(std::move(list));
+    }
+    if (n == 0) return;
+    Value* available = w.available.find(Nubra);
+    // The record's own flag is written in place; a record without one gets it.
+    auto set_available = [&](bool at_home) { (available ? *available : own({"Player", "isAvailable"})) = at_home; };
+    if (!read(available, "Player", "isAvailable").b()) {
+        if (rng().range(0, 99) >= 20) set_available(true);
         return;
     }
-    const Table& sp = table("species");
-    auto power = [&](int64_t species, double& out) {
+    if (!w.species) w.species = &table("species");
+    const Table& sp = *w.species;
+    // A species' power, looked up only when it is not the one held.
+    auto power = [&](int64_t species, KeeperWatch::Power& held) {
+        if (held.held && species == held.species) return true;
         if (!sp.has_row(species)) {
             report_once("player_mover: species " + std::to_string(species) +
                         " is not in the species table; the keeper stays");
             return false;
         }
-        out = sp.cell(species, "Power").r();
+        const double p = sp.cell(species, "Power").r();
+        held = {true, species, p, Value(p).i()};
         return true;
     };
     // Sums held at the ends of the whole numbers: an edited level never overflows.
     int64_t power_sum = 1, level_sum = 1;
-    for (const Value& slot : party) {
-        double p = 0;
-        if (!power(peek({"Party", slot.i(), "Core", "Species"}).i(), p)) return;
-        power_sum = sat_add(power_sum, Value(p).i());
-        level_sum = sat_add(level_sum, peek({"Party", slot.i(), "Core", "Level"}).i());
+    for (size_t k = 0; k < n; ++k) {
+        const int64_t s = slots[k];
+        KeeperWatch::Place& p = w.places[size_t(s - 1)];
+        if (!power(species[k], p.power)) return;
+        power_sum = sat_add(power_sum, p.power.whole);
+        level_sum = sat_add(level_sum, read(p.level.last(), "Party", s, "Core", "Level").i());
     }
-    const int64_t n = static_cast<int64_t>(party.size());
-    const int64_t party_power = power_sum / n;
-    const int64_t party_level = level_sum / n;
-    double leader_power = 0;
-    if (!power(peek({"Player", "Species"}).i(), leader_power)) return;
-    const double leader_level = static_cast<double>(peek({"Player", "Level"}).i());
+    const int64_t party_power = power_sum / int64_t(n);
+    const int64_t party_level = level_sum / int64_t(n);
+    if (!power(read(w.player_species.last(), "Player", "Species").i(), w.player_power)) return;
+    const double leader_power = w.player_power.power;
+    const double leader_level = static_cast<double>(read(w.player_level.last(), "Player", "Level").i());
     const double leader_pressure = leader_power * (leader_level * 0.4);
     const double party_pressure = static_cast<double>(party_power) * (static_cast<double>(party_level) * 0.4);
     const double total = leader_pressure + party_pressure;
     const int64_t draw = rng().range(0, 99);
     // With no pressure at all (or a negative sum from broken data) the keeper stays.
     if (total <= 0) return;
-    if (static_cast<double>(draw) >= 100.0 * leader_pressure / total) own({"Player", "isAvailable"}) = false;
+    if (static_cast<double>(draw) >= 100.0 * leader_pressure / total) set_available(false);
 }
 
 }  // namespace nubra

@@ -1,4 +1,5 @@
 // Record files of the game state: the device memory and the save slots.
+#include <algorithm>
 #include <system_error>
 
 #include "core/console.hpp"
@@ -133,6 +134,7 @@ void Global::take_core(Value record) {
 bool Global::launch_game() {
     remove_stale_temporaries(cfg_.user_dir);
     transfer::finish_interrupted_seal(*this);
+    keep_room_for_a_load();
     std::error_code ec;
     bool present = fs::exists(MemoryPath, ec);
     if (auto record = read_record_file(MemoryPath, /*quiet_missing=*/true)) {
@@ -171,7 +173,22 @@ bool Global::save_team() {
     return keep_record(Nubra, SavePath, cfg_.passphrase, isDebug ? &DebugSavePath : nullptr, "Saving dreams");
 }
 
+// A slot decodes to about ten times its file's size, beside the record in memory:
+// that much room is kept from the start, so that the first load finds its pages
+// in place as every later one does (in the room the record it replaced left).
+void Global::keep_room_for_a_load() {
+    constexpr uintmax_t kDecodedPerFileByte = 10, kMostRoom = 16u << 20;
+    uintmax_t largest = 0;
+    for (const char* slot : {"SAVE1.NBR", "SAVE2.NBR"}) {
+        std::error_code ec;
+        const uintmax_t size = fs::file_size(cfg_.user_dir / slot, ec);
+        if (!ec) largest = std::max(largest, size);
+    }
+    load_room_.keep(size_t(std::min(kDecodedPerFileByte * largest, kMostRoom)));
+}
+
 bool Global::load_team() {
+    load_room_.give_back();
     bool ok = false;
     std::error_code ec;
     if (!fs::exists(SavePath, ec)) {

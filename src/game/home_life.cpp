@@ -397,9 +397,8 @@ Walk plan_walk(double x, Random& rng) {
 }
 
 std::string two_digits(int64_t v) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, v >= 0 && v <= 9 ? "0%lld" : "%lld", static_cast<long long>(v));
-    return buf;
+    if (v >= 0 && v <= 9) return {'0', static_cast<char>('0' + v)};
+    return std::to_string(v);
 }
 
 }  // namespace nubra::home

@@ -73,11 +73,18 @@ TEST_F(BootRun, AFreshFolderThenTheNextRun) {
     EXPECT_EQ(lines[2], "Keeping memories...");
     EXPECT_EQ(printed_token(first), lines[0]);
     EXPECT_TRUE(std::filesystem::exists(data / "MEMENTO.NBR"));
+    const std::string sealed_first = data.read("MEMENTO.NBR");
 
     RunResult second = play();
     ASSERT_EQ(second.code, 0) << work.read("err.txt");
     EXPECT_EQ(memory_lines(second), (std::vector<std::string>{"Remembering memories...", "Keeping memories..."}));
     EXPECT_EQ(printed_token(second), lines[0]) << "the device keeps its token";
+    // The run that read the memory seals under the salt it already holds the key
+    // of (magic and format, then 16 bytes of salt, then the nonce of each write).
+    const std::string sealed_again = data.read("MEMENTO.NBR");
+    ASSERT_GT(sealed_again.size(), 45u);
+    EXPECT_EQ(sealed_again.substr(5, 16), sealed_first.substr(5, 16)) << "one key derivation a run";
+    EXPECT_NE(sealed_again.substr(21, 24), sealed_first.substr(21, 24)) << "written again, with a nonce of its own";
 
     nubra::test::TempDir other;
     RunResult elsewhere = play_in(other.path());

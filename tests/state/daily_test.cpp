@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "state/state_fixture.hpp"
 
 namespace nubra::test {
@@ -104,6 +107,72 @@ TEST_F(KeeperAvailability, LeavesByThePressureOfTheParty) {
         game().player_mover();
         EXPECT_EQ(home(), c.stays);
         EXPECT_EQ(game().Selected[0], Value(List{2, 9}));
+    }
+}
+
+// The roll reads the party where it found it the minute before: whatever changed
+// in between, it decides as the roll of a game that never rolled before.
+TEST_F(KeeperAvailability, DecidesAsAFirstRollWhateverChangedSinceTheLast) {
+    struct Change {
+        const char* what;
+        std::function<void(Value&)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"a level written in place", [](Value& n) { n["Party"][2]["Core"]["Level"] = 60; }},
+        {"a species written in place", [](Value& n) { n["Party"][9]["Core"]["Species"] = 3; }},
+        {"a creature gone", [](Value& n) { n["Party"][2]["Core"]["Species"] = -1; }},
+        {"a creature come",
+         [](Value& n) {
+             n["Party"][5]["Core"]["Species"] = 2;
+             n["Party"][5]["Core"]["Level"] = 40;
+         }},
+        {"a level erased and written again",
+         [](Value& n) {
+             n["Party"][9]["Core"].dict_mut().erase("Level");
+             n["Party"][9]["Core"]["Level"] = 30;
+         }},
+        {"a level erased (the default's is read)", [](Value& n) { n["Party"][9]["Core"].dict_mut().erase("Level"); }},
+        {"a creature's record assigned whole",
+         [](Value& n) {
+             Value c = n["Party"][9];
+             c["Core"]["Level"] = 90;
+             n["Party"][9] = c;
+         }},
+        {"the keeper's level", [](Value& n) { n["Player"]["Level"] = 2; }},
+        {"the keeper's record moved away and back",
+         [](Value& n) {
+             Value p = std::move(n["Player"]);
+             p["Level"] = 50;
+             n["Player"] = std::move(p);
+         }},
+        {"the whole record replaced",
+         [](Value& n) {
+             Value copy = n;
+             copy["Party"][2]["Core"]["Level"] = 7;
+             n = copy;
+         }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        place(2, 1, 5);
+        place(9, 2, 8);
+        keeper(3, 20, true);
+        script({0});
+        game().player_mover();  // the places found
+        c.apply(game().Nubra);
+        for (int64_t draw = 0; draw < 100; draw += 3) {
+            SCOPED_TRACE(draw);
+            Global first(GlobalConfig{dir / "user", game().config().data_dir});
+            first.Nubra = game().Nubra;
+            first.Nubra["Player"]["isAvailable"] = true;
+            game().Nubra["Player"]["isAvailable"] = true;
+            script({draw});
+            first.player_mover();
+            script({draw});
+            game().player_mover();
+            EXPECT_EQ(home(), first.Nubra["Player"]["isAvailable"].b());
+            EXPECT_EQ(game().Selected[0], first.Selected[0]);
+        }
     }
 }
 

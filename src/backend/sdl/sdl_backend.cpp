@@ -43,12 +43,15 @@ bool session_bus_socket() {
 // sound once, the music box loops its own, and a new sound cuts the one before.
 // Sounds are mono 16-bit at the rate the game's sounds are made at; SDL turns the
 // mix into whatever the sound card takes. An open device wakes its audio thread
-// every buffer even when silent, so after a quiet spell the device is closed, and
-// opened again by the next sound.
+// every buffer even when silent (a paused one too: it plays silence), so the device
+// is closed, with the audio system, once the last sound has played out, and opened
+// again by the next sound.
 class Mixer {
 public:
     static constexpr int kRate = 22050;
-    static constexpr double kRestSeconds = 15;  // silence before the device is closed
+    // Silence before the device closes: the last buffers played out, and a beep
+    // that follows at once (a cursor run through a menu) finds the device open.
+    static constexpr double kRestSeconds = 0.5;
 
     ~Mixer() { close(); }
 
@@ -388,6 +391,7 @@ public:
                 while (SDL_PollEvent(&e)) dispatch(e);
             }
             ++wakes_;
+            ++wakes_total_;
             tick();
         }
     }
@@ -425,6 +429,24 @@ public:
         cpu_at_ = cpu;
     }
     bool stats() const { return stats_; }
+
+    // With NUBRA_STATS set, a script's wait gets a line of its own too: the cost of
+    // that spell alone (the quiet after a screen's entry beep, then its steady idle).
+    void begin_wait() {
+        wait_since_ = SDL_GetTicks64();
+        wait_wakes_ = wakes_total_;
+        wait_cpu_at_ = cpu_ms();
+    }
+    void report_wait() {
+        if (!stats_) return;
+        const double s = double(SDL_GetTicks64() - wait_since_) / 1000.0, cpu = cpu_ms() - wait_cpu_at_;
+        const int wakes = wakes_total_ - wait_wakes_;
+        std::fprintf(
+            stderr,
+            "stats: wait on %s: %.1f s, %d wake-ups (%.2f a second), %.1f ms of processor (%.3f %% of a core)\n",
+            game_.engine.current_stem().c_str(), s, wakes, s > 0 ? wakes / s : 0.0, cpu,
+            s > 0 ? cpu / (s * 10.0) : 0.0);
+    }
 
     // The process's resident memory now, where the system tells it (-1 elsewhere).
     static long resident_kb() {
@@ -554,6 +576,9 @@ private:
     uint64_t since_ = 0;
     int wakes_ = 0, frames_at_ = 0;
     double cpu_at_ = 0;
+    uint64_t wait_since_ = 0;
+    int wakes_total_ = 0, wait_wakes_ = 0;
+    double wait_cpu_at_ = 0;
     bool text_on_ = true;
     std::map<SDL_Scancode, Action> pressed_;
 };
@@ -593,7 +618,11 @@ int run_windowed(const WindowedOptions& opts) {
         }
         engine::ScriptRunner runner(game.engine, opts.screenshot_dir);
         bind_game_values(runner, game);
-        runner.real_wait = [&](double s) { loop.run_for(s); };
+        runner.real_wait = [&](double s) {
+            loop.begin_wait();
+            loop.run_for(s);
+            loop.report_wait();
+        };
         return runner.run(in, opts.script->filename().string());
     }
     loop.run_for(-1);

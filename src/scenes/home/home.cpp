@@ -106,7 +106,8 @@ void Home::show_bars() {
 void Home::update_time() {
     show_time();
     global.player_mover();
-    watching_->frame = Keeper(global).available().b() ? 0 : 1;
+    const Value* at_home = keeper_at_home_.find(global.Nubra);
+    watching_->frame = (at_home ? at_home->b() : Keeper(global).available().b()) ? 0 : 1;
 }
 
 void Home::clock_tick() {

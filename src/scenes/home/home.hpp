@@ -18,6 +18,9 @@ public:
     void frame(double dt) override;
     // A frame only while a pick waits for one: the routines run on timers.
     bool wants_frame() const override { return pick_pending_; }
+    // One clock period: the minute, the clock labels and the keeper's roll (public
+    // for the benchmark that runs the clock's road alone).
+    void clock_tick();
 
     // Where the creature stands when the screen opens.
     static constexpr double kHomeX = 87;
@@ -28,7 +31,6 @@ private:
     void build();
     void show_bars();
     void update_time();
-    void clock_tick();
     void decay_tick();
 
     // The behaviour loop.
@@ -56,6 +58,7 @@ private:
     engine::TimerId routine_seq_ = 0;
     engine::TimerId routine_wait_ = 0;
     bool pick_pending_ = false;
+    Trail keeper_at_home_{"Player", "isAvailable"};  // read every clock minute
 };
 
 }  // namespace nubra

@@ -27,14 +27,24 @@ void HomeHub::build_clock() {
     text("/", 152, 3);
     month_ = &text("", 160, 3);
     month_->name = "Month";
+    for (int64_t& v : shown_) v = kNothingShown;
 }
 
 void HomeHub::show_time() {
-    const Calendar t(global);
-    hour_->text = home::two_digits(t.hour().i());
-    minute_->text = home::two_digits(t.minute().i());
-    day_->text = home::two_digits(t.day().i());
-    month_->text = std::to_string(t.month().i());
+    // Runs every clock minute: each field read along its trail in the record (the
+    // default's for a field the record lacks), a label written only when its
+    // number changed.
+    auto show = [&](engine::Label* label, Trail& trail, int64_t& shown, const char* field, bool two_digits) {
+        const Value* own = trail.find(global.Nubra);
+        const int64_t v = own ? own->i() : global.N()["Time"][field].i();
+        if (v == shown) return;
+        shown = v;
+        label->text = two_digits ? home::two_digits(v) : std::to_string(v);
+    };
+    show(hour_, time_[0], shown_[0], "Hour", true);
+    show(minute_, time_[1], shown_[1], "Minute", true);
+    show(day_, time_[2], shown_[2], "Day", true);
+    show(month_, time_[3], shown_[3], "Month", false);
 }
 
 double HomeHub::timer_period(const char* column) {

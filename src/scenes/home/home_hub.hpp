@@ -2,8 +2,10 @@
 // row of the device, which takes the buttons while it has the focus.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "core/trail.hpp"
 #include "game/screen.hpp"
 
 namespace nubra {
@@ -40,6 +42,10 @@ private:
     engine::Label* minute_ = nullptr;
     engine::Label* day_ = nullptr;
     engine::Label* month_ = nullptr;
+    // The four clock labels' fields in the record, and the numbers they show.
+    Trail time_[4] = {{"Time", "Hour"}, {"Time", "Minute"}, {"Time", "Day"}, {"Time", "Month"}};
+    static constexpr int64_t kNothingShown = INT64_MIN;
+    int64_t shown_[4] = {kNothingShown, kNothingShown, kNothingShown, kNothingShown};
 };
 
 }  // namespace nubra

@@ -50,8 +50,6 @@ public:
     static Value empty_stack();
     static Value empty_quest();
     static Value default_battlers();
-    static Value default_venture();     // TempData of a venture as it sets out
-    static Value default_melee();       // TempData of a melee
     static Value default_selected();    // cells 0..19, each 0
     static Value blank_relation();      // one entry of Relations
     static Value blank_relation_row();  // 20 blank entries keyed 1..20
@@ -67,22 +65,19 @@ public:
     // every outing key of a record no outing set up (the quick battle's team), read
     // as nothing, as a missing key always has. The game reaches them only through
     // these; tests and scripts may still fill the members by hand.
-    Ref selected() { return Ref(&Selected, &default_selected_cache(), "Selected"); }
-    Ref battlers() { return Ref(&BattlerData, &default_battlers_cache(), "BattlerData"); }
-    Ref temp() { return Ref(&TempData, &temp_default(), "TempData"); }
-    // For the rules that only read (through a const game state).
-    Ref selected() const { return const_cast<Global*>(this)->selected(); }
-    Ref battlers() const { return const_cast<Global*>(this)->battlers(); }
-    Ref temp() const { return const_cast<Global*>(this)->temp(); }
+    // (They are scratch: a rule that only reads the game state may write them too.)
+    Ref selected() const { return Ref(&Selected, &default_selected_cache(), "Selected"); }
+    Ref battlers() const { return Ref(&BattlerData, &default_battlers_cache(), "BattlerData"); }
+    Ref temp() const { return Ref(&TempData, &temp_default(), "TempData"); }
 
     // Transient members.
     std::string Screen{label::kLaunch};
     int64_t Select = 0;
-    Value Selected;  // whole-number keys 0..19
+    mutable Value Selected;  // whole-number keys 0..19
     bool isActionable = false;
     bool isDebug = false;
-    Value BattlerData;
-    Value TempData;  // a dictionary, or a bare number while the skin chooser is shown
+    mutable Value BattlerData;
+    mutable Value TempData;  // a dictionary, or a bare number while the skin chooser is shown
     std::filesystem::path MemoryPath;
     std::filesystem::path DebugMemoryPath;
     std::filesystem::path SavePath;
@@ -115,19 +110,15 @@ public:
     // missing, damaged, made under another pass phrase or holds no valid record.
     std::optional<Value> read_record_file(const std::filesystem::path& p, bool quiet_missing = false) const;
     bool write_record_file(const std::filesystem::path& p, const Value& record) const;
+    // The save record's own value at a path; a key it lacks is first given its
+    // default (and a key the default lacks is reported, as by N()).
+    Value& own(std::initializer_list<Key> path);
+    // The save record's value at a path, the default record's when it lacks the key.
+    const Value& peek(std::initializer_list<Key> path) const;
     // A ten-digit token: a random unsigned 32-bit number plus 1,000,000,000.
     static int64_t draw_token();
 
     // ---- Operations on the game state ----
-
-    // Item stacks of a collection: `mode` "Inventory" (slots 1..50) or "Pouch"
-    // (slots 1..10); any other collection name leaves everything as it is.
-    void add_item(int64_t slot, int64_t item, int64_t count, std::string_view mode);
-    void use_item(int64_t slot, std::string_view mode);
-    void append_item(int64_t slot, int64_t amount, std::string_view mode);
-    void sell_item(int64_t slot, int64_t count);  // always the stock
-    void discard_item(int64_t slot, int64_t amount, std::string_view mode);
-    void clear_item(int64_t slot, std::string_view mode);
 
     // Scratch records.
     void clear_selected();
@@ -139,13 +130,9 @@ public:
     static Value outing_member(bool partner);  // a fresh leader or partner record
 
     // Roll-calls: each puts into Selected[0] the ascending list of slots that pass.
-    void role_call();         // occupied party slots
-    void egg_roundup();       // eggs in the carton
-    void quest_assembly();    // accepted quests
-    void inventory_check();   // empty stock slots
-    void inventory_filled();  // filled stock slots
-    void pouch_check();       // empty pouch slots
-    void pouch_filled();      // filled pouch slots
+    void role_call();       // occupied party slots
+    void egg_roundup();     // eggs in the carton
+    void quest_assembly();  // accepted quests
 
     // Quests: the ten board offers and the five accepted quests.
     void generate_quest();           // all ten offers drawn anew
@@ -184,6 +171,8 @@ private:
     static const Value& default_selected_cache();
     static const Value& default_battlers_cache();
     const Value& temp_default() const;
+    static Value default_venture();  // TempData of a venture as it sets out
+    static Value default_melee();    // TempData of a melee
     enum class TempKind { None, Venture, Melee } temp_kind_ = TempKind::None;
     void take_core(Value record);
     bool memory_kept_ = false;  // an unreadable memory that could not be set aside
@@ -223,12 +212,6 @@ private:
     struct QuestDraw;
     bool quest_setup(QuestDraw& q);
     void draw_offer(QuestDraw& q, int64_t n);
-    Value* item_stack(int64_t slot, std::string_view mode, std::string_view op);
-    void list_slots(std::string_view section, int64_t last, bool (*listed)(const Value&));
-    // The save record's own value at a path; a key it lacks is first given its default.
-    Value& own(std::initializer_list<Key> path);
-    // The save record's value at a path, the default record's when it lacks the key.
-    const Value& peek(std::initializer_list<Key> path) const;
 };
 
 }  // namespace nubra

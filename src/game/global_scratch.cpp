@@ -248,20 +248,6 @@ void Global::switch_held(std::string_view scene) {
     }
 }
 
-void Global::list_slots(std::string_view section, int64_t last, bool (*listed)(const Value&)) {
-    List slots;
-    for (int64_t s = 1; s <= last; ++s)
-        if (listed(peek({Key(section), Key(s)}))) slots.emplace_back(s);
-    Selected[0] = Value(std::move(slots));
-}
-
-namespace {
-
-bool filled_stack(const Value& st) { return stack_item(st) != -1; }
-bool empty_stack_slot(const Value& st) { return stack_item(st) == -1; }
-
-}  // namespace
-
 void Global::role_call() {
     List slots;
     for (int64_t s = 1; s <= kPartySlots; ++s)
@@ -282,10 +268,5 @@ void Global::quest_assembly() {
         if (peek({"Quests", s, "ID"}).i() != -1) slots.emplace_back(s);
     Selected[0] = Value(std::move(slots));
 }
-
-void Global::inventory_check() { list_slots("Inventory", 50, empty_stack_slot); }
-void Global::inventory_filled() { list_slots("Inventory", 50, filled_stack); }
-void Global::pouch_check() { list_slots("Pouch", 10, empty_stack_slot); }
-void Global::pouch_filled() { list_slots("Pouch", 10, filled_stack); }
 
 }  // namespace nubra

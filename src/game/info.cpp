@@ -119,7 +119,7 @@ bool put_back_held(Global& g) {
     // The roll-calls borrow selection cell 0.
     const Value cell = g.selected()[0].get();
     int64_t onto = -1;
-    g.pouch_filled();
+    items::pouch_filled(g);
     for (const Value& s : g.selected()[0].list()) {
         const Value& st = g.N()["Pouch"][Key(s.i())].get();
         if (ops::stack_item(st) != item) continue;
@@ -135,7 +135,7 @@ bool put_back_held(Global& g) {
     }
     const bool join = onto != -1;
     if (!join) {
-        g.pouch_check();
+        items::pouch_check(g);
         const List& empty = g.selected()[0].list();
         if (!empty.empty()) onto = empty.front().i();
     }

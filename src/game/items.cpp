@@ -39,15 +39,15 @@ bool known(Global& g, int64_t item, int64_t slot, std::string_view mode, const c
 // roll-calls; -1 when there is neither.
 int64_t place_for(Global& g, int64_t item, std::string_view mode) {
     if (mode == kPouch)
-        g.pouch_filled();
+        items::pouch_filled(g);
     else
-        g.inventory_filled();
+        items::inventory_filled(g);
     for (const Value& s : g.selected()[0].list())
         if (stack_item(stack_at(g, s.i(), mode)) == item) return s.i();
     if (mode == kPouch)
-        g.pouch_check();
+        items::pouch_check(g);
     else
-        g.inventory_check();
+        items::inventory_check(g);
     const List& empty = g.selected()[0].list();
     return empty.empty() ? -1 : empty.front().i();
 }
@@ -89,7 +89,7 @@ bool move_stack(Global& g, int64_t slot, std::string_view from, std::string_view
     const Value result =
         stack_item(there) == -1 ? moving : joined(there, moving, g.table("items").cell(item, "Uses").i());
     g.N()[Key(to)][Key(target)].set(result);
-    g.clear_item(slot, from);
+    items::clear_item(g, slot, from);
     console().out(to == kStock ? "Added to Item Stock!" : "Added to Item Pouch!");
     return true;
 }
@@ -103,7 +103,7 @@ std::optional<Value> give_one(Global& g, Value held, int64_t slot, std::string_v
     held.at_mut(0) = item;
     held.at_mut(1) = 1;
     held.at_mut(2) = stack_uses(st);
-    g.discard_item(slot, 1, mode);
+    items::discard_item(g, slot, 1, mode);
     return held;
 }
 
@@ -120,7 +120,7 @@ UseResult use_from_stock(Global& g, int64_t slot) {
     if (type == "Food" || type == "Drink") {
         if (!core["isActionable"].b()) return {};
         if (!care::obedience_roll(g, c)) return {StockUse::Refused, item};
-        g.use_item(slot, kStock);
+        items::use_item(g, slot, kStock);
         return {StockUse::Feed, item};
     }
     if (type != "Tool") return {};
@@ -133,7 +133,7 @@ UseResult use_from_stock(Global& g, int64_t slot) {
     }
     if (flag == "Feast") {
         // A feast is eaten by any creature, even one that would refuse a meal.
-        g.use_item(slot, kStock);
+        items::use_item(g, slot, kStock);
         return {StockUse::Feed, item};
     }
     return {};

@@ -67,5 +67,21 @@ bool outing_usable(Global& g, int64_t item);
 // when the only unit is partly used.
 std::string sale_mark(Global& g, int64_t slot);
 
+// Item stacks of a collection: `mode` kStock (slots 1..50) or kPouch (slots
+// 1..10); any other collection name leaves everything as it is.
+void add_item(Global& g, int64_t slot, int64_t item, int64_t count, std::string_view mode);
+void use_item(Global& g, int64_t slot, std::string_view mode);
+void append_item(Global& g, int64_t slot, int64_t amount, std::string_view mode);
+void sell_item(Global& g, int64_t slot, int64_t count);  // always the stock
+void discard_item(Global& g, int64_t slot, int64_t amount, std::string_view mode);
+void clear_item(Global& g, int64_t slot, std::string_view mode);
+
+// Roll-calls: each puts into the first selection cell the ascending list of slots
+// that pass.
+void inventory_check(Global& g);   // empty stock slots
+void inventory_filled(Global& g);  // filled stock slots
+void pouch_check(Global& g);       // empty pouch slots
+void pouch_filled(Global& g);      // filled pouch slots
+
 }  // namespace items
 }  // namespace nubra

@@ -116,13 +116,13 @@ Given give_item(Global& g, int64_t item) {
     for (int64_t slot = 1; slot <= kPouchSlots; ++slot) {
         const int64_t held = ops::stack_item(g.N()[kPouch][Key(slot)].get());
         if (held == item) {
-            g.add_item(slot, item, 1, kPouch);
+            items::add_item(g, slot, item, 1, kPouch);
             return Given::Stacked;
         }
         if (held == -1 && empty == -1) empty = slot;
     }
     if (empty == -1) return Given::Lost;
-    g.add_item(empty, item, 1, kPouch);
+    items::add_item(g, empty, item, 1, kPouch);
     return Given::NewSlot;
 }
 

@@ -6,6 +6,7 @@
 #include "core/console.hpp"
 #include "game/global.hpp"
 #include "game/global_ops.hpp"
+#include "game/items.hpp"
 #include "game/rewards.hpp"
 
 namespace nubra::quests {
@@ -120,7 +121,7 @@ int64_t deliver(Global& g, int64_t slot) {
         const Value st = g.N()["Inventory"][Key(s)].get();
         if (stack_item(st) != item) continue;
         if (stack_uses(st) == uses) {
-            g.use_item(s, "Inventory");
+            nubra::items::use_item(g, s, "Inventory");
         } else if (stack_count(st) >= 2) {
             g.N()["Inventory"][Key(s)].mut().at_mut(1) = stack_count(st) - 1;
         } else {

@@ -6,6 +6,7 @@
 #include "core/console.hpp"
 #include "game/global.hpp"
 #include "game/global_ops.hpp"
+#include "game/items.hpp"
 
 namespace nubra::shop {
 
@@ -121,9 +122,9 @@ bool buy(Global& g, int64_t slot, int64_t item, int64_t amount, bool exists, dou
     const double price = cost(g, item, amount, factor);
     if (!affordable(g, price)) return false;
     if (exists)
-        g.append_item(slot, amount, "Inventory");
+        items::append_item(g, slot, amount, "Inventory");
     else
-        g.add_item(slot, item, amount, "Inventory");
+        items::add_item(g, slot, item, amount, "Inventory");
     spend(g, price);
     return true;
 }

@@ -29,28 +29,28 @@ std::vector<StackCase> adding_and_using() {
         {"add to an empty stock slot",
          "Inventory",
          kEmpty,
-         [](Global& g) { g.add_item(3, 2, 5, "Inventory"); },
+         [](Global& g) { items::add_item(g, 3, 2, 5, "Inventory"); },
          List{2, 5, 3, 80, -1},
          0,
          {"Added to Item Stock!"}},
         {"add to an empty pouch slot",
          "Pouch",
          kEmpty,
-         [](Global& g) { g.add_item(3, 1, 1, "Pouch"); },
+         [](Global& g) { items::add_item(g, 3, 1, 1, "Pouch"); },
          List{1, 1, 1, 50, -1},
          0,
          {"Added to Item Pouch!"}},
         {"add onto the same item refills the top unit",
          "Inventory",
          List{2, 4, 1, 80, -1},
-         [](Global& g) { g.add_item(3, 2, 2, "Inventory"); },
+         [](Global& g) { items::add_item(g, 3, 2, 2, "Inventory"); },
          List{2, 6, 3, 80, -1},
          0,
          {"Added to Item Stock!"}},
         {"add into a slot holding another item is refused",
          "Inventory",
          List{1, 4, 1, 50, -1},
-         [](Global& g) { g.add_item(3, 2, 2, "Inventory"); },
+         [](Global& g) { items::add_item(g, 3, 2, 2, "Inventory"); },
          List{1, 4, 1, 50, -1},
          0,
          {},
@@ -58,7 +58,7 @@ std::vector<StackCase> adding_and_using() {
         {"add of an item that is not in the table",
          "Inventory",
          kEmpty,
-         [](Global& g) { g.add_item(3, 99, 1, "Inventory"); },
+         [](Global& g) { items::add_item(g, 3, 99, 1, "Inventory"); },
          kEmpty,
          0,
          {},
@@ -66,25 +66,25 @@ std::vector<StackCase> adding_and_using() {
         {"add of no units",
          "Inventory",
          kEmpty,
-         [](Global& g) { g.add_item(3, 2, 0, "Inventory"); },
+         [](Global& g) { items::add_item(g, 3, 2, 0, "Inventory"); },
          kEmpty,
          0,
          {},
          true},
 
-        {"use with uses to spare", "Inventory", List{2, 3, 2, 80, -1}, [](Global& g) { g.use_item(3, "Inventory"); },
-         List{2, 3, 1, 80, -1}},
+        {"use with uses to spare", "Inventory", List{2, 3, 2, 80, -1},
+         [](Global& g) { items::use_item(g, 3, "Inventory"); }, List{2, 3, 1, 80, -1}},
         {"use of the last use takes a unit", "Inventory", List{2, 3, 1, 80, -1},
-         [](Global& g) { g.use_item(3, "Inventory"); }, List{2, 2, 3, 80, -1}},
-        {"use of the last unit empties", "Pouch", List{2, 1, 1, 80, -1}, [](Global& g) { g.use_item(3, "Pouch"); },
-         kEmpty},
+         [](Global& g) { items::use_item(g, 3, "Inventory"); }, List{2, 2, 3, 80, -1}},
+        {"use of the last unit empties", "Pouch", List{2, 1, 1, 80, -1},
+         [](Global& g) { items::use_item(g, 3, "Pouch"); }, kEmpty},
         {"use of a one-use item takes a unit", "Inventory", List{1, 3, 1, 50, -1},
-         [](Global& g) { g.use_item(3, "Inventory"); }, List{1, 2, 1, 50, -1}},
-        {"use of an empty stack", "Inventory", kEmpty, [](Global& g) { g.use_item(3, "Inventory"); }, kEmpty},
+         [](Global& g) { items::use_item(g, 3, "Inventory"); }, List{1, 2, 1, 50, -1}},
+        {"use of an empty stack", "Inventory", kEmpty, [](Global& g) { items::use_item(g, 3, "Inventory"); }, kEmpty},
         {"use of an item not in the table",
          "Inventory",
          List{99, 2, 1, 80, -1},
-         [](Global& g) { g.use_item(3, "Inventory"); },
+         [](Global& g) { items::use_item(g, 3, "Inventory"); },
          List{99, 2, 1, 80, -1},
          0,
          {},
@@ -96,71 +96,72 @@ std::vector<StackCase> adding_and_using() {
 std::vector<StackCase> appending_selling_discarding_and_clearing() {
     return {
         {"append keeps the top unit", "Inventory", List{2, 4, 1, 80, -1},
-         [](Global& g) { g.append_item(3, 10, "Inventory"); }, List{2, 14, 1, 80, -1}},
+         [](Global& g) { items::append_item(g, 3, 10, "Inventory"); }, List{2, 14, 1, 80, -1}},
         {"append onto an empty stack is refused",
          "Inventory",
          kEmpty,
-         [](Global& g) { g.append_item(3, 10, "Inventory"); },
+         [](Global& g) { items::append_item(g, 3, 10, "Inventory"); },
          kEmpty,
          0,
          {},
          true},
 
-        {"sell the whole stack", "Inventory", List{2, 3, 3, 80, -1}, [](Global& g) { g.sell_item(3, 3); }, kEmpty, 120},
+        {"sell the whole stack", "Inventory", List{2, 3, 3, 80, -1}, [](Global& g) { items::sell_item(g, 3, 3); },
+         kEmpty, 120},
         {"sell part of a stack keeps its uses", "Inventory", List{2, 3, 1, 80, -1},
-         [](Global& g) { g.sell_item(3, 2); }, List{2, 1, 1, 80, -1}, 80},
-        {"sell nothing", "Inventory", List{2, 3, 3, 80, -1}, [](Global& g) { g.sell_item(3, 0); },
+         [](Global& g) { items::sell_item(g, 3, 2); }, List{2, 1, 1, 80, -1}, 80},
+        {"sell nothing", "Inventory", List{2, 3, 3, 80, -1}, [](Global& g) { items::sell_item(g, 3, 0); },
          List{2, 3, 3, 80, -1}},
         {"sell more than the stack holds sells what it holds",
          "Inventory",
          List{2, 2, 3, 80, -1},
-         [](Global& g) { g.sell_item(3, 5); },
+         [](Global& g) { items::sell_item(g, 3, 5); },
          kEmpty,
          80,
          {},
          true},
-        {"sell from an empty stack", "Inventory", kEmpty, [](Global& g) { g.sell_item(3, 2); }, kEmpty},
+        {"sell from an empty stack", "Inventory", kEmpty, [](Global& g) { items::sell_item(g, 3, 2); }, kEmpty},
         {"sell an item not in the table",
          "Inventory",
          List{99, 2, 1, 80, -1},
-         [](Global& g) { g.sell_item(3, 1); },
+         [](Global& g) { items::sell_item(g, 3, 1); },
          List{99, 2, 1, 80, -1},
          0,
          {},
          true},
 
         {"discard one leaves whole units", "Inventory", List{2, 2, 1, 80, -1},
-         [](Global& g) { g.discard_item(3, 1, "Inventory"); }, List{2, 1, 3, 80, -1}},
+         [](Global& g) { items::discard_item(g, 3, 1, "Inventory"); }, List{2, 1, 3, 80, -1}},
         {"discard all of the stock stack", "Inventory", List{2, 2, 1, 80, -1},
-         [](Global& g) { g.discard_item(3, 2, "Inventory"); }, kEmpty},
+         [](Global& g) { items::discard_item(g, 3, 2, "Inventory"); }, kEmpty},
         {"discard more than the pouch stack", "Pouch", List{2, 2, 1, 80, -1},
-         [](Global& g) { g.discard_item(3, 7, "Pouch"); }, kEmpty},
-        {"discard from an empty stack", "Inventory", kEmpty, [](Global& g) { g.discard_item(3, 1, "Inventory"); },
-         kEmpty},
+         [](Global& g) { items::discard_item(g, 3, 7, "Pouch"); }, kEmpty},
+        {"discard from an empty stack", "Inventory", kEmpty,
+         [](Global& g) { items::discard_item(g, 3, 1, "Inventory"); }, kEmpty},
         {"discard of an item not in the table",
          "Pouch",
          List{99, 2, 1, 80, -1},
-         [](Global& g) { g.discard_item(3, 1, "Pouch"); },
+         [](Global& g) { items::discard_item(g, 3, 1, "Pouch"); },
          List{99, 2, 1, 80, -1},
          0,
          {},
          true},
 
-        {"clear", "Pouch", List{2, 2, 1, 80, -1}, [](Global& g) { g.clear_item(3, "Pouch"); }, kEmpty},
+        {"clear", "Pouch", List{2, 2, 1, 80, -1}, [](Global& g) { items::clear_item(g, 3, "Pouch"); }, kEmpty},
         {"an unknown collection changes nothing", "Inventory", List{2, 2, 1, 80, -1},
          [](Global& g) {
-             g.clear_item(3, "Stock");
-             g.add_item(3, 1, 1, "Stock");
-             g.use_item(3, "Stock");
-             g.discard_item(3, 1, "Stock");
+             items::clear_item(g, 3, "Stock");
+             items::add_item(g, 3, 1, 1, "Stock");
+             items::use_item(g, 3, "Stock");
+             items::discard_item(g, 3, 1, "Stock");
          },
          List{2, 2, 1, 80, -1}},
         {"a slot outside the collection changes nothing",
          "Pouch",
          List{2, 2, 1, 80, -1},
          [](Global& g) {
-             g.clear_item(11, "Pouch");
-             g.add_item(0, 2, 1, "Pouch");
+             items::clear_item(g, 11, "Pouch");
+             items::add_item(g, 0, 2, 1, "Pouch");
          },
          List{2, 2, 1, 80, -1},
          0,
@@ -193,13 +194,13 @@ TEST_F(ItemStacks, TableOfCases) {
 
 TEST_F(ItemStacks, AnEmptiedStackIsANewValueEqualToTheEmptyStack) {
     Global& g = game();
-    g.add_item(1, 2, 1, "Pouch");
-    g.use_item(1, "Pouch");
-    g.use_item(1, "Pouch");
-    g.use_item(1, "Pouch");
+    items::add_item(g, 1, 2, 1, "Pouch");
+    items::use_item(g, 1, "Pouch");
+    items::use_item(g, 1, "Pouch");
+    items::use_item(g, 1, "Pouch");
     EXPECT_EQ(g.Nubra["Pouch"][1], kEmpty);
     g.Nubra["Pouch"][1].at_mut(3) = 7;  // changing one emptied stack leaves the others alone
-    g.clear_item(2, "Pouch");
+    items::clear_item(g, 2, "Pouch");
     EXPECT_EQ(g.Nubra["Pouch"][2], kEmpty);
 }
 
@@ -207,7 +208,7 @@ TEST_F(ItemStacks, SellingAddsToMoneyThatCarriesAFraction) {
     Global& g = game();
     g.Nubra["Core"]["Currency"]["Money"] = 10.5;
     g.Nubra["Inventory"][4] = List{2, 2, 3, 80, -1};
-    g.sell_item(4, 1);
+    items::sell_item(g, 4, 1);
     EXPECT_EQ(g.Nubra["Core"]["Currency"]["Money"], Value(50.5));
 }
 

@@ -13,7 +13,7 @@ TEST_F(RollCalls, ListTheSlotsThatPassInAscendingOrder) {
     struct Case {
         const char* name;
         std::function<void(Value&)> fill;
-        void (Global::*call)();
+        std::function<void(Global&)> call;
         List expected;
     };
     const std::vector<Case> cases = {
@@ -40,22 +40,22 @@ TEST_F(RollCalls, ListTheSlotsThatPassInAscendingOrder) {
          [](Value& n) {
              for (int s = 2; s <= 50; ++s) n["Inventory"][s] = List{1, 1, 1, 50, -1};
          },
-         &Global::inventory_check, List{1}},
+         &items::inventory_check, List{1}},
         {"a full stock has no empty slot",
          [](Value& n) {
              for (int s = 1; s <= 50; ++s) n["Inventory"][s] = List{1, 1, 1, 50, -1};
          },
-         &Global::inventory_check, List{}},
+         &items::inventory_check, List{}},
         {"filled pouch slots",
          [](Value& n) {
              n["Pouch"][9] = List{2, 1, 3, 80, -1};
          },
-         &Global::pouch_filled, List{9}},
+         &items::pouch_filled, List{9}},
         {"empty pouch slots",
          [](Value& n) {
              n["Pouch"][9] = List{2, 1, 3, 80, -1};
          },
-         &Global::pouch_check, List{1, 2, 3, 4, 5, 6, 7, 8, 10}},
+         &items::pouch_check, List{1, 2, 3, 4, 5, 6, 7, 8, 10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,7 +63,7 @@ TEST_F(RollCalls, ListTheSlotsThatPassInAscendingOrder) {
         c.fill(g.Nubra);
         g.Selected[0] = 12;  // a picked slot is replaced by the list
         g.Selected[1] = 4;
-        (g.*c.call)();
+        c.call(g);
         EXPECT_EQ(g.Selected[0], Value(c.expected));
         EXPECT_EQ(g.Selected[1], Value(4));
     }
@@ -72,7 +72,7 @@ TEST_F(RollCalls, ListTheSlotsThatPassInAscendingOrder) {
 TEST_F(RollCalls, AFullStockIsListedWhole) {
     Global& g = game();
     for (int s = 1; s <= 50; ++s) g.Nubra["Inventory"][s] = List{1, 1, 1, 50, -1};
-    g.inventory_filled();
+    items::inventory_filled(g);
     EXPECT_EQ(g.Selected[0].size(), 50u);
     EXPECT_EQ(g.Selected[0].at(49), Value(50));
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/global.hpp"
+#include "game/items.hpp"
 #include "records/value_print.hpp"
 #include "support/world.hpp"
 

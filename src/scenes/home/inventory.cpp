@@ -77,9 +77,9 @@ void Inventory::enter() {
     for (const Mode& m : kModes)
         if (m.mode == caller_->mode) mode_ = &m;
     if (caller_->pouch)
-        global.pouch_filled();
+        items::pouch_filled(global);
     else
-        global.inventory_filled();
+        items::inventory_filled(global);
     for (const Value& s : global.selected()[0].list()) slots_.push_back(s.i());
 
     show_picture(caller_->pouch ? "res/screen/select_pouch.png" : "res/screen/select_item.png", 2);
@@ -147,7 +147,7 @@ void Inventory::outing_use() {
     console().out(std::to_string(item));
     if (!items::outing_usable(global, item)) return shell.beeper_cancel();
     global.selected()[1].set(Value(item));
-    global.use_item(shown_slot(), items::kPouch);
+    items::use_item(global, shown_slot(), items::kPouch);
     switch_to(mode_->on_accept);
 }
 

@@ -23,9 +23,9 @@ int64_t chosen_slot(Game& g) { return g.global.selected()[1].i(); }
 void finish(Game& g, bool pouch) {
     Global& gl = g.global;
     if (pouch)
-        gl.pouch_filled();
+        items::pouch_filled(gl);
     else
-        gl.inventory_filled();
+        items::inventory_filled(gl);
     if (gl.selected()[0].list().empty()) {
         gl.Screen = label::kInventory;
         go(g, stem::kGearItem);
@@ -91,7 +91,7 @@ bool stock_to_pouch(Game& g) {
 
 bool stock_discard(Game& g) {
     g.global.Screen = label::kStockMenu;
-    g.global.clear_item(chosen_slot(g), items::kStock);
+    items::clear_item(g.global, chosen_slot(g), items::kStock);
     finish(g, false);
     return true;
 }
@@ -103,7 +103,7 @@ bool pouch_to_stock(Game& g) {
 }
 
 bool pouch_discard(Game& g) {
-    g.global.clear_item(chosen_slot(g), items::kPouch);
+    items::clear_item(g.global, chosen_slot(g), items::kPouch);
     finish(g, true);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "scenes/menus.hpp"
 
 #include "game/home_life.hpp"
+#include "game/items.hpp"
 #include "game/party.hpp"
 #include "scenes/home/item_actions.hpp"
 
@@ -28,12 +29,12 @@ bool pick_active(Game& g) {
 }
 
 bool stock_filled(Game& g) {
-    g.global.inventory_filled();
+    items::inventory_filled(g.global);
     return !g.global.selected()[0].list().empty();
 }
 
 bool pouch_filled(Game& g) {
-    g.global.pouch_filled();
+    items::pouch_filled(g.global);
     return !g.global.selected()[0].list().empty();
 }
 

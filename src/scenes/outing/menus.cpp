@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "game/global_ops.hpp"
+#include "game/items.hpp"
 #include "game/outing.hpp"
 #include "scenes/menus.hpp"
 
@@ -12,7 +13,7 @@ bool leader_holds(Game& g) { return ops::stack_item(OutingView::held(outing::lea
 
 // The inventory lists the pouch's filled slots; it needs one at least.
 bool pouch_filled(Game& g) {
-    g.global.pouch_filled();
+    items::pouch_filled(g.global);
     return !g.global.selected()[0].list().empty();
 }
 

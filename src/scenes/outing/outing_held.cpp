@@ -108,7 +108,7 @@ void OutingHeld::use() {
 }
 
 void OutingHeld::give() {
-    global.pouch_filled();
+    items::pouch_filled(global);
     if (global.selected()[0].list().empty()) return shell.beeper_cancel();
     go(stem::kInventory);
 }

@@ -1,6 +1,7 @@
 #include "scenes/menus.hpp"
 
 #include "core/console.hpp"
+#include "game/items.hpp"
 #include "game/quests.hpp"
 
 namespace nubra {
@@ -48,7 +49,7 @@ bool abandon(Game& g) {
 
 // Selling needs a filled stock slot; the inventory lists them.
 bool stock_to_sell(Game& g) {
-    g.global.inventory_filled();
+    items::inventory_filled(g.global);
     return !g.global.selected()[0].list().empty();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/console.hpp"
 #include "game/global_ops.hpp"
+#include "game/items.hpp"
 #include "game/shop.hpp"
 
 namespace nubra {
@@ -38,7 +39,7 @@ void ShopSell::input(const engine::InputEvent& ev) {
     using engine::Action;
     if (amount_->handle(ev, shell)) return show_proceeds();
     if (ev.pressed(Action::Accept)) {
-        if (amount_->value() > 0) global.sell_item(slot_, amount_->value());
+        if (amount_->value() > 0) items::sell_item(global, slot_, amount_->value());
         global.Screen = label::kShopSell;
         go(stem::kHomeShop);
     } else if (ev.pressed(Action::Cancel)) {

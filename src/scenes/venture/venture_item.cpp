@@ -1,5 +1,6 @@
 #include "scenes/venture/venture_item.hpp"
 
+#include "game/items.hpp"
 #include "game/venture.hpp"
 
 namespace nubra {
@@ -78,7 +79,7 @@ void VentureItem::choose(int64_t entry) {
             shell.beeper_cancel();  // a pouch of other things: it can only be left
             return;
         }
-        global.add_item(slot, item, 1, "Pouch");
+        items::add_item(global, slot, item, 1, "Pouch");
         back_to_walk();
         return;
     }

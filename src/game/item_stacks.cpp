@@ -1,9 +1,11 @@
-// Item stacks of the stock and the pouch.
+// Item stacks of the stock and the pouch: adding, using, selling, discarding,
+// emptying, and the roll-calls of their slots.
 #include "core/console.hpp"
 #include "game/global.hpp"
 #include "game/global_ops.hpp"
+#include "game/items.hpp"
 
-namespace nubra {
+namespace nubra::items {
 
 using namespace ops;
 
@@ -26,7 +28,9 @@ bool known_item(const Table& items, const Value& st, int64_t slot, std::string_v
 
 }  // namespace
 
-Value* Global::item_stack(int64_t slot, std::string_view mode, std::string_view op) {
+namespace {
+
+Value* item_stack(Global& g, int64_t slot, std::string_view mode, std::string_view op) {
     int64_t last = 0;
     if (mode == "Inventory")
         last = 50;
@@ -39,13 +43,15 @@ Value* Global::item_stack(int64_t slot, std::string_view mode, std::string_view 
                       "; nothing changed");
         return nullptr;
     }
-    return &own({Key(mode), Key(slot)});
+    return &g.own({Key(mode), Key(slot)});
 }
 
-void Global::add_item(int64_t slot, int64_t item, int64_t count, std::string_view mode) {
-    Value* st = item_stack(slot, mode, "add_item");
+}  // namespace
+
+void add_item(Global& g, int64_t slot, int64_t item, int64_t count, std::string_view mode) {
+    Value* st = item_stack(g, slot, mode, "add_item");
     if (!st) return;
-    const Table& items = table("items");
+    const Table& items = g.table("items");
     if (!items.has_row(item)) {
         console().err("add_item: no item " + std::to_string(item) + " in the items table; nothing added");
         return;
@@ -68,11 +74,11 @@ void Global::add_item(int64_t slot, int64_t item, int64_t count, std::string_vie
     console().out(mode == "Inventory" ? "Added to Item Stock!" : "Added to Item Pouch!");
 }
 
-void Global::use_item(int64_t slot, std::string_view mode) {
-    Value* st = item_stack(slot, mode, "use_item");
-    if (!st || stack_item(*st) == -1 || !known_item(table("items"), *st, slot, mode, "use_item", "nothing changed"))
+void use_item(Global& g, int64_t slot, std::string_view mode) {
+    Value* st = item_stack(g, slot, mode, "use_item");
+    if (!st || stack_item(*st) == -1 || !known_item(g.table("items"), *st, slot, mode, "use_item", "nothing changed"))
         return;
-    const Table& items = table("items");
+    const Table& items = g.table("items");
     const int64_t item = stack_item(*st);
     int64_t uses = stack_uses(*st) - 1;
     int64_t count = stack_count(*st);
@@ -81,15 +87,15 @@ void Global::use_item(int64_t slot, std::string_view mode) {
         --count;
     }
     if (count <= 0) {
-        clear_item(slot, mode);
+        clear_item(g, slot, mode);
         return;
     }
     st->at_mut(1) = count;
     st->at_mut(2) = uses;
 }
 
-void Global::append_item(int64_t slot, int64_t amount, std::string_view mode) {
-    Value* st = item_stack(slot, mode, "append_item");
+void append_item(Global& g, int64_t slot, int64_t amount, std::string_view mode) {
+    Value* st = item_stack(g, slot, mode, "append_item");
     if (!st) return;
     if (stack_item(*st) == -1) {
         // Units of no item would make an empty stack that differs from the empty stack.
@@ -99,12 +105,12 @@ void Global::append_item(int64_t slot, int64_t amount, std::string_view mode) {
     st->at_mut(1) = stack_count(*st) + amount;
 }
 
-void Global::sell_item(int64_t slot, int64_t count) {
-    Value* st = item_stack(slot, "Inventory", "sell_item");
+void sell_item(Global& g, int64_t slot, int64_t count) {
+    Value* st = item_stack(g, slot, "Inventory", "sell_item");
     if (!st || stack_item(*st) == -1 || count == 0 ||
-        !known_item(table("items"), *st, slot, "Inventory", "sell_item", "nothing sold"))
+        !known_item(g.table("items"), *st, slot, "Inventory", "sell_item", "nothing sold"))
         return;
-    const Table& items = table("items");
+    const Table& items = g.table("items");
     const int64_t item = stack_item(*st);
     if (count < 0) {
         console().err("sell_item: cannot sell " + std::to_string(count) + " units; nothing sold");
@@ -117,35 +123,56 @@ void Global::sell_item(int64_t slot, int64_t count) {
         count = have;
     }
     const Value& cost = items.cell(item, "Cost");
-    Value& money = own({"Core", "Currency", "Money"});
+    Value& money = g.own({"Core", "Currency", "Money"});
     if (money.is_real() || cost.is_real())
         money = Value(money.r() + cost.r() * static_cast<double>(count));
     else
         money = Value(money.i() + cost.i() * count);
-    st = &own({"Inventory", slot});  // the money write may have moved the record's values
+    st = &g.own({"Inventory", slot});  // the money write may have moved the record's values
     if (have - count <= 0)
-        clear_item(slot, "Inventory");
+        clear_item(g, slot, "Inventory");
     else
         st->at_mut(1) = have - count;
 }
 
-void Global::discard_item(int64_t slot, int64_t amount, std::string_view mode) {
-    Value* st = item_stack(slot, mode, "discard_item");
-    if (!st || stack_item(*st) == -1 || !known_item(table("items"), *st, slot, mode, "discard_item", "nothing changed"))
+void discard_item(Global& g, int64_t slot, int64_t amount, std::string_view mode) {
+    Value* st = item_stack(g, slot, mode, "discard_item");
+    if (!st || stack_item(*st) == -1 ||
+        !known_item(g.table("items"), *st, slot, mode, "discard_item", "nothing changed"))
         return;
-    const Table& items = table("items");
+    const Table& items = g.table("items");
     const int64_t item = stack_item(*st);
     int64_t count = stack_count(*st) - amount;
     if (count <= 0) {
-        clear_item(slot, mode);
+        clear_item(g, slot, mode);
         return;
     }
     st->at_mut(1) = count;
     st->at_mut(2) = items.cell(item, "Uses").i();  // the units left are whole
 }
 
-void Global::clear_item(int64_t slot, std::string_view mode) {
-    if (Value* st = item_stack(slot, mode, "clear_item")) *st = empty_stack();
+void clear_item(Global& g, int64_t slot, std::string_view mode) {
+    if (Value* st = item_stack(g, slot, mode, "clear_item")) *st = Global::empty_stack();
 }
 
-}  // namespace nubra
+namespace {
+
+// Puts into the first selection cell the slots 1..`last` of `section` that pass.
+void list_slots(Global& g, std::string_view section, int64_t last, bool (*listed)(const Value&)) {
+    List slots;
+    for (int64_t s = 1; s <= last; ++s)
+        if (listed(g.peek({Key(section), Key(s)}))) slots.emplace_back(s);
+    g.selected()[0].set(Value(std::move(slots)));
+}
+
+bool filled_stack(const Value& st) { return stack_item(st) != -1; }
+bool empty_stack_slot(const Value& st) { return stack_item(st) == -1; }
+
+}  // namespace
+
+void inventory_check(Global& g) { list_slots(g, kStock, kStockSlots, empty_stack_slot); }
+void inventory_filled(Global& g) { list_slots(g, kStock, kStockSlots, filled_stack); }
+void pouch_check(Global& g) { list_slots(g, kPouch, kPouchSlots, empty_stack_slot); }
+void pouch_filled(Global& g) { list_slots(g, kPouch, kPouchSlots, filled_stack); }
+
+}  // namespace nubra::items

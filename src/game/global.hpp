@@ -115,6 +115,8 @@ public:
     Value& own(std::initializer_list<Key> path);
     // The save record's value at a path, the default record's when it lacks the key.
     const Value& peek(std::initializer_list<Key> path) const;
+    // A line on the error stream, once for each line this game state says.
+    void report_once(const std::string& line) const;
     // A ten-digit token: a random unsigned 32-bit number plus 1,000,000,000.
     static int64_t draw_token();
 
@@ -130,17 +132,8 @@ public:
     static Value outing_member(bool partner);  // a fresh leader or partner record
 
     // Roll-calls: each puts into Selected[0] the ascending list of slots that pass.
-    void role_call();       // occupied party slots
-    void egg_roundup();     // eggs in the carton
-    void quest_assembly();  // accepted quests
-
-    // Quests: the ten board offers and the five accepted quests.
-    void generate_quest();           // all ten offers drawn anew
-    void generate_offer(int64_t n);  // offer n (1..10) drawn anew
-    void advance_quest();            // a day off every accepted quest
-    void delete_quest();             // empties the accepted slot named by Selected[0]
-    // The home village's areas at the player's rank.
-    std::vector<int64_t> village_areas() const;
+    void role_call();    // occupied party slots
+    void egg_roundup();  // eggs in the carton
 
     // Adoption tray, daily areas and the keeper's availability.
     void adopt_refresh();
@@ -177,7 +170,6 @@ private:
     void take_core(Value record);
     bool memory_kept_ = false;  // an unreadable memory that could not be set aside
     void stamp_core();
-    void report_once(const std::string& line) const;
     GlobalConfig cfg_;
     std::unique_ptr<Tables> tables_;
     mutable std::set<std::string> reported_;
@@ -209,9 +201,6 @@ private:
     Trail clock_minute_{"Time", "Minute"};
 
     // Helpers of the operations.
-    struct QuestDraw;
-    bool quest_setup(QuestDraw& q);
-    void draw_offer(QuestDraw& q, int64_t n);
 };
 
 }  // namespace nubra

@@ -4,6 +4,7 @@
 #include "game/global.hpp"
 #include "game/global_ops.hpp"
 #include "game/party.hpp"
+#include "game/quests.hpp"
 
 namespace nubra {
 
@@ -75,8 +76,8 @@ void Global::advance_day() {
         advance_month();
     }
     if (year_day >= 257) own({"Time", "YearDay"}) = 1;
-    advance_quest();
-    generate_quest();
+    quests::advance_quest(*this);
+    quests::generate_quest(*this);
     daily_refresh();
     age_up();
 }

@@ -3,6 +3,7 @@
 #include "game/global.hpp"
 #include "game/global_ops.hpp"
 #include "game/party.hpp"
+#include "game/quests.hpp"
 
 namespace nubra {
 
@@ -56,7 +57,7 @@ void Global::update_areas() {
                     " has no row in the colonies table; no extra areas");
         return;
     }
-    const std::vector<int64_t> village = village_areas();
+    const std::vector<int64_t> village = quests::village_areas(*this);
     const std::vector<int64_t> candidates = id_list(table("data").cell(version() == "Blue" ? 1 : 0, "VersionAreas"));
     const Table& areas = table("areas");
     int64_t rank = peek({"Core", "Rank"}).i();

@@ -4,6 +4,7 @@
 #include "game/global.hpp"
 #include "game/global_ops.hpp"
 #include "game/party.hpp"
+#include "game/quests.hpp"
 
 namespace nubra {
 
@@ -28,7 +29,7 @@ void Global::update_fixer() {
         Nubra["Pouch"] = Value(std::move(pouch));
     }
 
-    if (revision == 20) generate_quest();
+    if (revision == 20) quests::generate_quest(*this);
 
     if (revision <= 21) {
         if (peek({"Core", "RankEXP"}).r() < 0) own({"Core", "RankEXP"}) = 0;
@@ -59,7 +60,7 @@ void Global::update_fixer() {
             adopt_refresh();
         }
 
-        generate_quest();
+        quests::generate_quest(*this);
         own({"Core", "Daily", "Areas"}) = List{};
         update_areas();
     }

@@ -262,11 +262,4 @@ void Global::egg_roundup() {
     Selected[0] = Value(std::move(slots));
 }
 
-void Global::quest_assembly() {
-    List slots;
-    for (int64_t s = 1; s <= 5; ++s)
-        if (peek({"Quests", s, "ID"}).i() != -1) slots.emplace_back(s);
-    Selected[0] = Value(std::move(slots));
-}
-
 }  // namespace nubra

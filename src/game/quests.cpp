@@ -159,7 +159,7 @@ int finish(Global& g) {
     rewards::pay_quest(g, held(g, slot)["Rank"].i());
     const int gained = rewards::rank_up(g);
     g.selected()[0].set(Value(slot));
-    g.delete_quest();
+    quests::delete_quest(g);
     return gained;
 }
 

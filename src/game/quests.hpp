@@ -62,5 +62,17 @@ std::string reward_text(Global& g, int64_t rank);
 // by rank, the rank-ups, and its slot emptied. Returns the ranks gained.
 int finish(Global& g);
 
+// The board and the accepted quests kept: the ten offers drawn anew, offer n
+// (1..10) drawn anew, a day off every accepted quest (one at 0 is dropped), the
+// accepted slot named by the first selection cell emptied, and the accepted slots
+// listed into that cell.
+void generate_quest(Global& g);
+void generate_offer(Global& g, int64_t n);
+void advance_quest(Global& g);
+void delete_quest(Global& g);
+void quest_assembly(Global& g);
+// The home village's areas at the player's rank.
+std::vector<int64_t> village_areas(const Global& g);
+
 }  // namespace quests
 }  // namespace nubra

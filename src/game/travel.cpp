@@ -7,6 +7,7 @@
 #include "game/global.hpp"
 #include "game/global_ops.hpp"
 #include "game/home_life.hpp"
+#include "game/quests.hpp"
 
 namespace nubra::travel {
 
@@ -31,7 +32,7 @@ std::string cell_text(const Value& v) {
 }  // namespace
 
 std::vector<int64_t> world_areas(Global& g) {
-    std::vector<int64_t> list = g.village_areas();
+    std::vector<int64_t> list = quests::village_areas(g);
     for (const Value& v : g.N()["Core"]["Daily"]["Areas"].get().list()) {
         int64_t id = 0;
         if (area_id(v, id))

@@ -8,6 +8,7 @@
 
 #include "core/console.hpp"
 #include "game/global_ops.hpp"
+#include "game/quests.hpp"
 #include "game/rewards.hpp"
 
 namespace nubra::venture {
@@ -441,7 +442,7 @@ FinishReport finish(Global& g, Random& r, Outcome outcome) {
                 if (rewards::pay_quest(g, g.N()["Quests"][Key(slot.i())]["Rank"].i()))
                     rep.rank_ups = rewards::rank_up(g);
                 g.selected()[0].set(slot.i());
-                g.delete_quest();
+                quests::delete_quest(g);
             } else {
                 console().err("venture: the quest slot " + shown(slot) + " is no quest slot; nothing paid");
             }

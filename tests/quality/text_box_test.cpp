@@ -20,6 +20,7 @@
 #include "engine/engine.hpp"
 #include "engine/node.hpp"
 #include "game/game.hpp"
+#include "game/quests.hpp"
 #include "game/sprite_text.hpp"
 #include "game/travel.hpp"
 #include "records/temp_dir.hpp"
@@ -279,7 +280,7 @@ void furnish(test::PlayWorld& w) {
     n["Inventory"][1].set(test::PlayWorld::stack(3, 2, 3));
     n["Inventory"][2].set(test::PlayWorld::stack(20, 1, 1));
     n["Pouch"][1].set(test::PlayWorld::stack(3, 1, 3));
-    w.global().generate_quest();
+    quests::generate_quest(w.global());
     n["Quests"][1].set(n["Tray"]["Quests"][1].get());
     w.global().Selected[0] = Value(1);
     w.global().Selected[1] = Value(1);

@@ -24,7 +24,7 @@ TEST_F(QuestOffers, ZoneOffersAtRankOne) {
         // lapse, kind, area, zone, client roll, client, gender
         script({1 + n % 3, 0, n % 2, 8 + n, n % 2 ? 29 : 30, 1, n % 2});
     }
-    game().generate_quest();
+    quests::generate_quest(game());
     EXPECT_EQ(offer(1), quest(0, 3, 3, 2, 7, 9, 1, 9, 5));
     EXPECT_EQ(offer(2), quest(0, 1, 1, 3, 7, 11, 0, 10, 5));
     for (int n = 1; n <= 10; ++n) {
@@ -50,7 +50,7 @@ TEST_F(QuestOffers, EveryTargetKindAtItsBoundaryRolls) {
     script({1, 3, 1, 30, 1, 0, 0, 0});            // 8 citizen beastkin, client lox
     script({1, 4, 1, 0, 0, 0});                   // 9 a kind without a target rule
     script({1, 0, 1, 19, 0, 0, 0});               // 10 zone
-    game().generate_quest();
+    quests::generate_quest(game());
 
     EXPECT_EQ(offer(1), quest(1, 1, 2, 5, 7, 10, 1, 2));
     EXPECT_EQ(offer(2), quest(1, 1, 3, 1, 7, 9, 0, 3));
@@ -77,7 +77,7 @@ TEST_F(QuestOffers, ClientsByLoxChanceAndKindsByPlayMode) {
         Global g(GlobalConfig{dir / "user", dir / data});
         g.Nubra["Core"]["Mode"] = "Command";  // rank 1 then offers citizen quests
         for (int day = 0; day < 20; ++day) {
-            g.generate_quest();
+            quests::generate_quest(g);
             for (int n = 1; n <= 10; ++n) {
                 const Value& o = g.Nubra["Tray"]["Quests"][n];
                 EXPECT_EQ(o["ID"], Value(3));
@@ -94,7 +94,7 @@ TEST_F(QuestOffers, AVillageWithNoQuestAreaStillEndsTheDraw) {
     core()["Home"] = 2;                // rank 1: areas 0 and 2, neither allows quests
     script({1, 0, 0, 1, 9, 0, 0, 0});  // two picks, one for each area, the last one kept
     uint64_t before = rng().draws();
-    game().generate_quest();
+    quests::generate_quest(game());
     EXPECT_EQ(offer(1)["Location"], Value(2));
     for (int n = 1; n <= 10; ++n) {
         int64_t loc = offer(n)["Location"].i();
@@ -108,7 +108,7 @@ TEST_F(QuestOffers, ASingleAreaAsANumberGivesItToEveryOffer) {
     core()["Home"] = 2;
     core()["Rank"] = 2;  // the village's cell holds 5 alone; area 5 has no quest flag at all
     for (int day = 0; day < 5; ++day) {
-        game().generate_quest();
+        quests::generate_quest(game());
         for (int n = 1; n <= 10; ++n) EXPECT_EQ(offer(n)["Location"], Value(5));
     }
 }
@@ -121,7 +121,7 @@ TEST_F(QuestOffers, ARankWithoutARowKeepsTheBoard) {
         core()["Rank"] = rank;
         const Value board = game().Nubra["Tray"]["Quests"];
         uint64_t before = rng().draws();
-        game().generate_quest();
+        quests::generate_quest(game());
         EXPECT_EQ(game().Nubra["Tray"]["Quests"], board);
         EXPECT_EQ(rng().draws(), before);
         EXPECT_EQ(errors(), 1u);
@@ -129,10 +129,10 @@ TEST_F(QuestOffers, ARankWithoutARowKeepsTheBoard) {
 }
 
 TEST_F(QuestOffers, OneOfferDrawnAnew) {
-    game().generate_quest();
+    quests::generate_quest(game());
     Value board = game().Nubra["Tray"]["Quests"];
     script({3, 0, 0, 19, 0, 0, 1});
-    game().generate_offer(7);
+    quests::generate_offer(game(), 7);
     board[7] = quest(0, 1, 1, 3, 7, 8, 1, 19);
     EXPECT_EQ(game().Nubra["Tray"]["Quests"], board);
 }
@@ -141,12 +141,12 @@ TEST_F(QuestOffers, AcceptedQuestsCountDownAndLapse) {
     held(1) = quest(0, 1, 1, 1, 7, 8, 0, 12);
     held(2) = quest(0, 1, 1, 0, 7, 8, 0, 12);
     held(4) = quest(0, 1, 1, 3, 7, 8, 0, 12);
-    game().advance_quest();
+    quests::advance_quest(game());
     EXPECT_EQ(held(1)["Lapse"], Value(0));  // its last day
     EXPECT_EQ(held(2), Global::empty_quest());
     EXPECT_EQ(held(3), Global::empty_quest());
     EXPECT_EQ(held(4)["Lapse"], Value(2));
-    game().advance_quest();
+    quests::advance_quest(game());
     EXPECT_EQ(held(1), Global::empty_quest());
     EXPECT_EQ(held(4)["Lapse"], Value(1));
 }
@@ -155,7 +155,7 @@ TEST_F(QuestOffers, DeleteEmptiesOnlyTheNamedSlot) {
     for (int s = 1; s <= 5; ++s) held(s) = quest(0, 1, 1, s, 7, 8, 0, 10 + s);
     const Value before = game().Nubra["Quests"];
     game().Selected[0] = 3;
-    game().delete_quest();
+    quests::delete_quest(game());
     Value expected = before;
     expected[3] = Global::empty_quest();
     EXPECT_EQ(game().Nubra["Quests"], expected);
@@ -163,7 +163,7 @@ TEST_F(QuestOffers, DeleteEmptiesOnlyTheNamedSlot) {
     for (Value bad : {Value(0), Value(6), Value(List{1, 2}), Value("3")}) {
         console().clear();
         game().Selected[0] = bad;
-        game().delete_quest();
+        quests::delete_quest(game());
         EXPECT_EQ(game().Nubra["Quests"], expected);
         EXPECT_EQ(errors(), 1u);
     }

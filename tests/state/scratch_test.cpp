@@ -35,7 +35,7 @@ TEST_F(RollCalls, ListTheSlotsThatPassInAscendingOrder) {
              n["Carton"][2]["ID"] = 1;
          },
          &Global::egg_roundup, List{2, 10}},
-        {"accepted quests", [](Value& n) { n["Quests"][5]["ID"] = 0; }, &Global::quest_assembly, List{5}},
+        {"accepted quests", [](Value& n) { n["Quests"][5]["ID"] = 0; }, &quests::quest_assembly, List{5}},
         {"empty stock slots",
          [](Value& n) {
              for (int s = 2; s <= 50; ++s) n["Inventory"][s] = List{1, 1, 1, 50, -1};

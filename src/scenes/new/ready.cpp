@@ -2,6 +2,7 @@
 
 #include "core/console.hpp"
 #include "game/creature_gen.hpp"
+#include "game/quests.hpp"
 
 namespace nubra {
 
@@ -85,7 +86,7 @@ void Ready::accept() {
     Ref core = global.N()["Core"];
     core["Update"].set(Device(global).update().get());
     core["Revision"].set(Device(global).revision().get());
-    global.generate_quest();
+    quests::generate_quest(global);
     global.save_team();
     shell.beeper_intro();
     after(kWaitSeconds, [this] { go(stem::kHome); });

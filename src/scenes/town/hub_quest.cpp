@@ -9,7 +9,7 @@ void HubQuest::enter() {
         shell.beeper_pickup();
         // The offer just taken makes way for a new one.
         Ref n = global.selected()[0];
-        global.generate_offer(n.is_number() ? n.i() : 0);
+        quests::generate_offer(global, n.is_number() ? n.i() : 0);
     } else {
         entry_beep({label::kTravelHome, label::kPlayQuest}, {label::kQuestAccept});
     }

@@ -43,7 +43,7 @@ bool quest_go(Game& g) {
 
 // Gives up the quest at once, without a question.
 bool abandon(Game& g) {
-    g.global.delete_quest();
+    quests::delete_quest(g.global);
     return true;
 }
 

@@ -5,7 +5,7 @@
 namespace nubra {
 
 void QuestList::enter() {
-    global.quest_assembly();
+    quests::quest_assembly(global);
     for (const Value& s : global.selected()[0].list()) slots_.push_back(s.i());
     if (!entry_beep({}, {label::kQuestMenu})) shell.beeper_accept();
     enter_as(label::kQuestList);

@@ -1,14 +1,18 @@
-// The quest board's offers and the player's accepted quests.
+// The quest board's offers drawn, and the player's accepted quests counted down,
+// listed and dropped.
 #include "core/console.hpp"
 #include "game/global.hpp"
 #include "game/global_ops.hpp"
+#include "game/quests.hpp"
 
-namespace nubra {
+namespace nubra::quests {
 
 using namespace ops;
 
 // What every offer of one board draw reads from the tables.
-struct Global::QuestDraw {
+namespace {
+
+struct QuestDraw {
     int64_t max_lapse = 1;
     std::vector<int64_t> kinds;
     std::vector<int64_t> areas;  // the village's areas at the player's rank
@@ -18,8 +22,6 @@ struct Global::QuestDraw {
     int64_t faction = -1;
 };
 
-namespace {
-
 bool allows_quests(const Table& areas, int64_t area) {
     const Value& v = areas.cell(area, "hasQuests");
     return !(v.is_text() && v.s() == "FALSE");
@@ -27,55 +29,57 @@ bool allows_quests(const Table& areas, int64_t area) {
 
 }  // namespace
 
-std::vector<int64_t> Global::village_areas() const {
-    const Table& colonies = table("colonies");
-    int64_t home = peek({"Core", "Home"}).i();
+std::vector<int64_t> village_areas(const Global& g) {
+    const Table& colonies = g.table("colonies");
+    int64_t home = g.peek({"Core", "Home"}).i();
     if (!colonies.has_row(home)) return {};
-    return id_list(colonies.cell(home, std::to_string(peek({"Core", "Rank"}).i())));
+    return id_list(colonies.cell(home, std::to_string(g.peek({"Core", "Rank"}).i())));
 }
 
-bool Global::quest_setup(QuestDraw& q) {
-    int64_t rank = peek({"Core", "Rank"}).i();
-    int64_t home = peek({"Core", "Home"}).i();
-    const Table& ranks = table("ranks");
-    const Table& colonies = table("colonies");
+namespace {
+
+bool quest_setup(Global& g, QuestDraw& q) {
+    int64_t rank = g.peek({"Core", "Rank"}).i();
+    int64_t home = g.peek({"Core", "Home"}).i();
+    const Table& ranks = g.table("ranks");
+    const Table& colonies = g.table("colonies");
     if (rank < 1 || !ranks.has_row(rank - 1)) {
-        report_once("generate_quest: rank " + std::to_string(rank) + " has no row in the ranks table; board kept");
+        g.report_once("generate_quest: rank " + std::to_string(rank) + " has no row in the ranks table; board kept");
         return false;
     }
     if (!colonies.has_row(home)) {
-        report_once("generate_quest: home village " + std::to_string(home) +
-                    " has no row in the colonies table; board kept");
+        g.report_once("generate_quest: home village " + std::to_string(home) +
+                      " has no row in the colonies table; board kept");
         return false;
     }
     q.max_lapse = ranks.cell(rank - 1, "MaxLapse").i();
-    q.kinds = id_list(ranks.cell(rank - 1, mode() == "Free" ? "TypesFree" : "TypesCommand"));
-    q.areas = village_areas();
+    q.kinds = id_list(ranks.cell(rank - 1, g.mode() == "Free" ? "TypesFree" : "TypesCommand"));
+    q.areas = village_areas(g);
     if (q.max_lapse < 1 || q.kinds.empty() || q.areas.empty()) {
-        report_once("generate_quest: rank " + std::to_string(rank) + " of village " + std::to_string(home) +
-                    " offers no quests (days, kinds or areas missing); board kept");
+        g.report_once("generate_quest: rank " + std::to_string(rank) + " of village " + std::to_string(home) +
+                      " offers no quests (days, kinds or areas missing); board kept");
         return false;
     }
-    const Table& areas = table("areas");
+    const Table& areas = g.table("areas");
     for (int64_t a : q.areas)
         if (allows_quests(areas, a)) q.any_quest_area = true;
     if (!q.any_quest_area)
-        report_once("generate_quest: no area of village " + std::to_string(home) + " at rank " + std::to_string(rank) +
-                    " allows quests; taking one anyway");
+        g.report_once("generate_quest: no area of village " + std::to_string(home) + " at rank " +
+                      std::to_string(rank) + " allows quests; taking one anyway");
     q.lox_chance = colonies.cell(home, "LoxChance").r();
     q.lox = id_list(colonies.cell(home, "ListLox"));
     q.beastkin = id_list(colonies.cell(home, "ListBeastkin"));
     q.shop = id_list(colonies.cell(home, "ItemShop"));
-    q.depot = id_list(table("data").cell(0, "DepotItems"));
+    q.depot = id_list(g.table("data").cell(0, "DepotItems"));
     q.faction = colonies.cell(home, "Faction").i();
     return true;
 }
 
-void Global::draw_offer(QuestDraw& q, int64_t n) {
-    const Table& areas = table("areas");
-    const Table& species = table("species");
-    const Table& items = table("items");
-    Value& offer = own({"Tray", "Quests", n});
+void draw_offer(Global& g, QuestDraw& q, int64_t n) {
+    const Table& areas = g.table("areas");
+    const Table& species = g.table("species");
+    const Table& items = g.table("items");
+    Value& offer = g.own({"Tray", "Quests", n});
 
     offer["Lapse"] = rng().range(1, q.max_lapse);
     int64_t id = pick(q.kinds);
@@ -93,12 +97,12 @@ void Global::draw_offer(QuestDraw& q, int64_t n) {
 
     auto take = [&](const std::vector<int64_t>& list, const char* what) {
         if (list.empty()) {
-            report_once("generate_quest: the list of " + std::string(what) + " is empty; target kept");
+            g.report_once("generate_quest: the list of " + std::string(what) + " is empty; target kept");
             return;
         }
         offer["Target"] = pick(list);
     };
-    const std::string kind = table("quests").cell(id, "Target").s();
+    const std::string kind = g.table("quests").cell(id, "Target").s();
     if (kind == "Zone") {
         offer["Target"] = rng().range(9, 19);
     } else if (kind == "Species") {
@@ -123,7 +127,7 @@ void Global::draw_offer(QuestDraw& q, int64_t n) {
     offer["Faction"] = q.faction;
     const std::vector<int64_t>& clients = rng().range(0, 100) < q.lox_chance ? q.lox : q.beastkin;
     if (clients.empty())
-        report_once("generate_quest: the village has no clients of that kind; client kept");
+        g.report_once("generate_quest: the village has no clients of that kind; client kept");
     else
         offer["Client"] = pick(clients);
     offer["ClientGender"] = rng().range(0, 1);
@@ -131,7 +135,7 @@ void Global::draw_offer(QuestDraw& q, int64_t n) {
     int64_t target = offer["Target"].i();
     auto rank_of = [&](const Table& t, int64_t row) {
         if (!t.has_row(row)) {
-            report_once("generate_quest: " + t.name() + " has no row " + std::to_string(row) + "; rank kept");
+            g.report_once("generate_quest: " + t.name() + " has no row " + std::to_string(row) + "; rank kept");
             return;
         }
         offer["Rank"] = t.cell(row, "Rank").i();
@@ -144,39 +148,48 @@ void Global::draw_offer(QuestDraw& q, int64_t n) {
         rank_of(areas, loc);
 }
 
-void Global::generate_quest() {
+}  // namespace
+
+void generate_quest(Global& g) {
     QuestDraw q;
-    if (!quest_setup(q)) return;
-    for (int64_t n = 1; n <= 10; ++n) draw_offer(q, n);
+    if (!quest_setup(g, q)) return;
+    for (int64_t n = 1; n <= 10; ++n) draw_offer(g, q, n);
 }
 
-void Global::generate_offer(int64_t n) {
+void generate_offer(Global& g, int64_t n) {
     if (n < 1 || n > 10) {
         console().err("generate_offer: the board has no offer " + std::to_string(n));
         return;
     }
     QuestDraw q;
-    if (quest_setup(q)) draw_offer(q, n);
+    if (quest_setup(g, q)) draw_offer(g, q, n);
 }
 
-void Global::advance_quest() {
+void advance_quest(Global& g) {
     for (int64_t s = 1; s <= 5; ++s) {
-        int64_t lapse = peek({"Quests", s, "Lapse"}).i();
+        int64_t lapse = g.peek({"Quests", s, "Lapse"}).i();
         if (lapse <= 0)
-            own({"Quests", s}) = empty_quest();
+            g.own({"Quests", s}) = Global::empty_quest();
         else
-            own({"Quests", s, "Lapse"}) = lapse - 1;
+            g.own({"Quests", s, "Lapse"}) = lapse - 1;
     }
 }
 
-void Global::delete_quest() {
-    const Value* cell = Selected.find(0);
+void delete_quest(Global& g) {
+    const Value* cell = g.selected()[0].find();
     if (!cell || !whole(*cell) || cell->i() < 1 || cell->i() > 5) {
         console().err("delete_quest: " + (cell ? shown(*cell) : std::string("nothing")) +
                       " names no quest slot (1 to 5); nothing deleted");
         return;
     }
-    own({"Quests", cell->i()}) = empty_quest();
+    g.own({"Quests", cell->i()}) = Global::empty_quest();
 }
 
-}  // namespace nubra
+void quest_assembly(Global& g) {
+    List slots;
+    for (int64_t s = 1; s <= kSlots; ++s)
+        if (g.peek({"Quests", s, "ID"}).i() != -1) slots.emplace_back(s);
+    g.selected()[0].set(Value(std::move(slots)));
+}
+
+}  // namespace nubra::quests

@@ -10,6 +10,7 @@
 #include "game/global.hpp"
 #include "game/global_ops.hpp"
 #include "game/home_life.hpp"
+#include "game/outing.hpp"
 #include "game/party.hpp"
 #include "game/screen_names.hpp"
 #include "game/tourney.hpp"
@@ -70,7 +71,7 @@ std::optional<Mode> mode_of(std::string_view s) {
 
 Exit refused(Global& g, Mode mode) {
     if (mode == Mode::Melee || mode == Mode::Venture || mode == Mode::Boss) {
-        g.switch_held("End");
+        outing::switch_held(g, "End");
         g.clear_temp();
     }
     return {stem::kHome, std::nullopt};
@@ -649,7 +650,7 @@ Exit QuickBattle::leave() {
     const bool partner_set = partner["isSet"].b();
     const bool partner_fights = partner_set && partner["Energy"].r() > 0;
     auto end_outing = [&] {
-        g_.switch_held("End");
+        outing::switch_held(g_, "End");
         g_.clear_temp();
         return Exit{stem::kHome, std::nullopt};
     };

@@ -128,7 +128,6 @@ public:
     void clear_temp();
     void temp_venture();
     void temp_melee();
-    void switch_held(std::string_view scene);  // "Start" or "End" of an outing
     static Value outing_member(bool partner);  // a fresh leader or partner record
 
     // Roll-calls: each puts into Selected[0] the ascending list of slots that pass.

@@ -215,39 +215,6 @@ void Global::temp_melee() {
     temp_kind_ = TempKind::Melee;
 }
 
-void Global::switch_held(std::string_view scene) {
-    bool start = scene == "Start";
-    if (!start && scene != "End") return;
-    Value* party = TempData.find("Party");
-    if (!party) return;
-    for (const char* role : {"Leader", "Partner"}) {
-        Value* member = party->find(role);
-        if (!member || !member->is_dict()) continue;
-        const Value& m = *member;
-        if (std::string_view(role) == "Partner" && !m["isSet"].b()) continue;
-        Value* owner = nullptr;
-        if (m["Type"].s() == "Player") {
-            owner = &own({"Player", "HeldItem"});
-        } else if (m["Type"].s() == "Party") {
-            const Value& slot = m["Slot"];
-            if (!whole(slot) || slot.i() < 1 || slot.i() > kPartySlots) {
-                console().err(std::string("switch_held: the ") + (role[0] == 'L' ? "leader" : "partner") +
-                              "'s party slot " + shown(slot) + " is not a party slot; its held item stays");
-                continue;
-            }
-            owner = &own({"Party", slot.i(), "Core", "HeldItem"});
-        } else {
-            continue;
-        }
-        if (start) {
-            (*member)["HeldItem"] = *owner;
-            *owner = empty_stack();
-        } else {
-            *owner = m["HeldItem"];
-        }
-    }
-}
-
 void Global::role_call() {
     List slots;
     for (int64_t s = 1; s <= kPartySlots; ++s)

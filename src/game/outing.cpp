@@ -161,4 +161,35 @@ QuestPage quest_page(Global& g) {
     return page;
 }
 
+void switch_held(Global& g, std::string_view scene) {
+    bool start = scene == "Start";
+    if (!start && scene != "End") return;
+    for (const char* role : {"Leader", "Partner"}) {
+        const Ref member = g.temp()["Party"][role];
+        if (!member.exists() || !member.is_dict()) continue;  // the record's own members only
+        const Value& m = member;
+        if (std::string_view(role) == "Partner" && !m["isSet"].b()) continue;
+        Value* owner = nullptr;
+        if (m["Type"].s() == "Player") {
+            owner = &g.own({"Player", "HeldItem"});
+        } else if (m["Type"].s() == "Party") {
+            const Value& slot = m["Slot"];
+            if (!is_party_slot(slot)) {
+                console().err(std::string("switch_held: the ") + (role[0] == 'L' ? "leader" : "partner") +
+                              "'s party slot " + ops::shown(slot) + " is not a party slot; its held item stays");
+                continue;
+            }
+            owner = &g.own({"Party", slot.i(), "Core", "HeldItem"});
+        } else {
+            continue;
+        }
+        if (start) {
+            member["HeldItem"].set(*owner);
+            *owner = Global::empty_stack();
+        } else {
+            *owner = m["HeldItem"];
+        }
+    }
+}
+
 }  // namespace nubra::outing

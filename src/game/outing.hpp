@@ -15,6 +15,11 @@ namespace nubra::outing {
 
 // ---- the team ----
 
+// The held items change hands at the "Start" of an outing (each member's own held
+// stack goes with it, the owner's hand left empty) and at its "End" (back to the
+// owner); any other scene changes nothing.
+void switch_held(Global& g, std::string_view scene);
+
 Ref leader(const Global& g);
 Ref partner(const Global& g);
 bool partner_set(const Global& g);

@@ -5,6 +5,7 @@
 
 #include "core/console.hpp"
 #include "game/global_ops.hpp"
+#include "game/outing.hpp"
 
 namespace nubra::rewards {
 
@@ -109,7 +110,7 @@ void fatigue_roll(Global& g, Random& r) {
 }
 
 int melee_finish(Global& g, Random& r) {
-    g.switch_held("End");
+    outing::switch_held(g, "End");
     const Table& raids = g.table("raids");
     // Quietly: a record no raid set up is said below.
     const Value* raid = g.temp()["ID"].find();

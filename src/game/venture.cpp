@@ -8,6 +8,7 @@
 
 #include "core/console.hpp"
 #include "game/global_ops.hpp"
+#include "game/outing.hpp"
 #include "game/quests.hpp"
 #include "game/rewards.hpp"
 
@@ -422,7 +423,7 @@ void share(Global& g, Ref member, bool quest_ok) {
 
 FinishReport finish(Global& g, Random& r, Outcome outcome) {
     FinishReport rep;
-    g.switch_held("End");
+    outing::switch_held(g, "End");
     g.N()["Records"]["Tours"].add(1);
     g.T()["Records"]["Tours"].add(1);
 
@@ -462,7 +463,7 @@ int64_t quit_minutes(const Global& g) { return g.temp()["CurrentZone"].i() * 10 
 
 void quit(Global& g) {
     g.skip_time(quit_minutes(g));
-    g.switch_held("End");
+    outing::switch_held(g, "End");
     g.clear_temp();
     g.Screen = label::kPlay;
 }

@@ -172,12 +172,12 @@ protected:
 
 TEST_F(HeldSwitch, SoloCreatureTakesItsItemAndGetsItBack) {
     leader()["Slot"] = 4;
-    game().switch_held("Start");
+    outing::switch_held(game(), "Start");
     EXPECT_EQ(leader()["HeldItem"], Value(List{2, 1, 2, 80, -1}));
     EXPECT_EQ(held(4), kEmpty);
     EXPECT_EQ(keeper_held(), Value(List{3, 1, 5, 90, -1}));
     leader()["HeldItem"].at_mut(2) = 1;  // used on the way
-    game().switch_held("End");
+    outing::switch_held(game(), "End");
     EXPECT_EQ(held(4), Value(List{2, 1, 1, 80, -1}));
 }
 
@@ -185,7 +185,7 @@ TEST_F(HeldSwitch, KeeperLeadsACreaturePartner) {
     leader()["Type"] = "Player";
     partner()["isSet"] = true;
     partner()["Slot"] = 4;
-    game().switch_held("Start");
+    outing::switch_held(game(), "Start");
     EXPECT_EQ(keeper_held(), kEmpty);
     EXPECT_EQ(held(4), kEmpty);
     EXPECT_EQ(leader()["HeldItem"], Value(List{3, 1, 5, 90, -1}));
@@ -193,7 +193,7 @@ TEST_F(HeldSwitch, KeeperLeadsACreaturePartner) {
     // Both used up on the way: each owner gets its own empty stack.
     leader()["HeldItem"] = kEmpty;
     partner()["HeldItem"] = kEmpty;
-    game().switch_held("End");
+    outing::switch_held(game(), "End");
     EXPECT_EQ(keeper_held(), kEmpty);
     EXPECT_EQ(held(4), kEmpty);
     keeper_held().at_mut(1) = 9;
@@ -204,10 +204,10 @@ TEST_F(HeldSwitch, SwappedMembersStillReturnEachStackToItsOwner) {
     leader()["Slot"] = 4;
     partner()["isSet"] = true;
     partner()["Type"] = "Player";
-    game().switch_held("Start");
+    outing::switch_held(game(), "Start");
     std::swap(leader(), partner());  // as a lost battle exchanges them
     partner()["isSet"] = true;
-    game().switch_held("End");
+    outing::switch_held(game(), "End");
     EXPECT_EQ(held(4), Value(List{2, 1, 2, 80, -1}));
     EXPECT_EQ(keeper_held(), Value(List{3, 1, 5, 90, -1}));
 }
@@ -216,15 +216,15 @@ TEST_F(HeldSwitch, IgnoresAnUnsetPartnerAnUnknownSceneAndABadSlot) {
     leader()["Slot"] = 4;
     partner()["Slot"] = 5;
     partner()["HeldItem"] = List{1, 1, 1, 50, -1};
-    game().switch_held("Middle");
+    outing::switch_held(game(), "Middle");
     EXPECT_EQ(held(4), Value(List{2, 1, 2, 80, -1}));
-    game().switch_held("End");
+    outing::switch_held(game(), "End");
     EXPECT_EQ(held(5), kEmpty);  // the partner is not set
     EXPECT_EQ(held(4), kEmpty);  // the leader's empty stack went back
 
     leader()["Slot"] = 21;
     const Value party = game().Nubra["Party"];
-    game().switch_held("Start");
+    outing::switch_held(game(), "Start");
     EXPECT_EQ(game().Nubra["Party"], party);
     EXPECT_EQ(errors(), 1u);
 }

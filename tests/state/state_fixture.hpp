@@ -11,6 +11,7 @@
 
 #include "game/global.hpp"
 #include "game/items.hpp"
+#include "game/outing.hpp"
 #include "game/quests.hpp"
 #include "records/value_print.hpp"
 #include "support/world.hpp"

@@ -1,6 +1,7 @@
 // The travel screens played with the buttons: home services with their arrival
 // picture and the eatery's gate, the world map, the area information, the special
 // place, the departure and the refusal.
+#include "game/outing.hpp"
 #include "game/team.hpp"
 #include "game/travel.hpp"
 #include "travel/travel_fixture.hpp"
@@ -271,7 +272,7 @@ TEST_F(Departure, DuoMovesBothItemsAndTheirEndBringsThemBack) {
     EXPECT_EQ(t.core(5)["HeldItem"].get(), Global::empty_stack());
     EXPECT_EQ(party()["Partner"]["HeldItem"], Value(List{105, 1, 1, 100, -1}));
     t.advance(3.1);
-    t.global().switch_held("End");
+    outing::switch_held(t.global(), "End");
     EXPECT_EQ(t.core(2)["HeldItem"].get(), Value(List{102, 1, 1, 100, -1}));
     EXPECT_EQ(t.core(5)["HeldItem"].get(), Value(List{105, 1, 1, 100, -1}));
 }

@@ -2,6 +2,7 @@
 // keeper's fatigue, and the end of a won melee.
 #include <gtest/gtest.h>
 
+#include "game/outing.hpp"
 #include "game/rewards.hpp"
 #include "venture/venture_fixture.hpp"
 
@@ -151,7 +152,7 @@ TEST_F(Rewards, AWonMeleePaysItsRaidRanksUpAndTakesTwoHours) {
     w.put_creature(1, kSprout);
     w.temp()["Party"]["Leader"]["Slot"] = 1;
     w.N()["Party"][1]["Core"]["HeldItem"].set(List{kGem, 1, 1, 100, -1});
-    g().switch_held("Start");
+    outing::switch_held(g(), "Start");
     rank(1, 0);
     const double money = w.N()["Core"]["Currency"]["Money"].r();
     const int64_t before = w.minutes();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "game/outing.hpp"
 #include "game/venture.hpp"
 #include "venture/venture_fixture.hpp"
 
@@ -640,7 +641,7 @@ TEST_F(VentureEnd, TheClockMovesTwentyMinutesAZoneForEachUnitOfSize) {
 
 TEST_F(VentureEnd, TheHeldItemsGoBackFirst) {
     w.N()["Party"][1]["Core"]["HeldItem"].set(List{kGem, 1, 1, 100, -1});
-    w.global().switch_held("Start");
+    outing::switch_held(w.global(), "Start");
     EXPECT_EQ(w.N()["Party"][1]["Core"]["HeldItem"].get().at(0), Value(-1));
     v::finish(g(), rng(), v::Outcome::Finish);
     EXPECT_EQ(w.N()["Party"][1]["Core"]["HeldItem"].get().at(0), Value(kGem));
@@ -649,7 +650,7 @@ TEST_F(VentureEnd, TheHeldItemsGoBackFirst) {
 TEST_F(VentureEnd, QuittingInZoneSevenOfAnAreaOfSizeThree) {
     w.start(kLair);
     w.N()["Party"][1]["Core"]["HeldItem"].set(List{kGem, 1, 1, 100, -1});
-    w.global().switch_held("Start");
+    outing::switch_held(w.global(), "Start");
     w.temp()["CurrentZone"] = 7;
     const int64_t before = w.minutes();
     v::quit(g());

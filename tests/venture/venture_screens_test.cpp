@@ -8,6 +8,7 @@
 #include <map>
 
 #include "game/global_ops.hpp"
+#include "game/outing.hpp"
 #include "game/party.hpp"
 #include "game/venture.hpp"
 #include "venture/venture_fixture.hpp"
@@ -281,7 +282,7 @@ TEST_F(VentureScreens, GoingHomeInZoneSevenOfASizeThreeAreaTakesThreeAndAHalfHou
     w.add_partner();
     w.N()["Party"][1]["Core"]["HeldItem"].set(List{kGem, 1, 1, 100, -1});
     w.N()["Party"][2]["Core"]["HeldItem"].set(List{kBerry, 2, 1, 50, -1});
-    g().switch_held("Start");
+    outing::switch_held(g(), "Start");
     w.temp()["CurrentZone"] = 7;
     w.enter("scene_venture", "world_ready");
     w.press(Action::Cancel);

@@ -250,7 +250,7 @@ void MeleeEncounter::after_drop() {
 }
 
 void MeleeEncounter::give_up() {
-    global.switch_held("End");
+    outing::switch_held(global, "End");
     global.clear_temp();
     go(stem::kHome);
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/console.hpp"
+#include "game/outing.hpp"
 #include "game/outing_view.hpp"
 #include "game/team.hpp"
 
@@ -72,12 +73,12 @@ void GameReady::set_out(std::string_view first_screen) {
     };
     ready_pose(leader_);
     ready_pose(partner_);
-    global.switch_held("Start");
+    outing::switch_held(global, "Start");
     shell.beeper_liftoff();
     after(kSetOutSeconds, [this, first_screen] {
         if (engine().change_scene(std::string(first_screen))) return;
         // Nowhere to go: the members get their items back and may choose again.
-        global.switch_held("End");
+        outing::switch_held(global, "End");
         leaving_ = false;
     });
 }

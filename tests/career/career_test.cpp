@@ -529,7 +529,7 @@ TEST_F(Career, ANewGamePlayedForAWeekIsSavedQuitAndLoadedWhole) {
             "expect-scene scene_shop_item\npress cancel\nexpect-scene scene_home_shop\n");
         ASSERT_FALSE(HasFailure());
         EXPECT_EQ(stock_of(item), had + 2);
-        EXPECT_DOUBLE_EQ(money(), before - shop::cost(g(), item, 2, 1.0));
+        EXPECT_DOUBLE_EQ(money(), before - shop::cost(g(), item, 2, 1.0).r());
     }
 
     step("a sale: one of them back");
@@ -542,7 +542,7 @@ TEST_F(Career, ANewGamePlayedForAWeekIsSavedQuitAndLoadedWhole) {
              "press cancel\nexpect-scene scene_play\npress cancel\nexpect-scene scene_home\n");
         ASSERT_FALSE(HasFailure());
         EXPECT_EQ(stock_of(item), had + 1);
-        EXPECT_DOUBLE_EQ(money(), before + shop::proceeds(g(), item, 1));
+        EXPECT_DOUBLE_EQ(money(), before + shop::proceeds(g(), item, 1).r());
     }
 
     step("the delivery handed over");

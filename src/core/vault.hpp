@@ -19,7 +19,7 @@ namespace nubra {
 enum class VaultError {
     None,
     Missing,     // no such file
-    Unreadable,  // exists but could not be read (a link, a folder, a pipe or device, no permission, far too large)
+    Unreadable,  // exists but cannot be read (a link, folder, pipe or device, no permission, far too large)
     Truncated,   // shorter than a header and a tag
     NotSealed,   // wrong magic
     Version,     // a format this build does not know
@@ -48,8 +48,9 @@ bool vault_write(const std::filesystem::path& file, std::string_view content, st
 
 // Writes a temporary file beside `file` (same folder, name + ".tmp"), flushes it to
 // the disk and renames it over `file`. Nothing is written through a link: a link at
-// `file` refuses the write, and the temporary file is made anew, never opened. On failure the old file is left whole,
-// the temporary file is removed and false is returned with the reason.
+// `file` refuses the write, and the temporary file is made anew, never opened. On
+// failure the old file is left whole, the temporary file is removed and false is
+// returned with the reason.
 bool write_file_atomic(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
 // Whether a read follows a link at the file's name. Record files refuse one: what
 // they hold is the game's own, never another file's.

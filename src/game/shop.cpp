@@ -1,5 +1,6 @@
 #include "game/shop.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -107,7 +108,8 @@ bool ready_buy(Global& g, int64_t item) {
 
 int64_t buy_limit(Global& g, int64_t slot, bool exists) {
     if (!exists) return kStackLimit;
-    const int64_t have = stack_count(stock_stack(g, slot));
+    // A forged count below nothing leaves room for a whole purchase, no more.
+    const int64_t have = std::max<int64_t>(stack_count(stock_stack(g, slot)), 0);
     return have >= kStackLimit ? 0 : kStackLimit - have;
 }
 
@@ -154,7 +156,7 @@ bool buy(Global& g, int64_t slot, int64_t item, int64_t amount, bool exists, dou
 int64_t sell_limit(Global& g, int64_t slot, bool used) {
     const Value& st = stock_stack(g, slot);
     if (stack_item(st) == -1) return 0;
-    const int64_t n = stack_count(st) - (used ? 1 : 0);
+    const int64_t n = sat_sub(stack_count(st), used ? 1 : 0);
     return n < 0 ? 0 : n;
 }
 

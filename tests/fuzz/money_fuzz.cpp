@@ -177,8 +177,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     console().clear();
     rng().seed(1);
     auto record = deserialize(bytes.substr(0, cut));
-    static const Value kFresh = Global::default_nubra();
-    g.Nubra = record && record->is_dict() ? std::move(*record) : kFresh;
+    // What the record lacks reads from the default record behind it, as in a loaded slot.
+    g.Nubra = record && record->is_dict() ? std::move(*record) : Value(Dict{});
     FuzzedDataProvider in(data + std::min(cut + 1, size), size - std::min(cut + 1, size));
     play(in);
     return 0;

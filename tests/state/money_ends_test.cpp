@@ -121,6 +121,11 @@ TEST_F(MoneyEnds, PricesAndCountsOfForgedTablesAndRecordsStopAtTheEnds) {
     EXPECT_EQ(shop::cost(g(), kHalf, 3, 1.0), Value(16.5));
     EXPECT_EQ(shop::proceeds(g(), kDear, 2), Value(kMax));
 
+    // The amount selectors' limits over a stack forged at the bottom end.
+    g().Nubra["Inventory"][1] = List{kCheap, kMin, 1, 50, -1};
+    EXPECT_EQ(shop::buy_limit(g(), 1, true), 99);
+    EXPECT_EQ(shop::sell_limit(g(), 1, true), 0);
+
     // Rank experience paid at the bottom end.
     g().Nubra["Core"]["RankEXP"] = kMin + 1;
     console().clear();

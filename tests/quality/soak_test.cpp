@@ -365,7 +365,9 @@ bool new_game_screen(std::string_view stem) {
 // How a player who has been on one screen a long while presses, whatever the seed's
 // style: first backing out (sweeps along the screen each way with a cancel at every
 // step, which a random walk along a long row would take thousands of presses to
-// make), then every button alike.
+// make), then trying every entry (to the top, then an accept at every step down and
+// along). Each step waits a second, for a screen that moves on in its own time (a
+// fight's strikes).
 enum class Restless { No, BackingOut, TryingAll };
 
 std::vector<std::string> random_commands(const Game& g, const SoakStyle& style, Restless restless,
@@ -375,7 +377,14 @@ std::vector<std::string> random_commands(const Game& g, const SoakStyle& style, 
     if (restless == Restless::BackingOut) {
         std::vector<std::string> sweep;
         for (const char* along : {"press left", "press right", "press up", "press down"})
-            for (int step = 0; step < 25; ++step) sweep.insert(sweep.end(), {"press cancel", along});
+            for (int step = 0; step < 25; ++step) sweep.insert(sweep.end(), {"press cancel", along, "wait 1000"});
+        return sweep;
+    }
+    if (restless == Restless::TryingAll) {
+        std::vector<std::string> sweep(25, "press up");
+        sweep.insert(sweep.end(), 25, "press left");
+        for (const char* along : {"press down", "press right"})
+            for (int step = 0; step < 25; ++step) sweep.insert(sweep.end(), {"press accept", along, "wait 1000"});
         return sweep;
     }
     std::uniform_int_distribution<int> kind(0, 99);
@@ -448,9 +457,7 @@ std::vector<std::string> random_commands(const Game& g, const SoakStyle& style, 
         return {"wait " + std::to_string(std::uniform_int_distribution<int>(1000, 6000)(gen))};
     }
     if (k < 70) {
-        static const std::vector<double> kAlike(8, 1.0);
-        const std::vector<double>& weights = restless == Restless::No ? style.weights : kAlike;
-        std::discrete_distribution<int> pick(weights.begin(), weights.end());
+        std::discrete_distribution<int> pick(style.weights.begin(), style.weights.end());
         std::string press = std::string("press ") + buttons[pick(gen)];
         int times = k < 60 ? 1 : std::uniform_int_distribution<int>(2, 4)(gen);
         return std::vector<std::string>(size_t(times), press);
@@ -486,6 +493,8 @@ constexpr Explained kExplained[] = {
     {"No saved data!", "", "a load of an empty slot, or a call-back under a name no file holds"},
     {"Creature file: \"", "\" is not a plain file name",
      "a name typed on the naming screen (\"\", \"../x\", \"CON\") that no file may have"},
+    {"The buy screen: slot ", "; nothing bought",
+     "a hard time that fills the stock (the goods a delivery asks) while the buy screen is open"},
     {"Creature file ", " holds a creature sealed earlier; this one is not sealed",
      "a second creature of one nickname sealed (every seed names its starter Pip)"},
 };
@@ -504,15 +513,18 @@ std::optional<std::string> unexplained_error(size_t& seen) {
 
 // The screen a seed stays on, and for how many commands in a row: more than its
 // share (a quarter of the seed's turns, never fewer than 400) is a screen that cannot
-// be left. Past 150 the player is restless: a seed whose buttons rarely leave a
-// screen (one that mostly presses down at the foot of a list, or right past the pair
-// it chose) then backs out, and past 400 tries every button.
+// be left. Every switch counts as leaving, also one that comes back within the same
+// command (a long wait through a fight and back). Past 150 the player is restless:
+// a seed whose buttons rarely leave a screen (one that mostly presses down at the
+// foot of a list, or right past the pair it chose) then backs out, and past 400
+// tries every entry.
 class StayWatch {
 public:
     explicit StayWatch(int presses) : limit_(std::max(400, presses / 4)) {}
     Restless restless() const {
         return in_a_row_ > 400 ? Restless::TryingAll : in_a_row_ > 150 ? Restless::BackingOut : Restless::No;
     }
+    void switched() { in_a_row_ = 0; }
     std::optional<std::string> after_command(const std::string& stem) {
         in_a_row_ = stem == stem_ ? in_a_row_ + 1 : 1;
         stem_ = stem;
@@ -552,11 +564,15 @@ SoakResult soak(uint64_t seed, int presses, std::set<std::string>& reached) {
     auto backend = std::make_unique<engine::HeadlessBackend>();
     std::unique_ptr<Game> game;
     std::unique_ptr<engine::ScriptRunner> runner;
+    StayWatch stay(presses);
     auto power_on = [&] {
         runner.reset();
         game.reset();
         game = std::make_unique<Game>(*backend, o);
-        game->engine.add_scene_listener([&reached](const std::string& stem) { reached.insert(stem); });
+        game->engine.add_scene_listener([&reached, &stay](const std::string& stem) {
+            reached.insert(stem);
+            stay.switched();
+        });
         game->start(register_scenes);
         runner = std::make_unique<engine::ScriptRunner>(game->engine, dir.path());
         bind_game_values(*runner, *game);
@@ -564,7 +580,6 @@ SoakResult soak(uint64_t seed, int presses, std::set<std::string>& reached) {
     power_on();
     GameWatch watch;
     size_t seen_lines = 0;
-    StayWatch stay(presses);
     auto fail = [&](std::string why) {
         out.failure = std::move(why);
         return out;
@@ -643,6 +658,8 @@ TEST(Soak, UnexplainedErrorLinesAndStuckScreensFailTheSeed) {
 
     StayWatch stay(2000);  // a share of 500 commands in a row
     for (int n = 0; n < 500; ++n) ASSERT_FALSE(stay.after_command(n % 100 == 99 ? "scene_menu" : "scene_home"));
+    for (int n = 0; n < 500; ++n) ASSERT_FALSE(stay.after_command("scene_shop_buy"));
+    stay.switched();  // away and back within one command
     for (int n = 0; n < 500; ++n) ASSERT_FALSE(stay.after_command("scene_shop_buy"));
     EXPECT_EQ(stay.restless(), Restless::TryingAll);
     EXPECT_EQ(stay.after_command("scene_shop_buy").value_or(""),

@@ -228,7 +228,10 @@ public:
     // The record's own slot, created (with every missing step) when absent.
     Value& mut() const;
     void set(Value v) const { mut() = std::move(v); }
-    void add(int64_t d) const { set(Value(i() + d)); }
+    void add(int64_t d) const {  // held at the ends of the whole numbers
+        int64_t sum = 0;
+        set(Value(__builtin_add_overflow(i(), d, &sum) ? (d > 0 ? INT64_MAX : INT64_MIN) : sum));
+    }
     void addr(double d) const { set(Value(r() + d)); }
     const Path& path() const { return path_; }
 

@@ -663,7 +663,8 @@ Exit QuickBattle::leave() {
             if (!isWinner) return {stem::kHome, std::nullopt};
             for (Ref r : {g_.N()["Records"], g_.T()["Records"]}) add(r["Wins"]["Tourney"], 1);
             if (progress.i() <= row["Count"].i()) return {stem::kBattleTourney, std::nullopt};
-            add(g_.N()["Core"]["Currency"]["Money"], row["Reward"].i());
+            Ref money = g_.N()["Core"]["Currency"]["Money"];
+            money.set(ops::add_amount(money.get(), Value(row["Reward"].i()), "Tourney reward: money"));
             tourney::unlock_after(g_, g_.Select);
             return {stem::kCompWinner, std::nullopt};
         }

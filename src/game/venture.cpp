@@ -59,7 +59,7 @@ void drain(Value& member, double amount) {
     if (e.is_real())
         e = std::max(0.0, e.r() - amount);
     else
-        e = std::max<int64_t>(0, e.i() - static_cast<int64_t>(amount));
+        e = std::max<int64_t>(0, ops::sat_sub(e.i(), Value(amount).i()));
 }
 
 const Value& species_row(const Global& g, int64_t species) {

@@ -4,6 +4,7 @@
 #include "core/random.hpp"
 #include "game/creature_file.hpp"
 #include "game/creature_gen.hpp"
+#include "game/global_ops.hpp"
 #include "game/party.hpp"
 #include "game/transfer.hpp"
 
@@ -185,10 +186,7 @@ void NicknameGame::adopt(const std::string&) {
     generate_adopt(global, slot);
     const Value price = global.Selected[1];
     Ref money = global.N()["Core"]["Currency"]["Money"];
-    if (money.get().is_int() && price.is_int())
-        money.set(Value(money.i() - price.i()));
-    else
-        money.set(Value(money.r() - price.r()));
+    money.set(ops::add_amount(money.get(), ops::negated(price), "Adoption: money"));
     global.clear_selected();
     global.N()["Core"]["Active"].set(Value(slot));
     welcome(slot, label::kInfo, stem::kHome);

@@ -659,7 +659,7 @@ Exit QuickBattle::leave() {
             Value& progress = g_.BattlerData["Progress"];
             const Value& row = g_.table("tourneys").row(g_.Select);
             for (Ref r : {g_.N()["Records"], g_.T()["Records"]}) add(r["Tourney"], 1);
-            progress = Value(progress.i() + 1);
+            progress = Value(ops::sat_add(progress.i(), 1));
             if (!isWinner) return {stem::kHome, std::nullopt};
             for (Ref r : {g_.N()["Records"], g_.T()["Records"]}) add(r["Wins"]["Tourney"], 1);
             if (progress.i() <= row["Count"].i()) return {stem::kBattleTourney, std::nullopt};
@@ -670,7 +670,7 @@ Exit QuickBattle::leave() {
         }
         case Mode::Melee: {
             Value& progress = g_.BattlerData["Progress"];
-            progress = Value(progress.i() + 1);
+            progress = Value(ops::sat_add(progress.i(), 1));
             if (isWinner) {
                 g_.TempData["Party"]["Leader"]["Energy"] = Value(own_pct);
                 return {stem::kMeleeEncounter, label::kMeleeWinner};

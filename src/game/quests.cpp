@@ -99,8 +99,7 @@ bool start_venture(Global& g, int64_t slot) {
     g.TempData["Location"] = area;
     g.TempData["Rank"] = areas.cell(area, "Rank");
     const Value& size = areas.cell(area, "Size");
-    g.TempData["Steps"] =
-        size.is_int() ? Value(size.i() * kStepsPerSize) : Value(size.r() * static_cast<double>(kStepsPerSize));
+    g.TempData["Steps"] = ops::times(size, kStepsPerSize);
     g.TempData["Quest"]["isActive"] = true;
     g.TempData["Quest"]["Slot"] = slot;
     return true;

@@ -236,7 +236,7 @@ bool step(Global& g) {
 
 ZoneKind progress(Global& g) {
     temp(g, "Steps") = kZoneSteps;
-    const int64_t zone = temp(g, "CurrentZone").i() + 1;
+    const int64_t zone = ops::sat_add(temp(g, "CurrentZone").i(), 1);
     temp(g, "CurrentZone") = zone;
 
     // The rift wears down whoever was not born to it.
@@ -455,9 +455,13 @@ FinishReport finish(Global& g, Random& r, Outcome outcome) {
     return rep;
 }
 
-int64_t finish_minutes(const Global& g) { return g.TempData["CurrentZone"].i() * 20 * area(g)["Size"].i(); }
+int64_t finish_minutes(const Global& g) {
+    return ops::sat_mul(ops::sat_mul(g.TempData["CurrentZone"].i(), 20), area(g)["Size"].i());
+}
 
-int64_t quit_minutes(const Global& g) { return g.TempData["CurrentZone"].i() * 10 * area(g)["Size"].i(); }
+int64_t quit_minutes(const Global& g) {
+    return ops::sat_mul(ops::sat_mul(g.TempData["CurrentZone"].i(), 10), area(g)["Size"].i());
+}
 
 void quit(Global& g) {
     g.skip_time(quit_minutes(g));

@@ -8,10 +8,13 @@
 #include <string>
 
 #include "core/console.hpp"
+#include "game/care.hpp"
 #include "game/global.hpp"
 #include "game/rewards.hpp"
 #include "game/shop.hpp"
 #include "game/store.hpp"
+#include "game/tourney.hpp"
+#include "game/venture.hpp"
 #include "records/value_print.hpp"
 #include "support/world.hpp"
 
@@ -159,6 +162,31 @@ TEST_F(MoneyEnds, PricesAndCountsOfForgedTablesAndRecordsStopAtTheEnds) {
         EXPECT_EQ(g().Nubra["Inventory"][1], s.after);
         EXPECT_EQ(!console().err_lines().empty(), s.line) << ::testing::PrintToString(console().err_lines());
     }
+}
+
+// Counts a forged record or table holds at the top: a birthday's year, a venture's
+// zone and its minutes, a tourney's rounds stop at the end instead of overflowing.
+TEST(ForgedCounts, AgesZonesMinutesAndRoundsStopAtTheEnds) {
+    TestWorld w(fixture_world());
+    w.table("items", "Label,Uses,Quality,Cost,Value,Flag\nNothing,1,0,0,0,\nCake,1,50,10,500,Birthday\n");
+    w.table("areas", "Label,Rank,Size\nNowhere,1,1\nVast,1,9223372036854775807\n");
+    w.table("tourneys", "ID,Title,RecLevel,Count\n9223372036854775807,Cup,1,-9223372036854775808\n");
+    Global& g = w.state();
+
+    g.Nubra["Party"][1]["Core"]["Age"] = kMax;
+    care::apply_flag(g, g.N()["Party"][1], 1);
+    EXPECT_EQ(g.Nubra["Party"][1]["Core"]["Age"], Value(kMax));
+
+    g.temp_venture();
+    g.TempData["Location"] = 1;
+    g.TempData["CurrentZone"] = kMax;
+    venture::progress(g);
+    EXPECT_EQ(g.TempData["CurrentZone"], Value(kMax));
+    EXPECT_EQ(venture::finish_minutes(g), kMax);
+    EXPECT_EQ(venture::quit_minutes(g), kMax);
+
+    EXPECT_EQ(tourney::labels(g, 0, 1).count, std::to_string(kMax));
+    EXPECT_EQ(tourney::labels(g, 0, kMax).count, std::to_string(kMin));
 }
 
 }  // namespace

@@ -5,9 +5,10 @@
 #   scripts/soak.sh [SEEDS [TURNS [FIRST_SEED]]]     (default: 340 seeds of 3,000 turns from seed 1)
 #
 # NUBRA_SOAK_JOBS sets how many processes play at once (default: every core). Each
-# failing seed leaves the script that replays it in build/debug/soak/; at the end the
-# soak fails if any seed failed or if a screen the game registers was
-# reached by no seed.
+# failing seed leaves the script that replays it in build/debug/soak/. A seed fails on
+# a broken record, an unregistered screen, an error line that random play does not
+# explain, or a screen it stays on for more than its share of commands; at the end the
+# soak fails if any seed failed or if a screen the game registers was reached by no seed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seeds=${1:-340}

@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
     }
 
     opts.res_root = engine::find_res_root(argv[0]);
+    opts.check_tables = true;
 
     if (check) {
         Tables tables(opts.res_root / "res" / "data");

@@ -237,8 +237,12 @@ public:
     // write still goes to the record.
     Value& mut() const;
     void set(Value v) const { mut() = std::move(v); }
-    // A read, then the write (reported once, by the read).
-    void add(int64_t d) const { slot() = Value(i() + d); }
+    // A read, then the write (reported once, by the read); a whole sum is held at
+    // the ends of the whole numbers.
+    void add(int64_t d) const {
+        int64_t sum = 0;
+        slot() = Value(__builtin_add_overflow(i(), d, &sum) ? (d > 0 ? INT64_MAX : INT64_MIN) : sum);
+    }
     void addr(double d) const { slot() = Value(r() + d); }
     const Path& path() const { return path_; }
 

@@ -2,13 +2,13 @@
 
 #include <fcntl.h>
 #include <sodium.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -131,6 +131,57 @@ VaultRead failure(VaultError e, std::string msg) {
 
 std::string errno_text(int e) { return std::strerror(e); }
 
+constexpr const char* kLinkRefused = "is a link; it is not used";
+
+// What a name that is no regular file holds, for the line that refuses it.
+std::string not_regular(mode_t mode) {
+    if (S_ISDIR(mode)) return "is a folder";
+    if (S_ISLNK(mode)) return kLinkRefused;
+    return "is not a regular file (a pipe, a device or a socket)";
+}
+
+// Opens `file` to read without ever waiting: a pipe or a device in its place would
+// block a plain open or read for ever, so the open does not block and the
+// descriptor must be a regular file. -1 (and the reason) otherwise.
+int open_to_read(const std::filesystem::path& file, Links links, std::string* error) {
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    const int fd = ::open(file.c_str(), flags);
+    struct stat st {};
+    if (fd < 0) {
+        const int e = errno;
+        // A socket cannot be opened at all, a link is refused by O_NOFOLLOW: name them.
+        const bool named = links == Links::Refuse ? ::lstat(file.c_str(), &st) == 0 : ::stat(file.c_str(), &st) == 0;
+        if (error) *error = named && !S_ISREG(st.st_mode) ? not_regular(st.st_mode) : errno_text(e);
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (error) *error = not_regular(st.st_mode);
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Creates `tmp` anew for writing, never through a link: a regular file or a link
+// of that name (left by a write cut short, or planted) is removed first, and the
+// create fails rather than open anything that is there. -1 (and the reason) otherwise.
+int create_fresh(const std::filesystem::path& tmp, std::string* error) {
+    struct stat st {};
+    if (::lstat(tmp.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) ::unlink(tmp.c_str());
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && error) *error = "cannot create " + tmp.string() + ": " + errno_text(errno);
+    return fd;
+}
+
+// True (and the reason) when `file` is a link: a record file is never read or
+// written through one.
+bool refused_link(const std::filesystem::path& file, std::string* error) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return false;
+    if (error) *error = file.string() + " " + kLinkRefused;
+    return true;
+}
+
 }  // namespace
 
 std::string vault_seal(std::string_view content, std::string_view passphrase) {
@@ -179,38 +230,34 @@ VaultRead vault_open_bytes(std::string_view bytes, std::string_view passphrase) 
     return r;
 }
 
-std::optional<std::string> read_file(const std::filesystem::path& file, std::string* error) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) {
-        if (error) *error = "is a folder";
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error) *error = errno_text(errno);
-        return std::nullopt;
-    }
+std::optional<std::string> read_file(const std::filesystem::path& file, std::string* error, Links links) {
+    const int fd = open_to_read(file, links, error);
+    if (fd < 0) return std::nullopt;
     std::string data;
-    in.seekg(0, std::ios::end);
-    auto size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size > 0) data.resize(static_cast<size_t>(size));
-    in.read(data.data(), static_cast<std::streamsize>(data.size()));
-    if (!in && !in.eof()) {
-        if (error) *error = "read failed";
-        return std::nullopt;
+    char buf[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            if (error) *error = "read failed: " + errno_text(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        data.append(buf, static_cast<size_t>(n));
     }
-    data.resize(static_cast<size_t>(in.gcount()));
+    ::close(fd);
     return data;
 }
 
 VaultRead vault_read(const std::filesystem::path& file, std::string_view passphrase) {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return failure(VaultError::Missing, "no such file");
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec)))
+        return failure(VaultError::Missing, "no such file");
     if (auto size = std::filesystem::file_size(file, ec); !ec && size > kVaultMaxBytes)
         return failure(VaultError::Unreadable, "too large (" + std::to_string(size) + " bytes)");
     std::string why;
-    auto bytes = read_file(file, &why);
+    auto bytes = read_file(file, &why, Links::Refuse);
     if (!bytes) return failure(VaultError::Unreadable, "cannot be read: " + why);
     return vault_open_bytes(*bytes, passphrase);
 }
@@ -225,10 +272,11 @@ bool write_file_atomic(const std::filesystem::path& file, std::string_view bytes
         if (error) *error = std::move(msg);
         return false;
     };
+    if (refused_link(file, error)) return false;
     std::filesystem::path tmp = file;
     tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("cannot create " + tmp.string() + ": " + errno_text(errno));
+    int fd = create_fresh(tmp, error);
+    if (fd < 0) return false;
     auto abandon = [&](std::string msg) {
         int e = errno;
         ::close(fd);

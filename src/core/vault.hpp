@@ -20,7 +20,7 @@ namespace nubra {
 enum class VaultError {
     None,
     Missing,     // no such file
-    Unreadable,  // exists but could not be read (a folder, no permission, far too large)
+    Unreadable,  // exists but cannot be read (a link, folder, pipe or device, no permission, far too large)
     Truncated,   // shorter than a header and a tag
     NotSealed,   // wrong magic
     Version,     // a format this build does not know
@@ -39,7 +39,8 @@ std::string vault_seal(std::string_view content, std::string_view passphrase);
 // Opens the bytes of a sealed file held in memory.
 VaultRead vault_open_bytes(std::string_view bytes, std::string_view passphrase);
 
-// Record files are small; anything far larger is refused unread.
+// Record files are small; anything far larger is refused unread, and so is a link
+// or anything but a regular file.
 inline constexpr uintmax_t kVaultMaxBytes = 64u * 1024 * 1024;
 VaultRead vault_read(const std::filesystem::path& file, std::string_view passphrase);
 // Seals and writes atomically (see write_file_atomic).
@@ -47,11 +48,18 @@ bool vault_write(const std::filesystem::path& file, std::string_view content, st
                  std::string* error = nullptr);
 
 // Writes a temporary file beside `file` (same folder, name + ".tmp"), flushes it to
-// the disk and renames it over `file`. On failure the old file is left whole, the
-// temporary file is removed and false is returned with the reason.
+// the disk and renames it over `file`. Nothing is written through a link: a link at
+// `file` refuses the write, and the temporary file is made anew, never opened. On
+// failure the old file is left whole, the temporary file is removed and false is
+// returned with the reason.
 bool write_file_atomic(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
-// The whole file; nothing (and the reason) when it cannot be read.
-std::optional<std::string> read_file(const std::filesystem::path& file, std::string* error = nullptr);
+// Whether a read follows a link at the file's name. Record files refuse one: what
+// they hold is the game's own, never another file's.
+enum class Links { Follow, Refuse };
+// The whole file; nothing (and the reason) when it cannot be read or is no regular
+// file (a folder, a pipe, a device, a socket), which is refused without waiting on it.
+std::optional<std::string> read_file(const std::filesystem::path& file, std::string* error = nullptr,
+                                     Links links = Links::Follow);
 // Deletes `file`; a file already gone counts as deleted. False (and the reason) when it stays.
 bool remove_file(const std::filesystem::path& file, std::string* error = nullptr);
 

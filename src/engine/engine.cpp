@@ -14,6 +14,15 @@ namespace nubra::engine {
 namespace {
 constexpr int kMaxChainedSwitches = 64;
 constexpr int64_t kMinPeriodUs = 1000;  // a zero period must not fire without end
+
+// A span of seconds in whole microseconds; `otherwise` for a span that is no
+// number or lies past what the clock counts (the conversion is range-checked).
+int64_t whole_microseconds(double seconds, int64_t otherwise) {
+    const double us = std::round(seconds * 1e6);
+    constexpr double kLimit = double(INT64_MAX / 4);
+    if (!(us > -kLimit && us < kLimit)) return otherwise;
+    return static_cast<int64_t>(us);
+}
 }  // namespace
 
 Engine::Engine(Backend& backend, EngineConfig config)
@@ -98,7 +107,7 @@ void Engine::run_handler(const std::function<void()>& fn) {
 }
 
 TimerId Engine::add_timer(Scene* owner, double seconds, bool repeat, std::function<void()> fn) {
-    int64_t period = std::isfinite(seconds) ? int64_t(std::llround(seconds * 1e6)) : INT64_MAX / 4;
+    int64_t period = whole_microseconds(seconds, INT64_MAX / 4);
     if (repeat) period = std::max(period, kMinPeriodUs);
     period = std::max<int64_t>(period, 0);
     TimerId id = next_timer_id_++;
@@ -140,7 +149,7 @@ double Engine::next_wake_in(double frame_period) const {
 }
 
 void Engine::advance(double seconds) {
-    int64_t dt_us = std::isfinite(seconds) && seconds > 0 ? int64_t(std::llround(seconds * 1e6)) : 0;
+    int64_t dt_us = seconds > 0 ? whole_microseconds(seconds, 0) : 0;
     int64_t target = now_us_ + dt_us;
     for (;;) {
         // The earliest due timer; ties go to the one made first.

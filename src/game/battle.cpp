@@ -660,17 +660,18 @@ Exit QuickBattle::leave() {
             Value& progress = g_.battlers()["Progress"].mut();
             const Value& row = g_.table("tourneys").row(g_.Select);
             for (Ref r : {g_.N()["Records"], g_.T()["Records"]}) add(r["Tourney"], 1);
-            progress = Value(progress.i() + 1);
+            progress = Value(ops::sat_add(progress.i(), 1));
             if (!isWinner) return {stem::kHome, std::nullopt};
             for (Ref r : {g_.N()["Records"], g_.T()["Records"]}) add(r["Wins"]["Tourney"], 1);
             if (progress.i() <= row["Count"].i()) return {stem::kBattleTourney, std::nullopt};
-            add(g_.N()["Core"]["Currency"]["Money"], row["Reward"].i());
+            Ref money = g_.N()["Core"]["Currency"]["Money"];
+            money.set(ops::add_amount(money.get(), Value(row["Reward"].i()), "Tourney reward: money"));
             tourney::unlock_after(g_, g_.Select);
             return {stem::kCompWinner, std::nullopt};
         }
         case Mode::Melee: {
-            Value& progress = g_.battlers()["Progress"].mut();
-            progress = Value(progress.i() + 1);
+            Ref progress = g_.battlers()["Progress"];
+            progress.set(Value(ops::sat_add(progress.i(), 1)));
             if (isWinner) {
                 g_.temp()["Party"]["Leader"]["Energy"].set(Value(own_pct));
                 return {stem::kMeleeEncounter, label::kMeleeWinner};

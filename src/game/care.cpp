@@ -8,6 +8,7 @@
 #include "core/console.hpp"
 #include "core/random.hpp"
 #include "game/global.hpp"
+#include "game/global_ops.hpp"
 
 namespace nubra::care {
 
@@ -194,7 +195,7 @@ int64_t apply_flag(Global& g, Ref creature, int64_t item) {
     const std::string f = g.table("items").cell(item, "Flag").s();
     if (f == "Birthday") {
         Ref age = creature["Core"]["Age"];
-        age.set(age.get().is_int() ? Value(age.i() + kYear) : Value(age.r() + kYear));
+        age.set(ops::plus(age.get(), kYear));
         return 8;
     }
     if (f == "Poison") {

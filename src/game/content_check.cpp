@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
 #include <set>
 #include <string_view>
+
+#include "core/console.hpp"
+#include "core/vault.hpp"
 
 namespace nubra {
 
@@ -182,11 +184,10 @@ private:
     }
     // Why a table file that is there gave no table.
     std::string unreadable(std::string_view name) const {
-        std::ifstream in(tables_.dir() / (std::string(name) + ".csv"), std::ios::binary);
-        if (!in) return "cannot be read";
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::string error;
-        if (!parse_table_skipping(std::string(name), text, &error)) return error;
+        const auto text = read_file(tables_.dir() / (std::string(name) + ".csv"), &error);
+        if (!text) return "cannot be read: " + error;
+        if (!parse_table_skipping(std::string(name), *text, &error)) return error;
         return "no header line";
     }
     bool require_column(const Table& t, std::string_view c) {
@@ -923,6 +924,14 @@ std::string summary(const ContentReport& report) {
     for (const auto& p : report.problems) s += p + "\n";
     size_t n = report.problems.size();
     return s + head + std::to_string(n) + (n == 1 ? " problem" : " problems");
+}
+
+size_t report_table_problems(const Tables& tables) {
+    const size_t n = check_content(tables).problems.size();
+    if (n > 0)
+        console().err("the data tables have " + std::to_string(n) + (n == 1 ? " problem" : " problems") +
+                      "; run nubra --check-data");
+    return n;
 }
 
 }  // namespace nubra

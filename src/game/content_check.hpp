@@ -26,4 +26,9 @@ ContentReport check_content(const Tables& tables);
 // last line "N tables, N rows, K problems".
 std::string summary(const ContentReport& report);
 
+// The check at the game's start: on problems, one line on the error stream ("the
+// data tables have N problems; run nubra --check-data") and the game plays on.
+// Gives the number of problems.
+size_t report_table_problems(const Tables& tables);
+
 }  // namespace nubra

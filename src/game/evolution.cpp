@@ -5,6 +5,7 @@
 
 #include "core/console.hpp"
 #include "game/global.hpp"
+#include "game/global_ops.hpp"
 
 namespace nubra::evolution {
 
@@ -106,7 +107,7 @@ void finish(Global& g, int64_t slot) {
         core["Age"].set(Value(0));
     } else if (form == 1) {
         // A young creature takes the new species' growing time, and a day.
-        core["Age"].set(Value(g.table("species").cell(core["Species"].i(), "GrowthPeriod").i() + 1));
+        core["Age"].set(ops::plus(g.table("species").cell(core["Species"].i(), "GrowthPeriod"), 1));
     }
     g.skip_time(kMinutes);
 }

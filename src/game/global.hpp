@@ -153,6 +153,10 @@ public:
 
     // Brings a save record of an older data revision up to date.
     void update_fixer();
+    // Mends what a damaged or forged slot may hold, whatever its revision: a party
+    // slot outside 1..20 is left out and a need that is no finite number is set back
+    // to its default, each with a line.
+    void mend_loaded_party();
 
     // Sets both battlers' bonus keys from the emotions of the party creatures among them.
     void init_battle_bonus();

@@ -1,5 +1,7 @@
 // Brings a save record made under an older data revision up to date, step by
 // step, each step for the revisions that lack what it brings.
+#include <cmath>
+
 #include "core/console.hpp"
 #include "game/global.hpp"
 #include "game/global_ops.hpp"
@@ -69,6 +71,34 @@ void Global::update_fixer() {
     for (int64_t s = 1; s <= kPartySlots; ++s) {
         Value* token = &own({"Party", s, "Core", "Token"});
         while (token->i() == 0) *token = draw_token();
+    }
+}
+
+void Global::mend_loaded_party() {
+    Value& party = Nubra["Party"];
+    if (!party.is_dict()) return;
+    Dict& slots = party.dict_mut();
+    for (size_t at = 0; at < slots.size();) {
+        const Key key = (slots.begin() + std::ptrdiff_t(at))->first;
+        if (key.is_int() && key.as_int() >= 1 && key.as_int() <= kPartySlots) {
+            ++at;
+            continue;
+        }
+        console().err("Save record: party slot " + key.to_string() + " is outside the party's slots 1 to " +
+                      std::to_string(kPartySlots) + "; left out");
+        slots.erase(key);
+    }
+    static const Value kDefaults = blank_creature()["Decay"];
+    for (auto& [slot, creature] : slots) {
+        Value& needs = creature["Decay"];
+        if (!needs.is_dict()) continue;
+        for (auto& [need, v] : needs.dict_mut()) {
+            if (!v.is_real() || std::isfinite(v.r())) continue;
+            const Value& fallback = kDefaults[need];
+            console().err("Save record: party slot " + slot.to_string() + " has need " + need.to_string() + " of " +
+                          shown(v) + "; set back to " + shown(fallback.is_nil() ? Value(0) : fallback));
+            v = fallback.is_nil() ? Value(0) : fallback;
+        }
     }
 }
 

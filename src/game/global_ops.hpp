@@ -1,37 +1,109 @@
 // Small helpers shared by the operations of the game state.
 #pragma once
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/console.hpp"
 #include "core/random.hpp"
 #include "core/serial.hpp"
 #include "core/value.hpp"
 
 namespace nubra::ops {
 
-// `a` + `b` held at the ends of the whole numbers: a forged record never overflows.
-inline int64_t sat_add(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? INT64_MAX : INT64_MIN;
-    return sum;
+// Whole-number sums, differences and products held at the ends of the whole
+// numbers: a forged record never overflows. `held` is set when one was held.
+inline int64_t sat_add(int64_t a, int64_t b, bool* held = nullptr) {
+    int64_t out = 0;
+    if (!__builtin_add_overflow(a, b, &out)) return out;
+    if (held) *held = true;
+    return b > 0 ? INT64_MAX : INT64_MIN;
+}
+inline int64_t sat_sub(int64_t a, int64_t b, bool* held = nullptr) {
+    int64_t out = 0;
+    if (!__builtin_sub_overflow(a, b, &out)) return out;
+    if (held) *held = true;
+    return b < 0 ? INT64_MAX : INT64_MIN;
+}
+inline int64_t sat_mul(int64_t a, int64_t b, bool* held = nullptr) {
+    int64_t out = 0;
+    if (!__builtin_mul_overflow(a, b, &out)) return out;
+    if (held) *held = true;
+    return (a < 0) != (b < 0) ? INT64_MIN : INT64_MAX;
 }
 
-// `v` + `d`, keeping a real number real (an age or money may carry a fraction).
-inline Value plus(const Value& v, int64_t d) {
-    if (v.is_real()) return Value(v.r() + static_cast<double>(d));
-    return Value(sat_add(v.i(), d));
+// `x` as a whole number when it is one that the whole numbers hold exactly.
+inline std::optional<int64_t> exact_whole(double x) {
+    // -2^63 is held, 2^63 is not; both are exact doubles.
+    if (!(x >= -9223372036854775808.0 && x < 9223372036854775808.0) || x != std::trunc(x)) return std::nullopt;
+    return static_cast<int64_t>(x);
 }
 
-// `v` + `d` for a real step: a whole number stays whole when the sum is whole
-// (money that was whole keeps its kind until a half arrives).
-inline Value plus_real(const Value& v, double d) {
-    if (v.is_real()) return Value(v.r() + d);
-    double whole = static_cast<double>(v.i()) + d;
-    if (whole == static_cast<double>(static_cast<int64_t>(whole))) return Value(static_cast<int64_t>(whole));
-    return Value(whole);
+// An amount (money, units of a stack, a supply, experience) `v` moved by `d`.
+// Whole and whole stay whole by saturated whole arithmetic, never through a real;
+// a real comes in only where a fraction is present, and a whole amount whose sum
+// comes back whole is whole again (money that was whole keeps its kind until a
+// half arrives). A real sum is held inside the finite numbers and a step that is
+// not a finite number is not taken; `held` is set in either case, as when a whole
+// sum stops at an end.
+inline Value add_amount(const Value& v, const Value& d, bool* held = nullptr) {
+    const std::optional<int64_t> whole_step = d.is_real() ? exact_whole(d.r()) : std::optional<int64_t>(d.i());
+    if (!v.is_real() && whole_step) return Value(sat_add(v.i(), *whole_step, held));
+    if (!std::isfinite(d.r())) {
+        if (held) *held = true;
+        return v;
+    }
+    const double sum = v.r() + d.r();
+    if (!std::isfinite(sum)) {
+        if (held) *held = true;
+        return Value(sum > 0 ? DBL_MAX : -DBL_MAX);
+    }
+    if (!v.is_real())
+        if (std::optional<int64_t> w = exact_whole(sum)) return Value(*w);
+    return Value(sum);
 }
+
+// The same, with a line naming `what` when the amount stops at an end or a step
+// that is no number is refused.
+inline Value add_amount(const Value& v, const Value& d, std::string_view what) {
+    bool held = false;
+    Value out = add_amount(v, d, &held);
+    if (held)
+        console().err(std::string(what) + " stops at " + serialize(out) + ": moved by " + serialize(d) + " from " +
+                      serialize(v) + " it would pass the end of what it can hold");
+    return out;
+}
+
+// The amount `d` taken away rather than added.
+inline Value negated(const Value& d) { return d.is_real() ? Value(-d.r()) : Value(sat_sub(0, d.i())); }
+
+// `count` units at `price` each: whole by whole stays whole and saturates.
+inline Value times(const Value& price, int64_t count, bool* held = nullptr) {
+    if (!price.is_real()) return Value(sat_mul(price.i(), count, held));
+    const double p = price.r() * static_cast<double>(count);
+    if (!std::isfinite(p)) {
+        if (held) *held = true;
+        return Value(p > 0 ? DBL_MAX : p < 0 ? -DBL_MAX : 0.0);
+    }
+    return Value(p);
+}
+
+// Whether `money` covers `price`: compared as whole numbers when both are.
+inline bool covers(const Value& money, const Value& price) {
+    if (!money.is_real() && !price.is_real()) return money.i() >= price.i();
+    return money.r() >= price.r();
+}
+
+// `v` + `d` (a count, an age, days), keeping a real number real.
+inline Value plus(const Value& v, int64_t d) { return add_amount(v, Value(d)); }
+
+// `v` + `d` for a real step: a whole number stays whole when the sum is whole.
+inline Value plus_real(const Value& v, double d) { return add_amount(v, Value(d)); }
 
 // One element of a non-empty list, each equally likely.
 inline int64_t pick(const std::vector<int64_t>& list) {

@@ -21,7 +21,7 @@ std::optional<fs::path> set_aside(const fs::path& file) {
     for (int n = 1; n < 1000; ++n) {
         fs::path dest = file;
         dest += ".bad-" + std::to_string(n);
-        if (fs::exists(dest, ec)) continue;
+        if (fs::exists(fs::symlink_status(dest, ec))) continue;
         fs::rename(file, dest, ec);
         if (ec) return std::nullopt;
         return dest;
@@ -135,8 +135,9 @@ bool Global::launch_game() {
     remove_stale_temporaries(cfg_.user_dir);
     transfer::finish_interrupted_seal(*this);
     keep_room_for_a_load();
+    // A link or a pipe there counts as a memory that cannot be read: it is set aside.
     std::error_code ec;
-    bool present = fs::exists(MemoryPath, ec);
+    bool present = fs::exists(fs::symlink_status(MemoryPath, ec));
     if (auto record = read_record_file(MemoryPath, /*quiet_missing=*/true)) {
         take_core(std::move(*record));
         return true;
@@ -191,10 +192,11 @@ bool Global::load_team() {
     load_room_.give_back();
     bool ok = false;
     std::error_code ec;
-    if (!fs::exists(SavePath, ec)) {
+    if (!fs::exists(fs::symlink_status(SavePath, ec))) {
         console().err("No saved data!");
     } else if (auto record = read_record_file(SavePath)) {
         Nubra = std::move(*record);
+        mend_loaded_party();
         ok = true;
         console().out("Recalling dreams...");  // only for a slot that was read
     }

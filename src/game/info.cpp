@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 #include "core/console.hpp"
 #include "game/global.hpp"
@@ -15,28 +14,11 @@ namespace nubra::info {
 
 namespace {
 
-// Sums and products of counters a damaged save may have made huge: they stop at
-// the ends of the range instead of wrapping.
-int64_t sat_add(int64_t a, int64_t b) {
-    int64_t out = 0;
-    if (__builtin_add_overflow(a, b, &out))
-        return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    return out;
-}
-
-int64_t sat_sub(int64_t a, int64_t b) {
-    int64_t out = 0;
-    if (__builtin_sub_overflow(a, b, &out))
-        return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    return out;
-}
-
-int64_t sat_mul(int64_t a, int64_t b) {
-    int64_t out = 0;
-    if (__builtin_mul_overflow(a, b, &out))
-        return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-    return out;
-}
+// Sums and products of counters a damaged save may have made huge stop at the
+// ends of the range instead of wrapping.
+using ops::sat_add;
+using ops::sat_mul;
+using ops::sat_sub;
 
 Records read_records(Ref r, bool games) {
     Records out;

@@ -68,9 +68,9 @@ void add_item(Global& g, int64_t slot, int64_t item, int64_t count, std::string_
                       std::to_string(item) + "; nothing added");
         return;
     }
-    int64_t have = stack_count(*st);  // an empty stack has 0
-    *st = List{Value(item), Value(have + count), Value(items.cell(item, "Uses").i()),
-               Value(items.cell(item, "Quality").i()), Value(-1)};
+    const Value units = add_amount(Value(stack_count(*st)), Value(count), "add_item: " + where(slot, mode));
+    *st = List{Value(item), units, Value(items.cell(item, "Uses").i()), Value(items.cell(item, "Quality").i()),
+               Value(-1)};
     console().out(mode == "Inventory" ? "Added to Item Stock!" : "Added to Item Pouch!");
 }
 
@@ -80,11 +80,11 @@ void use_item(Global& g, int64_t slot, std::string_view mode) {
         return;
     const Table& items = g.table("items");
     const int64_t item = stack_item(*st);
-    int64_t uses = stack_uses(*st) - 1;
+    int64_t uses = sat_sub(stack_uses(*st), 1);
     int64_t count = stack_count(*st);
     if (uses <= 0) {
         uses = items.cell(item, "Uses").i();
-        --count;
+        count = sat_sub(count, 1);
     }
     if (count <= 0) {
         clear_item(g, slot, mode);
@@ -102,7 +102,7 @@ void append_item(Global& g, int64_t slot, int64_t amount, std::string_view mode)
         console().err("append_item: " + where(slot, mode) + " is empty; nothing added");
         return;
     }
-    st->at_mut(1) = stack_count(*st) + amount;
+    st->at_mut(1) = add_amount(Value(stack_count(*st)), Value(amount), "append_item: " + where(slot, mode));
 }
 
 void sell_item(Global& g, int64_t slot, int64_t count) {
@@ -122,12 +122,13 @@ void sell_item(Global& g, int64_t slot, int64_t count) {
                       std::to_string(count) + "; selling " + std::to_string(have));
         count = have;
     }
-    const Value& cost = items.cell(item, "Cost");
+    bool held = false;
+    const Value proceeds = times(items.cell(item, "Cost"), count, &held);
+    if (held)
+        console().err("sell_item: " + std::to_string(count) + " units of item " + std::to_string(item) +
+                      " bring more than money can hold; the sale brings " + serialize(proceeds));
     Value& money = g.own({"Core", "Currency", "Money"});
-    if (money.is_real() || cost.is_real())
-        money = Value(money.r() + cost.r() * static_cast<double>(count));
-    else
-        money = Value(money.i() + cost.i() * count);
+    money = add_amount(money, proceeds, "sell_item: money");
     st = &g.own({"Inventory", slot});  // the money write may have moved the record's values
     if (have - count <= 0)
         clear_item(g, slot, "Inventory");
@@ -142,7 +143,7 @@ void discard_item(Global& g, int64_t slot, int64_t amount, std::string_view mode
         return;
     const Table& items = g.table("items");
     const int64_t item = stack_item(*st);
-    int64_t count = stack_count(*st) - amount;
+    int64_t count = sat_sub(stack_count(*st), amount);
     if (count <= 0) {
         clear_item(g, slot, mode);
         return;

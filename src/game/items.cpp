@@ -1,7 +1,6 @@
 #include "game/items.hpp"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/console.hpp"
 #include "game/care.hpp"
@@ -20,11 +19,7 @@ namespace {
 int64_t last_slot(std::string_view mode) { return mode == kStock ? kStockSlots : mode == kPouch ? kPouchSlots : 0; }
 
 // A count that a damaged save made huge stays the largest whole number.
-int64_t add_counts(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) return std::numeric_limits<int64_t>::max();
-    return sum;
-}
+int64_t add_counts(int64_t a, int64_t b) { return ops::add_amount(Value(a), Value(b), "Joining stacks: units").i(); }
 
 // True when the stack holds an item of the items table; otherwise a line saying
 // what did not happen.

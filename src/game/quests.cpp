@@ -100,8 +100,7 @@ bool start_venture(Global& g, int64_t slot) {
     g.temp()["Location"].set(area);
     g.temp()["Rank"].set(areas.cell(area, "Rank"));
     const Value& size = areas.cell(area, "Size");
-    g.temp()["Steps"].set(size.is_int() ? Value(size.i() * kStepsPerSize)
-                                        : Value(size.r() * static_cast<double>(kStepsPerSize)));
+    g.temp()["Steps"].set(ops::times(size, kStepsPerSize));
     g.temp()["Quest"]["isActive"].set(true);
     g.temp()["Quest"]["Slot"].set(slot);
     return true;

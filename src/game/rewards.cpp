@@ -20,12 +20,6 @@ bool threshold_past(const Table& ranks, int64_t rank, double& out) {
     return true;
 }
 
-// `v` + `cell`, keeping whole numbers whole.
-Value plus_cell(const Value& v, const Value& cell) {
-    if (cell.is_int()) return plus(v, cell.i());
-    return plus_real(v, cell.r());
-}
-
 }  // namespace
 
 int rank_up(Global& g) {
@@ -42,7 +36,7 @@ int rank_up(Global& g) {
     }
     int gained = 0;
     while (exp.r() >= threshold) {
-        exp.set(plus_cell(exp.get(), Value(-threshold)));
+        exp.set(add_amount(exp.get(), Value(-threshold), "rank_up: rank experience"));
         rank.set(Value(rank.i() + 1));
         ++gained;
         // No row for the next rank: the rank stays where it has come to.
@@ -60,8 +54,8 @@ bool pay_quest(Global& g, int64_t quest_rank) {
     }
     Ref money = g.N()["Core"]["Currency"]["Money"];
     Ref exp = g.N()["Core"]["RankEXP"];
-    money.set(plus_cell(money.get(), ranks.cell(quest_rank - 1, "Cash")));
-    exp.set(plus_cell(exp.get(), ranks.cell(quest_rank - 1, "EXP")));
+    money.set(add_amount(money.get(), ranks.cell(quest_rank - 1, "Cash"), "pay_quest: money"));
+    exp.set(add_amount(exp.get(), ranks.cell(quest_rank - 1, "EXP"), "pay_quest: rank experience"));
     return true;
 }
 
@@ -118,8 +112,8 @@ int melee_finish(Global& g, Random& r) {
     if (whole(id) && raids.has_row(id.i())) {
         Ref money = g.N()["Core"]["Currency"]["Money"];
         Ref exp = g.N()["Core"]["RankEXP"];
-        money.set(plus(money.get(), raids.cell(id.i(), "CashReward").i()));
-        exp.set(plus(exp.get(), raids.cell(id.i(), "RankReward").i()));
+        money.set(add_amount(money.get(), Value(raids.cell(id.i(), "CashReward").i()), "melee_finish: money"));
+        exp.set(add_amount(exp.get(), Value(raids.cell(id.i(), "RankReward").i()), "melee_finish: rank experience"));
     } else {
         console().err("melee_finish: raid " + shown(id) + " is not in the raids table; nothing paid");
     }

@@ -1,5 +1,6 @@
 #include "game/shop.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -27,9 +28,24 @@ bool known_item(Global& g, int64_t item, const char* who) {
 }
 
 // Takes `price` off the money, keeping a whole amount whole.
-void spend(Global& g, double price) {
+void spend(Global& g, const Value& price) {
     Ref m = currency(g)["Money"];
-    m.set(plus_real(m.get(), -price));
+    m.set(add_amount(m.get(), negated(price), "The shop: money"));
+}
+
+// A price worked out exactly: whole by whole by saturated whole arithmetic, a
+// real only where a fraction comes in, and back to whole when the product is (a
+// whole price past the whole numbers stops at their end).
+Value price_of(const Value& each, int64_t amount, double factor, bool* held) {
+    if (std::optional<int64_t> f = exact_whole(factor); f && !each.is_real())
+        return Value(sat_mul(sat_mul(each.i(), amount, held), *f, held));
+    const Value real = times(Value(each.r() * factor), amount, held);
+    if (std::optional<int64_t> w = exact_whole(real.r())) return Value(*w);
+    if (!each.is_real() && real.r() == std::trunc(real.r())) {
+        if (held) *held = true;
+        return Value(real.r() > 0 ? INT64_MAX : INT64_MIN);
+    }
+    return real;
 }
 
 }  // namespace
@@ -93,18 +109,20 @@ bool ready_buy(Global& g, int64_t item) {
 
 int64_t buy_limit(Global& g, int64_t slot, bool exists) {
     if (!exists) return kStackLimit;
-    const int64_t have = stack_count(stock_stack(g, slot));
+    // A forged count below nothing leaves room for a whole purchase, no more.
+    const int64_t have = std::max<int64_t>(stack_count(stock_stack(g, slot)), 0);
     return have >= kStackLimit ? 0 : kStackLimit - have;
 }
 
-double cost(Global& g, int64_t item, int64_t amount, double factor) {
-    if (!g.table("items").has_row(item)) return 0;
-    return g.table("items").cell(item, "Value").r() * static_cast<double>(amount) * factor;
+Value cost(Global& g, int64_t item, int64_t amount, double factor) {
+    if (!g.table("items").has_row(item)) return Value(0);
+    bool held = false;
+    return price_of(g.table("items").cell(item, "Value"), amount, factor, &held);
 }
 
 double money(Global& g) { return currency(g)["Money"].r(); }
 
-bool affordable(Global& g, double price) { return money(g) >= price; }
+bool affordable(Global& g, const Value& price) { return covers(currency(g)["Money"].get(), price); }
 
 bool buy(Global& g, int64_t slot, int64_t item, int64_t amount, bool exists, double factor) {
     if (amount < 1 || amount > buy_limit(g, slot, exists) || !known_item(g, item, "The buy screen")) return false;
@@ -119,7 +137,14 @@ bool buy(Global& g, int64_t slot, int64_t item, int64_t amount, bool exists, dou
                       std::to_string(held) + "; nothing bought");
         return false;
     }
-    const double price = cost(g, item, amount, factor);
+    bool past = false;
+    const Value price = price_of(g.table("items").cell(item, "Value"), amount, factor, &past);
+    if (past || !(price.r() >= 0)) {
+        console().err("The buy screen: " + std::to_string(amount) + " units of item " + std::to_string(item) +
+                      " cost " + serialize(price) + (past ? ", past what money can hold" : ", no price") +
+                      "; nothing bought");
+        return false;
+    }
     if (!affordable(g, price)) return false;
     if (exists)
         items::append_item(g, slot, amount, "Inventory");
@@ -132,13 +157,13 @@ bool buy(Global& g, int64_t slot, int64_t item, int64_t amount, bool exists, dou
 int64_t sell_limit(Global& g, int64_t slot, bool used) {
     const Value& st = stock_stack(g, slot);
     if (stack_item(st) == -1) return 0;
-    const int64_t n = stack_count(st) - (used ? 1 : 0);
+    const int64_t n = sat_sub(stack_count(st), used ? 1 : 0);
     return n < 0 ? 0 : n;
 }
 
-double proceeds(Global& g, int64_t item, int64_t amount) {
-    if (!g.table("items").has_row(item)) return 0;
-    return g.table("items").cell(item, "Cost").r() * static_cast<double>(amount);
+Value proceeds(Global& g, int64_t item, int64_t amount) {
+    if (!g.table("items").has_row(item)) return Value(0);
+    return times(g.table("items").cell(item, "Cost"), amount);
 }
 
 std::optional<std::string_view> supply(const Value& index) {
@@ -148,10 +173,10 @@ std::optional<std::string_view> supply(const Value& index) {
 
 bool refill(Global& g, std::string_view supply, int64_t amount) {
     if (amount < 1 || amount > kRefillLimit) return false;
-    const double price = static_cast<double>(amount * kSupplyPrice);
+    const Value price(amount * kSupplyPrice);
     if (!affordable(g, price)) return false;
     Ref held = currency(g)[Key(supply)];
-    held.set(plus(held.get(), amount));
+    held.set(add_amount(held.get(), Value(amount), "The refill: " + std::string(supply)));
     spend(g, price);
     return true;
 }

@@ -59,22 +59,24 @@ bool ready_buy(Global& g, int64_t item);
 // already holds the item (never below 0).
 int64_t buy_limit(Global& g, int64_t slot, bool exists);
 
-// The price of `amount` units of `item` at `factor` times its Value, unrounded.
-double cost(Global& g, int64_t item, int64_t amount, double factor);
+// The price of `amount` units of `item` at `factor` times its Value, unrounded:
+// whole when it is (by whole arithmetic held at the ends of the whole numbers).
+Value cost(Global& g, int64_t item, int64_t amount, double factor);
 
-// Money held, and whether it covers `price`.
+// Money held, and whether it covers `price` (whole amounts compared as whole).
 double money(Global& g);
-bool affordable(Global& g, double price);
+bool affordable(Global& g, const Value& price);
 
 // Buys `amount` units of `item` into `slot` at `factor`: false, with nothing
-// changed, for no units, more than the limit or too little money.
+// changed, for no units, more than the limit, too little money, or a price past
+// what money can hold (with a line).
 bool buy(Global& g, int64_t slot, int64_t item, int64_t amount, bool exists, double factor);
 
 // Units of the stack in `slot` that may be sold: its count, less the partly
 // used unit in hand (`used`).
 int64_t sell_limit(Global& g, int64_t slot, bool used);
-// What selling `amount` units of `item` brings.
-double proceeds(Global& g, int64_t item, int64_t amount);
+// What selling `amount` units of `item` brings (whole for a whole Cost).
+Value proceeds(Global& g, int64_t item, int64_t amount);
 
 // The supply named by `index` (0 .. 2), or nothing.
 std::optional<std::string_view> supply(const Value& index);

@@ -44,8 +44,9 @@ std::vector<int64_t> depot_goods(Global& g) { return known_items(g, g.data(0)["D
 int64_t item_price(Global& g, int64_t item) { return g.table("items").cell(item, "Value").i(); }
 
 int64_t depot_price(Global& g, int64_t item) {
-    // Halves go away from zero: 10.5 is shown as 11.
-    return int64_t(std::round(g.table("items").cell(item, "Value").r() * kDepotFactor));
+    // Halves go away from zero: 10.5 is shown as 11; a price past the whole numbers
+    // is held at their end (the conversion of a real is range-checked).
+    return Value(std::round(g.table("items").cell(item, "Value").r() * kDepotFactor)).i();
 }
 
 int64_t item_uses(Global& g, int64_t item) {
@@ -60,10 +61,10 @@ std::string item_label(Global& g, int64_t item) {
     return v.is_text() ? v.s() : ops::shown(v);
 }
 
-bool pay(Global& g, double price) {
+bool pay(Global& g, const Value& price) {
     Ref m = g.N()["Core"]["Currency"]["Money"];
-    if (!(price >= 0) || m.r() < price) return false;
-    m.set(ops::plus_real(m.get(), -price));
+    if (!(price.r() >= 0) || !ops::covers(m.get(), price)) return false;
+    m.set(ops::add_amount(m.get(), ops::negated(price), "Paying: money"));
     return true;
 }
 
@@ -79,7 +80,7 @@ std::optional<Offer> tray_offer(Global& g, int64_t index) {
 
 int64_t adoption_price(Global& g, int64_t species) {
     const Table& sp = g.table("species");
-    return sp.cell(species, "Value").i() * kPricePerPoint + sp.cell(species, "Rank").i() * kPricePerPoint;
+    return ops::sat_mul(ops::sat_add(sp.cell(species, "Value").i(), sp.cell(species, "Rank").i()), kPricePerPoint);
 }
 
 bool upgrade_open(Global& g) {

@@ -37,7 +37,7 @@ std::string item_label(Global& g, int64_t item);
 
 // Takes `price` from Money when it covers it (a whole amount stays whole);
 // false, with nothing taken, when it does not.
-bool pay(Global& g, double price);
+bool pay(Global& g, const Value& price);
 
 // One offer of the adoption tray (index 0 .. 4); nothing when the index is out of
 // the tray or the tray's lists do not name a creature there.

@@ -36,10 +36,10 @@ Labels labels(const Global& g, int64_t row, int64_t round) {
     Labels out;
     out.level = text_of(r["RecLevel"]);
     if (round <= 1) {
-        out.count = std::to_string(r["ID"].i() + 1);
+        out.count = std::to_string(ops::sat_add(r["ID"].i(), 1));
         out.target = text_of(r["Title"]);
     } else {
-        out.count = std::to_string(r["Count"].i() - (round - 1));
+        out.count = std::to_string(ops::sat_sub(r["Count"].i(), ops::sat_sub(round, 1)));
         out.target = text_of(r["Species" + std::to_string(round)]);
     }
     return out;

@@ -61,7 +61,7 @@ void drain(Ref member, double amount) {
     if (e.is_real())
         e = std::max(0.0, e.r() - amount);
     else
-        e = std::max<int64_t>(0, e.i() - static_cast<int64_t>(amount));
+        e = std::max<int64_t>(0, ops::sat_sub(e.i(), Value(amount).i()));
 }
 
 const Value& species_row(const Global& g, int64_t species) {
@@ -238,7 +238,7 @@ bool step(Global& g) {
 
 ZoneKind progress(Global& g) {
     temp(g, "Steps").set(kZoneSteps);
-    const int64_t zone = temp(g, "CurrentZone").i() + 1;
+    const int64_t zone = ops::sat_add(temp(g, "CurrentZone").i(), 1);
     temp(g, "CurrentZone").set(zone);
 
     // The rift wears down whoever was not born to it.
@@ -457,9 +457,13 @@ FinishReport finish(Global& g, Random& r, Outcome outcome) {
     return rep;
 }
 
-int64_t finish_minutes(const Global& g) { return g.temp()["CurrentZone"].i() * 20 * area(g)["Size"].i(); }
+int64_t finish_minutes(const Global& g) {
+    return ops::sat_mul(ops::sat_mul(g.temp()["CurrentZone"].i(), 20), area(g)["Size"].i());
+}
 
-int64_t quit_minutes(const Global& g) { return g.temp()["CurrentZone"].i() * 10 * area(g)["Size"].i(); }
+int64_t quit_minutes(const Global& g) {
+    return ops::sat_mul(ops::sat_mul(g.temp()["CurrentZone"].i(), 10), area(g)["Size"].i());
+}
 
 void quit(Global& g) {
     g.skip_time(quit_minutes(g));

@@ -535,7 +535,7 @@ void Career::day_one() {
             "expect-scene scene_shop_item\npress cancel\nexpect-scene scene_home_shop\n");
         ASSERT_FALSE(HasFailure());
         EXPECT_EQ(stock_of(item), had + 2);
-        EXPECT_DOUBLE_EQ(money(), before - shop::cost(g(), item, 2, 1.0));
+        EXPECT_DOUBLE_EQ(money(), before - shop::cost(g(), item, 2, 1.0).r());
     }
 
     step("a sale: one of them back");
@@ -548,7 +548,7 @@ void Career::day_one() {
              "press cancel\nexpect-scene scene_play\npress cancel\nexpect-scene scene_home\n");
         ASSERT_FALSE(HasFailure());
         EXPECT_EQ(stock_of(item), had + 1);
-        EXPECT_DOUBLE_EQ(money(), before + shop::proceeds(g(), item, 1));
+        EXPECT_DOUBLE_EQ(money(), before + shop::proceeds(g(), item, 1).r());
     }
 
     step("the delivery handed over");

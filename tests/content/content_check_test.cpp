@@ -283,5 +283,29 @@ TEST(ContentCheck, TheCommandPrintsEveryProblemOnceThenTheCount) {
     EXPECT_THAT(lines.back(), ::testing::EndsWith(" rows, " + std::to_string(lines.size() - 1) + " problems"));
 }
 
+// The game checks its tables as it starts: tables with problems cost one line
+// that says how many and where to look, and the game plays on.
+TEST(ContentCheck, TheGameSaysAtItsStartThatItsTablesHaveProblems) {
+    for (const char* lacking : {"", "quests"}) {
+        SCOPED_TRACE(*lacking ? lacking : "the shipped tables");
+        test::TempDir res;
+        fs::create_directories(res / "res" / "data");
+        for (const auto& e : fs::directory_iterator(data_dir()))
+            if (e.path().extension() == ".csv") fs::copy_file(e.path(), res / "res" / "data" / e.path().filename());
+        if (*lacking) fs::remove(res / "res" / "data" / (std::string(lacking) + ".csv"));
+        std::string cmd = "NUBRA_RES='" + res.path().string() + "' '" NUBRA_EXE "' --headless --seed 1 2> '" +
+                          (res / "err.txt").string() + "' > /dev/null";
+        int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the game plays on";
+        const std::string err = res.read("err.txt");
+        const std::string line = "the data tables have 1 problem; run nubra --check-data\n";
+        if (*lacking)
+            EXPECT_NE(err.find(line), std::string::npos) << err;
+        else
+            EXPECT_EQ(err.find("the data tables have"), std::string::npos) << err;
+    }
+}
+
 }  // namespace
 }  // namespace nubra

@@ -5,6 +5,11 @@
 // A failing seed prints the script that replays it: nubra --headless --seed SEED
 // --script FILE.
 //
+// Every line the game writes on its error stream must be one that random play
+// explains (a player's presses make the game refuse something and say so); any
+// other fails the seed, and so does a screen the seed stays on for more than its
+// share of commands in a row (a screen that cannot be left).
+//
 // The test command plays a short soak and lists the registered screens it never
 // reached. The long soak (scripts/soak.sh) plays many seeds in parallel processes,
 // each writing the screens it reached into NUBRA_SOAK_REACHED_DIR; the test
@@ -357,9 +362,31 @@ bool new_game_screen(std::string_view stem) {
 // over, to walk along a list), sometimes waits long enough for timers, sometimes
 // text for name screens, now and then hard times, the boot's reset chord or a road
 // a few entries deep into the menus.
-std::vector<std::string> random_commands(const Game& g, const SoakStyle& style, std::mt19937_64& gen) {
+// How a player who has been on one screen a long while presses, whatever the seed's
+// style: first backing out (sweeps along the screen each way with a cancel at every
+// step, which a random walk along a long row would take thousands of presses to
+// make), then trying every entry (to the top, then an accept at every step down and
+// along). Each step waits a second, for a screen that moves on in its own time (a
+// fight's strikes).
+enum class Restless { No, BackingOut, TryingAll };
+
+std::vector<std::string> random_commands(const Game& g, const SoakStyle& style, Restless restless,
+                                         std::mt19937_64& gen) {
     static const char* buttons[] = {
         "up", "down", "left", "right", "accept", "cancel", "keyboard_accept", "keyboard_cancel"};
+    if (restless == Restless::BackingOut) {
+        std::vector<std::string> sweep;
+        for (const char* along : {"press left", "press right", "press up", "press down"})
+            for (int step = 0; step < 25; ++step) sweep.insert(sweep.end(), {"press cancel", along, "wait 1000"});
+        return sweep;
+    }
+    if (restless == Restless::TryingAll) {
+        std::vector<std::string> sweep(25, "press up");
+        sweep.insert(sweep.end(), 25, "press left");
+        for (const char* along : {"press down", "press right"})
+            for (int step = 0; step < 25; ++step) sweep.insert(sweep.end(), {"press accept", along, "wait 1000"});
+        return sweep;
+    }
     std::uniform_int_distribution<int> kind(0, 99);
     int k = kind(gen);
     const std::string stem = g.engine.current_stem();
@@ -451,6 +478,67 @@ constexpr const char* kMemoryFile =
     "Pet2Shape = 1\nPet2Level = 7\nPet2Exp = 0\nPet2Temper = 0\nPet2BornDay = 1\nPet2BornMonth = 1\n"
     "Pet2Mood = 40\nPet2Bond = 60\n";
 
+// The error lines random play explains, each with what makes the game say it: a
+// line that begins and ends so (anything between). A line matching none is a fault
+// of the game or of its tables.
+struct Explained {
+    std::string_view begins, ends;
+    const char* why;
+    bool matches(std::string_view line) const {
+        return line.size() >= begins.size() + ends.size() && line.substr(0, begins.size()) == begins &&
+               line.substr(line.size() - ends.size()) == ends;
+    }
+};
+constexpr Explained kExplained[] = {
+    {"No saved data!", "", "a load of an empty slot, or a call-back under a name no file holds"},
+    {"Creature file: \"", "\" is not a plain file name",
+     "a name typed on the naming screen (\"\", \"../x\", \"CON\") that no file may have"},
+    {"The buy screen: slot ", "; nothing bought",
+     "a hard time that fills the stock (the goods a delivery asks) while the buy screen is open"},
+    {"Creature file ", " holds a creature sealed earlier; this one is not sealed",
+     "a second creature of one nickname sealed (every seed names its starter Pip)"},
+};
+
+// The first error line since `seen` that no entry explains; `seen` moves past them.
+std::optional<std::string> unexplained_error(size_t& seen) {
+    const auto& lines = console().lines();
+    for (; seen < lines.size(); ++seen) {
+        if (lines[seen].stream != Console::Stream::Err) continue;
+        bool known = false;
+        for (const Explained& e : kExplained) known = known || e.matches(lines[seen].text);
+        if (!known) return "the game said what random play does not explain: " + lines[seen].text;
+    }
+    return std::nullopt;
+}
+
+// The screen a seed stays on, and for how many commands in a row: more than its
+// share (a quarter of the seed's turns, never fewer than 400) is a screen that cannot
+// be left. Every switch counts as leaving, also one that comes back within the same
+// command (a long wait through a fight and back). Past 150 the player is restless:
+// a seed whose buttons rarely leave a screen (one that mostly presses down at the
+// foot of a list, or right past the pair it chose) then backs out, and past 400
+// tries every entry.
+class StayWatch {
+public:
+    explicit StayWatch(int presses) : limit_(std::max(400, presses / 4)) {}
+    Restless restless() const {
+        return in_a_row_ > 400 ? Restless::TryingAll : in_a_row_ > 150 ? Restless::BackingOut : Restless::No;
+    }
+    void switched() { in_a_row_ = 0; }
+    std::optional<std::string> after_command(const std::string& stem) {
+        in_a_row_ = stem == stem_ ? in_a_row_ + 1 : 1;
+        stem_ = stem;
+        if (in_a_row_ <= limit_) return std::nullopt;
+        return "stuck on " + stem + " for " + std::to_string(in_a_row_) + " commands in a row, more than " +
+               std::to_string(limit_);
+    }
+
+private:
+    int limit_;
+    std::string stem_;
+    int in_a_row_ = 0;
+};
+
 struct SoakResult {
     std::optional<std::string> failure;
     std::string script;
@@ -476,27 +564,34 @@ SoakResult soak(uint64_t seed, int presses, std::set<std::string>& reached) {
     auto backend = std::make_unique<engine::HeadlessBackend>();
     std::unique_ptr<Game> game;
     std::unique_ptr<engine::ScriptRunner> runner;
+    StayWatch stay(presses);
     auto power_on = [&] {
         runner.reset();
         game.reset();
         game = std::make_unique<Game>(*backend, o);
-        game->engine.add_scene_listener([&reached](const std::string& stem) { reached.insert(stem); });
+        game->engine.add_scene_listener([&reached, &stay](const std::string& stem) {
+            reached.insert(stem);
+            stay.switched();
+        });
         game->start(register_scenes);
         runner = std::make_unique<engine::ScriptRunner>(game->engine, dir.path());
         bind_game_values(*runner, *game);
     };
     power_on();
     GameWatch watch;
+    size_t seen_lines = 0;
     auto fail = [&](std::string why) {
         out.failure = std::move(why);
         return out;
     };
     for (int turn = 0; turn < presses; ++turn) {
-        for (const std::string& cmd : random_commands(*game, style, gen)) {
+        for (const std::string& cmd : random_commands(*game, style, stay.restless(), gen)) {
             out.script += cmd + "\n";
             ++out.commands;
             if (runner->run_line(cmd, out.commands) >= 0) return fail("the runner stopped at: " + cmd);
             if (auto e = check_game(*game, watch)) return fail(*e);
+            if (auto e = unexplained_error(seen_lines)) return fail(*e);
+            if (auto e = stay.after_command(game->engine.current_stem())) return fail(*e);
         }
         bool quit = game->engine.quitting();
         if (quit || turn % kWholeEvery == kWholeEvery - 1 || turn == presses - 1)
@@ -540,6 +635,35 @@ TEST(Soak, TheWatchCatchesWhatChangedWithItsPath) {
     record["Party"].dict_mut().erase(2);
     EXPECT_FALSE(watch.changed(record));
     EXPECT_FALSE(watch.whole(record));
+}
+
+// What a player's presses explain passes; any other error line fails, once, and a
+// screen held past its share of commands fails as stuck.
+TEST(Soak, UnexplainedErrorLinesAndStuckScreensFailTheSeed) {
+    console().set_echo(false);
+    console().clear();
+    size_t seen = 0;
+    console().err("No saved data!");
+    console().out("Saving dreams...");
+    console().err("Creature file: \"../x\" is not a plain file name");
+    EXPECT_FALSE(unexplained_error(seen));
+    console().err("sell_item: money stops at 9223372036854775807");
+    console().err("No saved data!");
+    EXPECT_EQ(unexplained_error(seen).value_or(""),
+              "the game said what random play does not explain: sell_item: money stops at 9223372036854775807");
+    ++seen;
+    EXPECT_FALSE(unexplained_error(seen)) << "each line is reported once";
+    console().clear();
+    console().set_echo(true);
+
+    StayWatch stay(2000);  // a share of 500 commands in a row
+    for (int n = 0; n < 500; ++n) ASSERT_FALSE(stay.after_command(n % 100 == 99 ? "scene_menu" : "scene_home"));
+    for (int n = 0; n < 500; ++n) ASSERT_FALSE(stay.after_command("scene_shop_buy"));
+    stay.switched();  // away and back within one command
+    for (int n = 0; n < 500; ++n) ASSERT_FALSE(stay.after_command("scene_shop_buy"));
+    EXPECT_EQ(stay.restless(), Restless::TryingAll);
+    EXPECT_EQ(stay.after_command("scene_shop_buy").value_or(""),
+              "stuck on scene_shop_buy for 501 commands in a row, more than 500");
 }
 
 TEST(Soak, RandomPlayKeepsTheGameWhole) {

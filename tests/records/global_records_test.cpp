@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <cmath>
 #include <functional>
 
 #include "core/console.hpp"
 #include "core/random.hpp"
 #include "core/serial.hpp"
 #include "core/vault.hpp"
+#include "game/creature_file.hpp"
 #include "game/global.hpp"
+#include "records/special_files.hpp"
 #include "records/temp_dir.hpp"
 #include "records/value_print.hpp"
 
@@ -283,6 +286,102 @@ TEST_F(Records, AnUnreadableMemoryThatCannotBeSetAsideIsNeverOverwritten) {
     }
 }
 
+// A pipe, a folder, a device or a socket in place of a record file never stalls the
+// game: it is refused at once with a line, an unreadable memory is set aside and a
+// new one begun, and a slot or a creature file reads as unreadable.
+TEST_F(Records, ARecordFileThatIsNoRegularFileIsRefusedAtOnce) {
+    struct Road {
+        const char* file;
+        std::function<void(Global&)> read;
+    } roads[] = {
+        {"MEMENTO.NBR", [](Global& g) { g.launch_game(); }},
+        {"SAVE1.NBR", [](Global& g) { g.load_team(); }},
+        {"Mo.CHR", [](Global& g) { (void)read_creature_file(g, "Mo"); }},
+    };
+    for (const Road& road : roads) {
+        for (const test::SpecialKind& s : test::kSpecials) {
+            SCOPED_TRACE(std::string(road.file) + " is " + s.name);
+            auto fresh = [&] {
+                fs::remove_all(user.path());
+                fs::create_directory(user.path());
+                ASSERT_TRUE(test::make_special(user / road.file, s.kind));
+            };
+            fresh();
+            EXPECT_TRUE(test::finishes_in_time([&] {
+                Global g(config());
+                road.read(g);
+            }));
+            fresh();
+            console().clear();
+            Global g(config());
+            road.read(g);
+            const std::string file = (user / road.file).string();
+            const bool creature = road.file == std::string("Mo.CHR");
+            const std::string line = s.kind == test::Special::Folder
+                                         ? "Record file " + file + ": cannot be read: is a folder"
+                                     : s.kind != test::Special::DeviceLink
+                                         ? "Record file " + file + ": cannot be read: is not a regular file"
+                                     : creature ? "Creature file " + file + " is a link; it is not used"
+                                                : "Record file " + file + ": cannot be read: is a link; it is not used";
+            EXPECT_TRUE(has_prefix(err(), line)) << testing::PrintToString(err());
+            if (road.file == std::string("MEMENTO.NBR")) {
+                EXPECT_TRUE(has_prefix(err(), "Device memory kept as " + (user / "MEMENTO.NBR.bad-1").string()));
+                EXPECT_TRUE(fs::exists(fs::symlink_status(user / "MEMENTO.NBR.bad-1")));
+                EXPECT_TRUE(Global(config()).read_record_file(g.MemoryPath)) << "a new memory is kept";
+            }
+        }
+    }
+}
+
+// No save writes through a link: one planted at a temporary name is removed and
+// the file is written as itself, the link's target untouched; a link at the record
+// file's own name is never followed, as with creature files.
+TEST_F(Records, NoSaveWritesThroughALink) {
+    const std::vector<std::string> temporaries = {"SAVE1.NBR.tmp", "MEMENTO.NBR.tmp", "SAVE.DBG.tmp", "MEMENTO.DBG.tmp",
+                                                  "Mo.CHR.tmp"};
+    user.write("victim", "keep me");
+    Global g(config());
+    g.isDebug = true;
+    g.launch_game();
+    for (const auto& name : temporaries) fs::create_symlink(user / "victim", user / name);
+    console().clear();
+    Value creature = Global::blank_creature();
+    creature["Core"]["Nickname"] = "Mo";
+    EXPECT_TRUE(g.save_team());
+    EXPECT_TRUE(g.save_core());
+    EXPECT_TRUE(g.write_record_file(user / "Mo.CHR", creature));
+    EXPECT_TRUE(err().empty()) << testing::PrintToString(err());
+    EXPECT_EQ(user.read("victim"), "keep me");
+    for (const auto& name : temporaries) EXPECT_FALSE(fs::exists(fs::symlink_status(user / name))) << name;
+    for (const char* name : {"SAVE1.NBR", "MEMENTO.NBR", "SAVE.DBG", "MEMENTO.DBG", "Mo.CHR"})
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(user / name))) << name;
+    EXPECT_EQ(Global(config()).read_record_file(user / "Mo.CHR"), creature);
+
+    // A link at the slot's own name: neither loaded nor saved through.
+    fs::remove(g.SavePath);
+    fs::create_symlink(user / "victim", g.SavePath);
+    console().clear();
+    EXPECT_FALSE(g.load_team());
+    EXPECT_FALSE(g.save_team());
+    EXPECT_TRUE(
+        has_prefix(err(), "Record file " + g.SavePath.string() + ": cannot be read: is a link; it is not used"));
+    EXPECT_TRUE(has_prefix(err(), "Saving dreams failed: " + g.SavePath.string() + " is a link; it is not used"));
+    EXPECT_EQ(user.read("victim"), "keep me");
+
+    // A link in the memory's place, even to a good memory, is set aside like an
+    // unreadable one and a new memory begun; what it led to stays as it was.
+    const std::string memory = user.read("MEMENTO.NBR");
+    fs::rename(g.MemoryPath, user / "elsewhere");
+    fs::create_symlink(user / "elsewhere", g.MemoryPath);
+    console().clear();
+    Global h(config());
+    EXPECT_TRUE(h.launch_game());
+    EXPECT_TRUE(has_prefix(err(), "Device memory kept as " + (user / "MEMENTO.NBR.bad-1").string()));
+    EXPECT_TRUE(fs::is_symlink(user / "MEMENTO.NBR.bad-1"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(h.MemoryPath)));
+    EXPECT_EQ(user.read("elsewhere"), memory);
+}
+
 TEST_F(Records, TheStartRemovesTemporaryFilesLeftByWritesCutShort) {
     const std::vector<std::string> ours = {"SAVE1.NBR.tmp",   "SAVE2.NBR.tmp", "MEMENTO.NBR.tmp",
                                            "MEMENTO.DBG.tmp", "SAVE.DBG.tmp",  "Mo.CHR.tmp"};
@@ -360,6 +459,36 @@ TEST_F(Records, MissingOrDamagedSlotKeepsTheGameInMemory) {
         EXPECT_EQ(g.Nubra, before);
         EXPECT_EQ(user.read("SAVE1.NBR"), bytes);  // left for the player to recover
     }
+}
+
+// A forged slot: numbers that are no numbers in a creature's needs go back to
+// their defaults, and party slots past the party's twenty are left out, each said.
+TEST_F(Records, ALoadedSlotHasItsForgedPartyMended) {
+    Global g(config());
+    Value& party = g.Nubra["Party"];
+    party[1]["Decay"]["Hunger"] = std::nan("");
+    party[1]["Decay"]["Mood"] = -HUGE_VAL;
+    party[1]["Decay"]["Energy"] = 12.5;  // a real need that is a number stays
+    party[20]["Decay"]["Fun"] = HUGE_VAL;
+    party[21] = Global::blank_creature();
+    party[0] = Global::blank_creature();
+    party["Extra"] = 1;
+    ASSERT_TRUE(g.save_team());
+    console().clear();
+    Global h(config());
+    ASSERT_TRUE(h.load_team());
+    const Value& loaded = h.Nubra["Party"];
+    EXPECT_EQ(keys_of(loaded), numbered(1, 20));
+    EXPECT_EQ(loaded[1]["Decay"]["Hunger"], Value(200));
+    EXPECT_EQ(loaded[1]["Decay"]["Mood"], Value(0));
+    EXPECT_EQ(loaded[1]["Decay"]["Energy"], Value(12.5));
+    EXPECT_EQ(loaded[20]["Decay"]["Fun"], Value(0));
+    const std::vector<std::string> lines = err();
+    EXPECT_EQ(lines.size(), 6u) << testing::PrintToString(lines);
+    EXPECT_TRUE(has_prefix(lines, "Save record: party slot 21 is outside the party's slots 1 to 20; left out"));
+    EXPECT_TRUE(has_prefix(lines, "Save record: party slot Extra is outside"));
+    EXPECT_TRUE(has_prefix(lines, "Save record: party slot 1 has need Hunger of "));
+    EXPECT_TRUE(has_prefix(lines, "Save record: party slot 20 has need Fun of "));
 }
 
 TEST_F(Records, SlotLackingAKeyReadsTheDefault) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/serial.hpp"
 #include "core/value.hpp"
+#include "records/special_files.hpp"
 #include "records/temp_dir.hpp"
 
 namespace nubra {
@@ -150,6 +153,84 @@ TEST(Vault, FailedWriteLeavesTheOldFileWhole) {
 
     // A folder that does not exist.
     EXPECT_FALSE(write_file_atomic(dir / "no" / "such" / "file", "x", &error));
+}
+
+// A pipe, a folder, a device or a socket in a file's place is refused at once, by
+// what it is: a plain open or read of a pipe or of /dev/zero would never return.
+TEST(Vault, NamesThatHoldNoRegularFileAreRefusedWithoutWaiting) {
+    for (const test::SpecialKind& s : test::kSpecials) {
+        SCOPED_TRACE(s.name);
+        test::TempDir dir;
+        ASSERT_TRUE(test::make_special(dir / "f", s.kind));
+        EXPECT_TRUE(test::finishes_in_time([&] {
+            (void)read_file(dir / "f");
+            (void)vault_read(dir / "f", "pass");
+        }));
+        for (Links links : {Links::Follow, Links::Refuse}) {
+            std::string why;
+            EXPECT_FALSE(read_file(dir / "f", &why, links));
+            const bool as_link = s.kind == test::Special::DeviceLink && links == Links::Refuse;
+            const char* expected = s.kind == test::Special::Folder ? "is a folder"
+                                   : as_link                       ? "is a link; it is not used"
+                                             : "is not a regular file (a pipe, a device or a socket)";
+            EXPECT_EQ(why, expected);
+        }
+        VaultRead r = vault_read(dir / "f", "pass");
+        EXPECT_EQ(r.error, VaultError::Unreadable);
+        EXPECT_EQ(r.message.rfind("cannot be read: is ", 0), 0u) << r.message;
+    }
+}
+
+// Record files are read and written only as themselves: a link at the file's name
+// is refused, wherever it leads, and a dangling one is no missing file.
+TEST(Vault, ALinkAtARecordFileIsNeitherReadNorWrittenThrough) {
+    test::TempDir dir;
+    ASSERT_TRUE(vault_write(dir / "target", "mine", "pass"));
+    const std::string sealed = dir.read("target");
+    std::filesystem::create_symlink(dir / "target", dir / "link");
+    std::filesystem::create_symlink(dir / "nowhere", dir / "dangling");
+    for (const char* name : {"link", "dangling"}) {
+        SCOPED_TRACE(name);
+        VaultRead r = vault_read(dir / name, "pass");
+        EXPECT_EQ(r.error, VaultError::Unreadable);
+        EXPECT_EQ(r.message, "cannot be read: is a link; it is not used");
+        std::string why;
+        EXPECT_FALSE(vault_write(dir / name, "other", "pass", &why));
+        EXPECT_EQ(why, (dir / name).string() + " is a link; it is not used");
+        EXPECT_TRUE(std::filesystem::is_symlink(dir / name));
+    }
+    EXPECT_EQ(dir.read("target"), sealed);
+    EXPECT_FALSE(std::filesystem::exists(dir / "nowhere"));
+    // Tables and pictures may be links: a plain read follows one to a regular file.
+    EXPECT_EQ(read_file(dir / "link"), sealed);
+}
+
+// The temporary file is made anew: a link planted at its name is removed, not
+// written through, and a stale file is replaced; the write then goes on.
+TEST(Vault, TheTemporaryFileIsNeverOpenedThroughALink) {
+    struct Case {
+        const char* what;
+        std::function<void(const test::TempDir&)> plant;
+    } cases[] = {
+        {"a link to another file",
+         [](const test::TempDir& d) { std::filesystem::create_symlink(d / "victim", d / "slot.tmp"); }},
+        {"a link to nowhere",
+         [](const test::TempDir& d) { std::filesystem::create_symlink(d / "absent", d / "slot.tmp"); }},
+        {"a stale temporary file", [](const test::TempDir& d) { d.write("slot.tmp", "half a write"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        dir.write("victim", "keep me");
+        c.plant(dir);
+        std::string error;
+        ASSERT_TRUE(write_file_atomic(dir / "slot", "new content", &error)) << error;
+        EXPECT_EQ(dir.read("slot"), "new content");
+        EXPECT_FALSE(std::filesystem::is_symlink(dir / "slot"));
+        EXPECT_EQ(dir.read("victim"), "keep me");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "slot.tmp")));
+        EXPECT_FALSE(std::filesystem::exists(dir / "absent"));
+    }
 }
 
 }  // namespace

@@ -190,6 +190,23 @@ TEST_F(Adoption, ExactlyThePriceOpensTheNamingWhichTakesIt) {
     EXPECT_EQ(g.N()["Tray"]["Adopt"]["Species"].get().at(1).i(), kFawn);
 }
 
+// A price forged below nothing pays the money out to its end, not past it.
+TEST_F(Adoption, AForgedPriceStopsTheMoneyAtItsEnd) {
+    g.money().set(Value(INT64_MAX - 10));
+    g.global().Selected[1] = Value(INT64_MIN + 1);
+    g.press(Action::Accept);
+    ASSERT_EQ(g.stem(), "scene_nickname_game");
+    console().clear();
+    g.type("Fen");
+    g.press(Action::KeyboardAccept);
+    EXPECT_EQ(g.stem(), "scene_home");
+    EXPECT_EQ(g.money().get(), Value(INT64_MAX));
+    EXPECT_TRUE(
+        console().saw("Adoption: money stops at 9223372036854775807: moved by 9223372036854775807 from "
+                      "9223372036854775797 it would pass the end of what it can hold"))
+        << testing::PrintToString(console().err_lines());
+}
+
 TEST_F(Adoption, OneShortIsRefused) {
     g.money().set(Value(2499));
     g.clear_beeps();

@@ -17,7 +17,7 @@ void Feed::enter() {
     }
     item_ = global.selected()[1].i();
     // The eatery's dish is paid for as it is served, so a meal not served costs nothing.
-    if (opener_ == label::kEateryMenu && !store::pay(global, double(store::item_price(global, item_)))) {
+    if (opener_ == label::kEateryMenu && !store::pay(global, Value(store::item_price(global, item_)))) {
         console().err("Meal: the dish costs more than the money held; it is not served");
         slot_ = -1;
         leave();

@@ -4,6 +4,7 @@
 #include "core/random.hpp"
 #include "game/creature_file.hpp"
 #include "game/creature_gen.hpp"
+#include "game/global_ops.hpp"
 #include "game/party.hpp"
 #include "game/pictures.hpp"
 #include "game/transfer.hpp"
@@ -175,12 +176,9 @@ void NicknameGame::adopt(const std::string&) {
     Creature(global, slot)
         .place(species, tray["Gender"].get().at(size_t(at)), Value(alt_), tray["Form"].get().at(size_t(at)));
     generate_adopt(global, slot);
-    const Value price = global.selected()[1];
+    const Value price = HandOff(global).price();
     Ref money = nubra::money(global);
-    if (money.get().is_int() && price.is_int())
-        money.set(Value(money.i() - price.i()));
-    else
-        money.set(Value(money.r() - price.r()));
+    money.set(ops::add_amount(money.get(), ops::negated(price), "Adoption: money"));
     global.clear_selected();
     active_cell(global).set(Value(slot));
     welcome(slot, label::kInfo, stem::kHome);

@@ -43,7 +43,7 @@ void EateryMenu::input(const engine::InputEvent& ev) {
 // The meal is paid for when it is served (by the feeding screen), so a meal that
 // is not served costs nothing; here the purse is only looked into.
 void EateryMenu::eat_here() {
-    if (!global.table("items").has_row(dish_) || !shop::affordable(global, double(store::item_price(global, dish_))))
+    if (!global.table("items").has_row(dish_) || !shop::affordable(global, Value(store::item_price(global, dish_))))
         return shell.beeper_cancel();
     go(stem::kFeed);
 }

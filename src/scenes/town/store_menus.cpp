@@ -11,7 +11,7 @@ namespace {
 
 // The price handed over by the tray is compared here and taken by the naming
 // screen once the adoptee is named.
-bool can_pay_adoption(Game& g) { return shop::affordable(g.global, g.global.selected()[1].r()); }
+bool can_pay_adoption(Game& g) { return shop::affordable(g.global, HandOff(g.global).price()); }
 
 bool can_seal(Game& g) { return transfer::can_seal(g.global); }
 

@@ -24,7 +24,7 @@ void UpgradeYn::input(const engine::InputEvent& ev) {
     }
     if (!ev.pressed(Action::Accept)) return;
     if (global.Select != 0) return go(stem::kUpgradeEvolve);
-    if (!store::pay(global, double(evolution::kUpgradePrice))) return shell.beeper_cancel();
+    if (!store::pay(global, Value(evolution::kUpgradePrice))) return shell.beeper_cancel();
     go(stem::kActiveEvolve);
 }
 

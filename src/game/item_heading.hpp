@@ -22,7 +22,7 @@ public:
         int name_width = 0;       // a name wraps at this many pixels
         bool wrap_words = false;  // between words (a longer word left to the label)
         int name_chars = 0;       // or, when set, a name is cut to this many narrow letters
-        bool uses = false;       // the uses line is shown
+        bool uses = false;        // the uses line is shown
         const char* uses_caption = "Uses";
         double caption_x = 0, uses_x = 0, uses_y = 0;
         const char* item_node = "item";

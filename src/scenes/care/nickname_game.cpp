@@ -124,7 +124,7 @@ void NicknameGame::rename_creature(const std::string& name) {
 }
 
 void NicknameGame::rename_keeper(const std::string& name) {
-    keeper(global)["Nickname"].set(Value(name));
+    Keeper(global).nickname().set(Value(name));
     // Back on the keeper's profile as if opened from the keeper's menu, so that its
     // cancel leads somewhere.
     global.Screen = label::kInfoPlayer;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/console.hpp"
+#include "game/creature_view.hpp"
 #include "game/game.hpp"
 #include "game/home_life.hpp"
 #include "game/items.hpp"
@@ -73,7 +74,7 @@ bool stock_hold(Game& g) {
     gl.Screen = label::kStockMenu;
     const int64_t active = home::active_slot(gl);
     if (active < 0) return false;
-    Ref held = home::creature(gl, active)["Core"]["HeldItem"];
+    Ref held = Creature(gl, active).held();
     std::optional<Value> now = items::give_one(gl, held.get(), chosen_slot(g), items::kStock);
     if (!now) return false;
     held.set(std::move(*now));

@@ -13,7 +13,7 @@ bool has_active(Game& g) { return home::active_slot(g.global) >= 0; }
 
 bool active_can_act(Game& g) {
     const int64_t slot = home::active_slot(g.global);
-    return slot >= 0 && home::creature(g.global, slot)["Core"]["isActionable"].b();
+    return slot >= 0 && Creature(g.global, slot).actionable().b();
 }
 
 bool has_egg(Game& g) {

@@ -47,12 +47,12 @@ void InfoProfile::build(int64_t slot) {
     Ref flavor = c.flavor();
     const Look look = c.look();
 
-    portrait_page(add_page(), {look.species, look.form, core["Alt"].i(), look.row(), c.nickname().s()});
+    portrait_page(add_page(), {look.species, look.form, c.alt().i(), look.row(), c.nickname().s()});
 
     engine::Node& dates = add_page();
     const int64_t years = info::age_years(core["Age"].get());
     value(dates, 0, std::to_string(years) + (years == 1 ? " yr" : " yrs"), "Age");
-    value(dates, 1, colour_word(core["Alt"].i()), "Alt");
+    value(dates, 1, colour_word(c.alt().i()), "Alt");
     value(dates, 2, day_month(flavor["MetDay"], flavor["MetMonth"]), "Met");
     value(dates, 3, info::number_text(flavor["Days"].get()), "Days");
     value(dates, 4, day_month(flavor["Birthday"], flavor["Birthmonth"]), "Birthday");

@@ -39,7 +39,7 @@ bool active_records(Game& g) {
 // The held-item entry always concerns the active creature.
 bool active_holds_item(Game& g) {
     const int64_t slot = home::active_slot(g.global);
-    return slot >= 0 && ops::stack_item(home::creature(g.global, slot)["Core"]["HeldItem"].get()) != -1;
+    return slot >= 0 && ops::stack_item(Creature(g.global, slot).held()) != -1;
 }
 
 // Releases the creature in Selected[0]; its slot is read before the role call

@@ -6,10 +6,6 @@
 
 namespace nubra {
 
-Look Look::of(Ref who) { return {who["Species"].i(), who["Form"].i(), who["Gender"].i()}; }
-
-Look Look::of(const Value& who) { return {who["Species"].i(), who["Form"].i(), who["Gender"].i()}; }
-
 Figure::Figure(const Look& look, int pose) : Figure() { show(look, pose); }
 
 void Figure::show(const Look& look, int pose) {

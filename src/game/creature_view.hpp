@@ -19,8 +19,8 @@ struct Look {
     int64_t form = 1;
     int64_t gender = 0;
 
-    static Look of(Ref who);
-    static Look of(const Value& who);
+    static Look of(Ref who) { return {who["Species"].i(), who["Form"].i(), who["Gender"].i()}; }
+    static Look of(const Value& who) { return {who["Species"].i(), who["Form"].i(), who["Gender"].i()}; }
     // The sheet's row its poses are on: the second for gender 1, the first for any
     // other value (a forged gender shows the first row, never an empty frame).
     int row() const { return gender == 1 ? 1 : 0; }

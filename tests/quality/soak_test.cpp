@@ -369,6 +369,12 @@ bool new_game_screen(std::string_view stem) {
 // along). Each step waits a second, for a screen that moves on in its own time (a
 // fight's strikes).
 enum class Restless { No, BackingOut, TryingAll };
+constexpr int kSweepSteps = 25;  // steps along each way
+constexpr int kBackingOutAfter = 150, kTryingAllAfter = 400;
+// The commands from the first on a screen to the last entry tried: the backing out's
+// sweep (three commands a step, four ways), then trying all (to the top and the left,
+// then three a step, two ways). A screen is stuck only once all of it has been played.
+constexpr int kRestlessRoad = kBackingOutAfter + 4 * 3 * kSweepSteps + 2 * kSweepSteps + 2 * 3 * kSweepSteps;
 
 std::vector<std::string> random_commands(const Game& g, const SoakStyle& style, Restless restless,
                                          std::mt19937_64& gen) {
@@ -377,14 +383,16 @@ std::vector<std::string> random_commands(const Game& g, const SoakStyle& style, 
     if (restless == Restless::BackingOut) {
         std::vector<std::string> sweep;
         for (const char* along : {"press left", "press right", "press up", "press down"})
-            for (int step = 0; step < 25; ++step) sweep.insert(sweep.end(), {"press cancel", along, "wait 1000"});
+            for (int step = 0; step < kSweepSteps; ++step)
+                sweep.insert(sweep.end(), {"press cancel", along, "wait 1000"});
         return sweep;
     }
     if (restless == Restless::TryingAll) {
-        std::vector<std::string> sweep(25, "press up");
-        sweep.insert(sweep.end(), 25, "press left");
+        std::vector<std::string> sweep(kSweepSteps, "press up");
+        sweep.insert(sweep.end(), kSweepSteps, "press left");
         for (const char* along : {"press down", "press right"})
-            for (int step = 0; step < 25; ++step) sweep.insert(sweep.end(), {"press accept", along, "wait 1000"});
+            for (int step = 0; step < kSweepSteps; ++step)
+                sweep.insert(sweep.end(), {"press accept", along, "wait 1000"});
         return sweep;
     }
     std::uniform_int_distribution<int> kind(0, 99);
@@ -512,7 +520,7 @@ std::optional<std::string> unexplained_error(size_t& seen) {
 }
 
 // The screen a seed stays on, and for how many commands in a row: more than its
-// share (a quarter of the seed's turns, never fewer than 400) is a screen that cannot
+// share (a quarter of the seed's turns, never fewer than the restless road) is a screen that cannot
 // be left. Every switch counts as leaving, also one that comes back within the same
 // command (a long wait through a fight and back). Past 150 the player is restless:
 // a seed whose buttons rarely leave a screen (one that mostly presses down at the
@@ -520,9 +528,11 @@ std::optional<std::string> unexplained_error(size_t& seen) {
 // tries every entry.
 class StayWatch {
 public:
-    explicit StayWatch(int presses) : limit_(std::max(400, presses / 4)) {}
+    explicit StayWatch(int presses) : limit_(std::max(kRestlessRoad, presses / 4)) {}
     Restless restless() const {
-        return in_a_row_ > 400 ? Restless::TryingAll : in_a_row_ > 150 ? Restless::BackingOut : Restless::No;
+        return in_a_row_ > kTryingAllAfter    ? Restless::TryingAll
+               : in_a_row_ > kBackingOutAfter ? Restless::BackingOut
+                                              : Restless::No;
     }
     void switched() { in_a_row_ = 0; }
     std::optional<std::string> after_command(const std::string& stem) {
@@ -656,14 +666,21 @@ TEST(Soak, UnexplainedErrorLinesAndStuckScreensFailTheSeed) {
     console().clear();
     console().set_echo(true);
 
-    StayWatch stay(2000);  // a share of 500 commands in a row
-    for (int n = 0; n < 500; ++n) ASSERT_FALSE(stay.after_command(n % 100 == 99 ? "scene_menu" : "scene_home"));
-    for (int n = 0; n < 500; ++n) ASSERT_FALSE(stay.after_command("scene_shop_buy"));
+    StayWatch stay(4000);  // a share of 1000 commands in a row
+    for (int n = 0; n < 1000; ++n) ASSERT_FALSE(stay.after_command(n % 100 == 99 ? "scene_menu" : "scene_home"));
+    for (int n = 0; n < 1000; ++n) ASSERT_FALSE(stay.after_command("scene_shop_buy"));
     stay.switched();  // away and back within one command
-    for (int n = 0; n < 500; ++n) ASSERT_FALSE(stay.after_command("scene_shop_buy"));
+    for (int n = 0; n < 1000; ++n) ASSERT_FALSE(stay.after_command("scene_shop_buy"));
     EXPECT_EQ(stay.restless(), Restless::TryingAll);
     EXPECT_EQ(stay.after_command("scene_shop_buy").value_or(""),
-              "stuck on scene_shop_buy for 501 commands in a row, more than 500");
+              "stuck on scene_shop_buy for 1001 commands in a row, more than 1000");
+
+    // A short seed's share still lets the restless player back out and try every
+    // entry first (a melee's menu is left only by its first entry, after the backing
+    // out's whole sweep).
+    StayWatch short_seed(2000);
+    for (int n = 0; n < kRestlessRoad; ++n) ASSERT_FALSE(short_seed.after_command("scene_melee_menu")) << n;
+    EXPECT_TRUE(short_seed.after_command("scene_melee_menu"));
 }
 
 TEST(Soak, RandomPlayKeepsTheGameWhole) {

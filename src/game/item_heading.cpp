@@ -30,15 +30,6 @@ std::string word_wrap(const std::string& text, size_t cols) {
     return out + line;
 }
 
-engine::Label& line(engine::Node& root, const char* name, const std::string& s, double x, double y) {
-    auto& l = root.add<engine::Label>(s);
-    l.name = name;
-    l.x = x;
-    l.y = y;
-    l.color = kInk;
-    return l;
-}
-
 }  // namespace
 
 ItemHeading::ItemHeading(engine::Node& root, const Layout& layout) : layout_(layout) {
@@ -60,8 +51,8 @@ ItemHeading::ItemHeading(engine::Node& root, const Layout& layout) : layout_(lay
     name_->x = layout.name_x;
     name_->y = layout.name_y;
     if (!layout.uses) return;
-    caption_ = &line(root, layout.caption_node, layout.uses_caption, layout.caption_x, layout.uses_y);
-    uses_ = &line(root, layout.uses_node, "", layout.uses_x, layout.uses_y);
+    caption_ = &ink_label(root, layout.uses_caption, layout.caption_x, layout.uses_y, layout.caption_node);
+    uses_ = &ink_label(root, "", layout.uses_x, layout.uses_y, layout.uses_node);
 }
 
 void ItemHeading::show(Global& g, int64_t item, int64_t uses) {

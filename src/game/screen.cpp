@@ -77,10 +77,17 @@ bool Screen::list_buttons(const engine::InputEvent& ev, bool silent_ends, bool l
     return false;
 }
 
-engine::Label& Screen::text(const std::string& s, double x, double y, engine::Rgba color) {
-    auto& l = root().add<engine::Label>(s);
+engine::Label& ink_label(engine::Node& parent, const std::string& s, double x, double y, std::string_view name) {
+    auto& l = parent.add<engine::Label>(s);
+    l.name = std::string(name);
     l.x = x;
     l.y = y;
+    l.color = kInk;
+    return l;
+}
+
+engine::Label& Screen::text(const std::string& s, double x, double y, engine::Rgba color) {
+    auto& l = ink_label(root(), s, x, y);
     l.color = color;
     return l;
 }

@@ -21,6 +21,9 @@ using Names = std::initializer_list<std::string_view>;
 
 // The LCD's ink: text drawn on the screen's sheet.
 inline constexpr engine::Rgba kInk{34, 41, 28, 255};
+
+// A label in the device's font and ink under `parent`, at (x, y) in its frame.
+engine::Label& ink_label(engine::Node& parent, const std::string& s, double x, double y, std::string_view name = {});
 // The LCD's lit ground: text on an ink bar (the highlighted row of a list).
 inline constexpr engine::Rgba kLit{172, 192, 132, 255};
 

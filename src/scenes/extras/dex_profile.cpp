@@ -38,11 +38,7 @@ std::string DexProfile::second_habitat(const Value& biome1, const Value& biome2)
 }
 
 engine::Label& DexProfile::page_text(int page, const std::string& s, double x, double y) {
-    auto& l = pages_[size_t(page)]->add<engine::Label>(s);
-    l.x = x;
-    l.y = y;
-    l.color = kInk;
-    return l;
+    return ink_label(*pages_[size_t(page)], s, x, y);
 }
 
 engine::Sprite& DexProfile::page_sprite(int page, const std::string& texture, int hframes, double x, double y) {

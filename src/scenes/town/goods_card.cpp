@@ -14,19 +14,6 @@ constexpr double kTextX = 58;
 constexpr double kNameY = 34, kPriceY = 58, kUsesY = 72;
 constexpr double kValueX = 104;
 
-engine::Label& add_label(engine::Node& root, const std::string& name, const std::string& s, double x, double y) {
-    auto& l = root.add<engine::Label>(s);
-    l.name = name;
-    l.x = x;
-    l.y = y;
-    l.color = kInk;
-    return l;
-}
-
-}  // namespace
-
-namespace {
-
 ItemHeading::Layout goods_layout() {
     ItemHeading::Layout l;
     l.box_x = kItemX, l.box_y = kItemY, l.name_x = kTextX, l.name_y = kNameY, l.name_chars = 18;
@@ -37,7 +24,7 @@ ItemHeading::Layout goods_layout() {
 }  // namespace
 
 GoodsCard::GoodsCard(engine::Node& root) : arrows_(root), heading_(root, goods_layout()) {
-    price_ = &add_label(root, "price", "", kValueX, kPriceY);
+    price_ = &ink_label(root, "", kValueX, kPriceY, "price");
 }
 
 void GoodsCard::show(Global& g, int64_t item, int64_t price, int64_t at, int64_t count) {

@@ -111,7 +111,9 @@ int main(int argc, char** argv) {
     }
 
     opts.res_root = engine::find_res_root(argv[0]);
-    opts.check_tables = true;
+    // The player's start checks the tables as --check-data does and says in one line
+    // when they have problems; the game plays on.
+    auto check_tables = [](Game& game) { report_table_problems(game.global.tables()); };
 
     if (check) {
         Tables tables(opts.res_root / "res" / "data");
@@ -137,6 +139,7 @@ int main(int argc, char** argv) {
         engine::HeadlessBackend backend;
         Game game(backend, opts);
         game.start(register_scenes);
+        check_tables(game);
         if (!script) return 0;
         std::ifstream in(*script);
         if (!in) {
@@ -160,6 +163,7 @@ int main(int argc, char** argv) {
     w.seed = seed;
     w.seeded = seeded;
     w.exit_after_first_frame = first_frame;
+    w.after_first_frame = check_tables;
     return sdl::run_windowed(w);
 #else
     std::cerr << "This build has no window; use --headless.\n";

@@ -1,7 +1,5 @@
 #include "game/game.hpp"
 
-#include "game/content_check.hpp"
-
 namespace nubra {
 
 namespace {
@@ -27,11 +25,9 @@ Game::Game(engine::Backend& backend, const GameOptions& opts)
       shell(engine, global),
       drag(engine, global.config().platform) {
     global.isDebug = opts.debug;
-    check_tables_ = opts.check_tables;
 }
 
 void Game::start(const ScreenRegistry& register_screens) {
-    if (check_tables_) report_table_problems(global.tables());
     register_screens(*this);
     engine.start(std::string(stem::kIntro));
 }

@@ -22,9 +22,6 @@ struct GameOptions {
     std::string platform = GlobalConfig().platform;
     std::string passphrase{kDefaultPassphrase};
     bool debug = false;
-    // The player's start: the tables are checked as --check-data does, and a line
-    // says when they have problems.
-    bool check_tables = false;
 };
 
 class Game;
@@ -48,9 +45,6 @@ public:
     }
     // Registers the screens and shows the first one.
     void start(const ScreenRegistry& register_screens);
-
-private:
-    bool check_tables_ = false;
 };
 
 // Text form of a value found by a path such as "Nubra.Party.1.Core.Nickname",

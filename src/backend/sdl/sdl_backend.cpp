@@ -610,6 +610,7 @@ int run_windowed(const WindowedOptions& opts) {
                      ms(t3 - t0), ms(t1 - t0), ms(t2 - t1), ms(t3 - t2), static_cast<long long>(shown.count()));
     }
     if (opts.exit_after_first_frame) return 0;
+    if (opts.after_first_frame) opts.after_first_frame(game);
     if (opts.script) {
         std::ifstream in(*opts.script);
         if (!in) {

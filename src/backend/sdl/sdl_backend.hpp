@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,9 @@ struct WindowedOptions {
     bool seeded = false;
     // Stop after the first frame is shown (start-up measurement).
     bool exit_after_first_frame = false;
+    // Work that waits until the first frame is shown (the player's start checks the
+    // tables here, off the road to the first picture).
+    std::function<void(Game&)> after_first_frame;
 };
 
 // Runs the game in a window until it quits; the process's exit code.

@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/saturate.hpp"
+
 namespace nubra {
 
 class Value;
@@ -239,10 +241,7 @@ public:
     void set(Value v) const { mut() = std::move(v); }
     // A read, then the write (reported once, by the read); a whole sum is held at
     // the ends of the whole numbers.
-    void add(int64_t d) const {
-        int64_t sum = 0;
-        slot() = Value(__builtin_add_overflow(i(), d, &sum) ? (d > 0 ? INT64_MAX : INT64_MIN) : sum);
-    }
+    void add(int64_t d) const { slot() = Value(sat_add(i(), d)); }
     void addr(double d) const { slot() = Value(r() + d); }
     const Path& path() const { return path_; }
 

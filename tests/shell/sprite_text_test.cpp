@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "core/console.hpp"
 #include "engine/engine.hpp"
@@ -267,19 +269,24 @@ TEST(SpriteText, DrawsTintedGlyphsFromTheFontSheet) {
     console().set_echo(true);
 }
 
+// A screen that shows one still text in the white font; `text` points at it once shown.
+std::function<std::unique_ptr<engine::Scene>()> still_text_scene(SpriteText*& text) {
+    return [&text] {
+        auto s = std::make_unique<engine::Scene>();
+        text = &s->root().add<SpriteText>();
+        text->set_font_image(white_font());
+        text->set_text("still");
+        return s;
+    };
+}
+
 // On the device: a still text costs one drawing for each change, a wave or a shake
 // one every frame, and a text back to still costs nothing again.
 TEST(SpriteText, OnlyAMovingTextIsDrawnEveryFrame) {
     engine::HeadlessBackend backend;
     engine::Engine eng(backend, engine::EngineConfig{});
     SpriteText* text = nullptr;
-    eng.register_scene("a", [&] {
-        auto s = std::make_unique<engine::Scene>();
-        text = &s->root().add<SpriteText>();
-        text->set_font_image(white_font());
-        text->set_text("still");
-        return s;
-    });
+    eng.register_scene("a", still_text_scene(text));
     eng.start("a");
     auto frames = [&](int n) {
         int before = backend.frames_presented;
@@ -310,13 +317,7 @@ TEST(SpriteText, AMovingTextWakesTheSleepingWindowEveryFrame) {
     engine::HeadlessBackend backend;
     engine::Engine eng(backend, engine::EngineConfig{});
     SpriteText* text = nullptr;
-    eng.register_scene("a", [&] {
-        auto s = std::make_unique<engine::Scene>();
-        text = &s->root().add<SpriteText>();
-        text->set_font_image(white_font());
-        text->set_text("still");
-        return s;
-    });
+    eng.register_scene("a", still_text_scene(text));
     eng.start("a");
     auto draw = [&] {
         eng.advance(kFrame);

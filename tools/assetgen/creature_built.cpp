@@ -178,7 +178,18 @@ void Build::machine_head(int v, double cx, double by0) {
 void Build::machine_body(int v, double cx, double bw, double bh, double by0, double by1) {
     Rgba metal = main, trim = accent;
     body_part = part(metal, 2);
-    double c = 1.6;
+    const double c = 1.6;
+    // The box of a body with its corners cut.
+    auto boxed_body = [&] {
+        rig.poly({{cx - bw + c, by0},
+                  {cx + bw - c, by0},
+                  {cx + bw, by0 + c},
+                  {cx + bw, by1 - c},
+                  {cx + bw - c, by1},
+                  {cx - bw + c, by1},
+                  {cx - bw, by1 - c},
+                  {cx - bw, by0 + c}});
+    };
     if (v == 0) {
         // A doll: a bell of a dress.
         rig.poly(
@@ -209,14 +220,7 @@ void Build::machine_body(int v, double cx, double bw, double bh, double by0, dou
         }
     } else if (v == 9) {
         // Coils wound round its body, sparking.
-        rig.poly({{cx - bw + c, by0},
-                  {cx + bw - c, by0},
-                  {cx + bw, by0 + c},
-                  {cx + bw, by1 - c},
-                  {cx + bw - c, by1},
-                  {cx - bw + c, by1},
-                  {cx - bw, by1 - c},
-                  {cx - bw, by0 + c}});
+        boxed_body();
         part(hex(0xD88A40), 2, kFlat, body_part);
         for (int i = 0; i < 4; ++i) rig.capsule({cx - bw, by0 + 2 + i * 2.5}, 0.6, {cx + bw, by0 + 1.2 + i * 2.5}, 0.6);
         part(glow, 3, kShade | kOutline);
@@ -226,14 +230,7 @@ void Build::machine_body(int v, double cx, double bw, double bh, double by0, dou
                   {cx + bw * 1.4, by0 - 3.4},
                   {cx + bw * 0.5, by0 - 0.2}});
     } else {
-        rig.poly({{cx - bw + c, by0},
-                  {cx + bw - c, by0},
-                  {cx + bw, by0 + c},
-                  {cx + bw, by1 - c},
-                  {cx + bw - c, by1},
-                  {cx - bw + c, by1},
-                  {cx - bw, by1 - c},
-                  {cx - bw, by0 + c}});
+        boxed_body();
         part(trim, 2, kFlat, body_part);
         rig.poly({{cx - bw, by0 + bh * 0.9},
                   {cx + bw, by0 + bh * 0.9},

@@ -180,7 +180,7 @@ bool Global::save_team() {
 void Global::keep_room_for_a_load() {
     constexpr uintmax_t kDecodedPerFileByte = 10, kMostRoom = 16u << 20;
     uintmax_t largest = 0;
-    for (const char* slot : {"SAVE1.NBR", "SAVE2.NBR"}) {
+    for (const char* slot : kSlotFiles) {
         std::error_code ec;
         const uintmax_t size = fs::file_size(cfg_.user_dir / slot, ec);
         if (!ec) largest = std::max(largest, size);

@@ -95,7 +95,7 @@ bool draw_foe(Global& g, Random& r, bool boss) {
     return true;
 }
 
-int64_t drop_chance(int64_t rank) { return std::max<int64_t>(0, 42 - 2 * rank); }
+int64_t drop_chance(int64_t rank) { return std::max<int64_t>(0, ops::sat_sub(42, ops::sat_mul(2, rank))); }
 
 std::optional<int64_t> drop_item(const Global& g, int64_t species) {
     const Table& sp = g.table("species");

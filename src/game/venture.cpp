@@ -288,7 +288,7 @@ Meeting draw_encounter(Global& g, Random& r) {
     if (leader_has(g, kAbilityDaunting) && species_row(g, leader(g)["Species"].i())["Rank"].i() > rank)
         return Meeting::Avoided;
     if (leader_has(g, kAbilityStealth) && r.range(0, 99) >= 20) return Meeting::Avoided;
-    const bool roll = r.range(0, 99) <= 41 - 2 * rank;
+    const bool roll = r.range(0, 99) <= ops::sat_sub(41, ops::sat_mul(2, rank));
     enc["isRecruitable"].set(roll && temp(g, "hasRecruits").s() == "TRUE" && row["isObtainable"].s() == "TRUE");
     return Meeting::Met;
 }

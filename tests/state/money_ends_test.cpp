@@ -11,6 +11,7 @@
 #include "game/care.hpp"
 #include "game/global.hpp"
 #include "game/items.hpp"
+#include "game/melee.hpp"
 #include "game/rewards.hpp"
 #include "game/shop.hpp"
 #include "game/store.hpp"
@@ -185,6 +186,9 @@ TEST(ForgedCounts, AgesZonesMinutesAndRoundsStopAtTheEnds) {
     EXPECT_EQ(g.TempData["CurrentZone"], Value(kMax));
     EXPECT_EQ(venture::finish_minutes(g), kMax);
     EXPECT_EQ(venture::quit_minutes(g), kMax);
+
+    EXPECT_EQ(melee::drop_chance(kMax), 0);
+    EXPECT_EQ(melee::drop_chance(kMin), kMax);
 
     EXPECT_EQ(tourney::labels(g, 0, 1).count, std::to_string(kMax));
     EXPECT_EQ(tourney::labels(g, 0, kMax).count, std::to_string(kMin));
